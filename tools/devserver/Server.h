@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "devserver/AccountKind.h"
+
+namespace engine {
+class Clock;
+}
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace devserver {
+
+class Player;
+
+/// The only address that the server listens on.
+inline constexpr char kHost[] = "127.0.0.1";
+
+/// In `Options`, 0 asks for any free port.
+struct Ports {
+    uint16_t directory = 0;
+    uint16_t auth = 0;
+    uint16_t zone = 0;
+    uint16_t web = 0;  ///< updates and the notice (under "/update_android/"), gift codes and comments
+};
+
+struct Options {
+    AccountKind account = AccountKind::Veteran;
+    Ports ports;
+    uint64_t seed = 1;
+    std::filesystem::path dataFolder;    ///< where progress is saved; empty keeps it in memory
+    std::filesystem::path updateFolder;  ///< served as "/update_android/"; may be empty
+    bool keepRequests = false;           ///< fills `Server::requests`
+};
+
+/// A request as it arrived, except that a login key is blanked.
+struct ReceivedRequest {
+    int id;
+    std::shared_ptr<const google::protobuf::Message> message;
+};
+
+/// How frames are put on the wire, measured on the server's clock.
+enum class Delivery {
+    Whole,   ///< at once
+    Split,   ///< each in two halves, further apart than the client's reads
+    Joined,  ///< those of half a second together
+};
+
+/// Totals over every TCP connection so far. A driver that has the client's totals too knows what is under way.
+struct Traffic {
+    uint64_t connections = 0;
+    uint64_t bytesReceived = 0;
+    uint64_t bytesSent = 0;
+};
+
+/// The directory, authentication, zone and web servers in one object. Game state changes only inside its calls, all of
+/// which belong on one thread. It reads the tables, so `engine::Files` must exist for as long as it is used.
+class Server {
+public:
+    /// Starts listening. Throws `std::runtime_error`, with a text for the user, for a port in use or unreadable saves.
+    Server(const engine::Clock& clock, const Options& options);
+    ~Server();
+
+    const Ports& ports() const;
+
+    /// Accepts, reads, answers and writes whatever is ready, web requests included, and never blocks.
+    /// True if anything happened: to run in lockstep, call it until it is false before moving the clock.
+    bool poll();
+    Traffic traffic() const;
+    /// Oldest first, with those that were ignored or came while muted.
+    const std::vector<ReceivedRequest>& requests() const;
+
+    /// Later authentications get this prepared account. Each kind keeps its own progress.
+    void chooseAccount(AccountKind kind);
+    /// Changes the state of everybody who is logged in, and pushes the changes.
+    void withPlayer(const std::function<void(Player&)>& change);
+    /// Sends a message of the catalogue to everybody who is logged in, and changes no state.
+    void push(const google::protobuf::Message& message);
+
+    /// Drops the requests with this id until `resume`.
+    void ignore(int requestId);
+    /// Drops every request and pushes nothing until `resume`. Connections are still accepted.
+    void mute();
+    void resume();
+    bool muted() const;
+    /// Refuses the next request with this id: a failed answer, or none if its answer has no result code.
+    void failNext(int requestId);
+    void setDelivery(Delivery delivery);
+
+    /// Closes every TCP connection.
+    void closeLinks();
+    /// Closes every TCP connection and refuses new ones. The ports stay reserved and the web side stays up.
+    void stopListening();
+    void startListening();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver
