@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/data/db/Table.h"
+
+namespace db {
+
+/// A task of the task board.
+struct TaskDef : Row {
+    int id = number("id");
+    int tasktype = number("tasktype");  ///< 1 main, 2 daily, 3 weekly
+    std::string title = text("title");
+    std::string miaoshu = text("miaoshu");  ///< the description
+    int iconid = number("iconid");
+    int conditioncdt = number("conditioncdt");  ///< condition code 1-23
+    Numbers<3> conditionval = numbers<3>("conditionval");
+    int goto_ = number("goto");       ///< go-to code 1-12; 0 hides the button
+    int gotomap = number("gotomap");  ///< the section of go-to codes 4 and 5
+    int tili = number("tili");
+    int shuijing = number("shuijing");
+    int gold = number("gold");
+    int rmb = number("rmb");  ///< diamonds
+    int cardid = number("cardid");
+    int armid = number("armid");
+    int qcure = number("qcure");
+    Numbers<4> moneytype = numbers<4>("moneytype");
+    Numbers<4> moneynum = numbers<4>("moneynum");
+    int once = number("once");
+    int preid = number("preid");
+    int daynum = number("daynum");
+    int weeknum = number("weeknum");
+    int minlvl = number("minlvl");
+    int maxlvl = number("maxlvl");
+};
+
+/// A task of the seven-day activity.
+struct RegTaskDef : Row {
+    int id = number("id");
+    int giftType = number("giftType");  ///< tab 1-3
+    int day = number("day");
+    int type = number("type");        ///< condition kind 1-11
+    int needNum = number("needNum");  ///< the target; a section id on tab 2
+    std::string desc = text("desc");
+    Rewards<2> rewards = triples<2>("rewardType", "rewardId", "rewardNum");
+};
+
+/// The discounted goods of one day of the seven-day activity.
+struct RegTaskShopDef : Row {
+    int id = number("id");
+    int day = number("day");
+    int type = number("type");  ///< 1 card, 2 arm
+    int giftId = number("giftId");
+    int diamond = number("diamond");
+
+    Reward reward() const { return {static_cast<RewardKind>(type), giftId, 1}; }
+};
+
+/// A slot of the sign-in calendar, keyed by `signinKey`.
+struct SigninDef : Row {
+    int day = number("day");
+    int itemType = number("itemType");  ///< money id, or 0
+    int itemNum = number("itemNum");
+    int armid = number("armid");
+    int cardid = number("cardid");
+    std::string name = text("name");
+    std::string tips = text("tips");
+    int vip = number("vip");  ///< the VIP level that doubles the money; 0 for none
+
+    /// True for the days that a month lacks.
+    bool empty() const { return itemType == 0 && armid == 0 && cardid == 0; }
+};
+
+extern const Table<TaskDef> taskDef;
+extern const Table<RegTaskDef> regTaskDef;
+extern const Table<RegTaskShopDef> regTaskShopDef;
+extern const Table<SigninDef> signinDef;
+
+constexpr int kSigninSlotsPerMonth = 31;
+
+/// Month and slot count from 1.
+constexpr int signinKey(int month, int slot) {
+    return (month - 1) * kSigninSlotsPerMonth + slot;
+}
+
+}  // namespace db
