@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET GLOBAL libcurl)
+pkg_check_modules(physfs REQUIRED IMPORTED_TARGET GLOBAL physfs)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET GLOBAL libcrypto)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET GLOBAL zlib)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+find_library(CSV_LIBRARY csv REQUIRED)
+
+# Asio, CLI11, nlohmann-json and utfcpp are headers on the system path.

@@ -1,0 +1,73 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+// Six frames of 1/60 s must count as 0.1 s in spite of rounding.
+constexpr double kTolerance = 1e-6;
+
+}  // namespace
+
+struct Scheduler::Timer : Registration {
+    double interval = 0;
+    double left = 0;
+    bool repeats = false;
+    std::function<void(double)> callback;
+};
+
+std::weak_ptr<Registration> Scheduler::start(double interval, bool repeats, std::function<void(double)> callback) {
+    auto timer = std::make_shared<Timer>();
+    timer->interval = timer->left = interval;
+    timer->repeats = repeats;
+    timer->callback = std::move(callback);
+    return timers_.emplace_back(std::move(timer));
+}
+
+std::weak_ptr<Registration> Scheduler::startOnce(double delay, Callback callback) {
+    return start(delay, false, [callback = std::move(callback)](double) { callback(); });
+}
+
+std::weak_ptr<Registration> Scheduler::startRepeating(double interval, Callback callback) {
+    return start(interval, true, [callback = std::move(callback)](double) { callback(); });
+}
+
+std::weak_ptr<Registration> Scheduler::startPerFrame(std::function<void(double)> callback) {
+    return start(0, true, std::move(callback));
+}
+
+void Scheduler::advance(double seconds) {
+    dropEnded(timers_);
+    // A callback may start timers or destroy this scheduler.
+    const auto snapshot = timers_;
+    for (const auto& timer : snapshot) {
+        if (timer->ended) continue;
+        timer->left -= seconds;
+        if (timer->left > kTolerance) continue;
+        // A late frame keeps the beat, but a long stall is not made up for.
+        timer->left = timer->left > -timer->interval ? timer->left + timer->interval : timer->interval;
+        timer->ended = !timer->repeats;
+        guarded(timer->callback, seconds);
+    }
+}
+
+void Scheduler::clear() {
+    for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
+}
+
+size_t Scheduler::timerCount() const {
+    return std::ranges::count_if(timers_, [](const auto& timer) { return !timer->ended; });
+}
+
+std::optional<double> Scheduler::timeToNextTimer() const {
+    std::optional<double> soonest;
+    for (const auto& timer : timers_) {
+        if (!timer->ended && (!soonest || timer->left < *soonest)) soonest = std::max(timer->left, 0.0);
+    }
+    return soonest;
+}
+
+}  // namespace engine
