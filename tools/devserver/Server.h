@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/net/wire/MsgType.h"
 #include "devserver/AccountKind.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ struct Options {
 
 /// A request as it arrived, except that a login key is blanked.
 struct ReceivedRequest {
-    int id;
+    game::MSG_TYPE id;
     std::shared_ptr<const google::protobuf::Message> message;
 };
 
@@ -85,13 +86,13 @@ public:
     void push(const google::protobuf::Message& message);
 
     /// Drops the requests with this id until `resume`.
-    void ignore(int requestId);
+    void ignore(game::MSG_TYPE request);
     /// Drops every request and pushes nothing until `resume`. Connections are still accepted.
     void mute();
     void resume();
     bool muted() const;
     /// Refuses the next request with this id: a failed answer, or none if its answer has no result code.
-    void failNext(int requestId);
+    void failNext(game::MSG_TYPE request);
     void setDelivery(Delivery delivery);
 
     /// Closes every TCP connection.
