@@ -59,6 +59,8 @@ struct Traffic {
     uint64_t connections = 0;
     uint64_t bytesReceived = 0;
     uint64_t bytesSent = 0;
+
+    bool operator==(const Traffic&) const = default;
 };
 
 /// The directory, authentication, zone and web servers in one object. Game state changes only inside its calls, all of

@@ -1,0 +1,160 @@
+#include <fstream>
+
+#include "app/net/wire/Frame.h"
+#include "devserver/Messages.h"
+#include "proto/shop.pb.h"
+#include "tools/devserver/ServerTest.h"
+
+namespace devserver {
+namespace {
+
+using game::MSG_TYPE;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DevserverConnection : public ServerTest {
+protected:
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder = testing::TempDir() + "devserver-" + std::to_string(getpid());
+};
+
+TEST_F(DevserverConnection, DirectoryPointsAtTheOtherRoles) {
+    const auto list = TestClient(*server, server->ports().directory).send(cs::DirReq()).last<cs::DirRes>();
+    ASSERT_EQ(list.world_size(), 5);
+    EXPECT_EQ(list.world(0).worldid(), 1);
+    EXPECT_EQ(list.world(0).statflag(), cs::World::Good);
+    EXPECT_EQ(list.world(0).port(), server->ports().zone);
+    EXPECT_EQ(list.world(0).authport(), server->ports().auth);
+    EXPECT_EQ(TestClient(*server, server->ports().zone).send(cs::DirReq()).keys(), "");
+}
+
+TEST_F(DevserverConnection, UinsAreNewOrKept) {
+    EXPECT_EQ(authenticate(100002).uin(), 100002);
+    EXPECT_EQ(authenticate(0).uin(), 100001);
+    EXPECT_EQ(authenticate(0).uin(), 100003);
+}
+
+TEST_F(DevserverConnection, WrongKeyIsRefusedAndThenClosed) {
+    ticket = authenticate(0);
+    ticket.set_enc("guess");
+    EXPECT_NE(connect().last<cs::LoginRes>().succ(), 1);
+    EXPECT_EQ(send<cs::DetailInfoReq>().keys(), "");
+    EXPECT_FALSE(zone->closed());
+    wait(1);
+    EXPECT_TRUE(zone->closed());
+}
+
+TEST_F(DevserverConnection, ReloginTakesOverAndBringsWhatWasMissed) {
+    login();
+    server->mute();
+    EXPECT_EQ(withPlayer([](Player& player) { player.grantCard(11); }).keys(), "");
+    TestClient second(*server, server->ports().zone);
+    const auto request = make<cs::LoginReq>(fmt::format("Uin: {} Enc: '{}'", ticket.uin(), ticket.enc()));
+    EXPECT_EQ(second.send(request).keys(), "");
+    zone.reset();
+    second.receive();
+
+    server->resume();
+    EXPECT_EQ(second.send(cs::CsHeartReq()).keys(), "");
+    EXPECT_EQ(second.send(request).keys(), "CARD_INFO_CHG LOGIN_RES ROLE_INFO_CHG PLOY_SECTION_INFO_RES");
+    EXPECT_EQ(connect().last<cs::LoginRes>().loginseq(), 2);
+    EXPECT_TRUE(second.closed());
+}
+
+TEST_F(DevserverConnection, MalformedFrameClosesOnlyItsConnection) {
+    login();
+    std::string longHeader = frameOf(cs::CsHeartReq());
+    longHeader[3] = 7;
+    for (const std::string& bytes :
+         {*game::encodeFrame(MSG_TYPE::LOGIN_REQ, "\xff\xff"), *game::encodeFrame(MSG_TYPE{999}, ""), longHeader}) {
+        TestClient vandal(*server, server->ports().zone);
+        vandal.sendBytes(bytes);
+        EXPECT_TRUE(vandal.closed());
+    }
+    EXPECT_EQ(send<cs::CsHeartReq>().last<cs::CsHeartRes>().svrtime(), clock.seconds());
+}
+
+TEST_F(DevserverConnection, RequestsMayArriveInPiecesOrTogether) {
+    login();
+    const std::string two = frameOf(make<cs::CsHeartReq>("SvrTime: 5")) + frameOf(make<cs::ShopReq>("Type: 1"));
+    EXPECT_EQ(zone->sendBytes(two.substr(0, 7)).keys(), "");
+    EXPECT_EQ(zone->sendBytes(two.substr(7)).keys(), "HEART_RES SHOP_RES");
+}
+
+TEST_F(DevserverConnection, AnswersCanBeSplitOrJoined) {
+    login();
+    server->setDelivery(Delivery::Split);
+    const uint64_t sent = server->traffic().bytesSent;
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    EXPECT_GT(server->traffic().bytesSent, sent);
+    EXPECT_EQ(wait(0.2).keys(), "HEART_RES");
+
+    server->setDelivery(Delivery::Joined);
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    EXPECT_EQ(wait(0.5).keys(), "HEART_RES HEART_RES");
+}
+
+TEST_F(DevserverConnection, IgnoredRequestsAreLoggedAndKeysAreNot) {
+    login();
+    server->ignore(MSG_TYPE::SHOP_REQ);
+    EXPECT_EQ(send<cs::ShopReq>("Type: 1").keys(), "");
+    EXPECT_EQ(server->requests().back().id, MSG_TYPE::SHOP_REQ);
+    for (const auto& request : server->requests()) {
+        EXPECT_THAT(request.message->DebugString(), testing::Not(HasSubstr(ticket.enc())));
+    }
+    server->resume();
+    EXPECT_EQ(send<cs::ShopReq>("Type: 1").keys(), "SHOP_RES");
+}
+
+TEST_F(DevserverConnection, OneLinkFailsOnce) {
+    login();
+    server->failNext(MSG_TYPE::MONTH_CARD_REQ);
+    const auto failed = send<cs::MonthCardReq>("MsgType: 1").last<cs::MonthCardRes>();
+    EXPECT_EQ(failed.succ(), -1);
+    EXPECT_EQ(failed.msgtype(), 1);
+    EXPECT_EQ(send<cs::MonthCardReq>("MsgType: 1").last<cs::MonthCardRes>().succ(), 0);
+
+    server->failNext(MSG_TYPE::AUTH_REQ);
+    EXPECT_EQ(authenticate(0).uin(), 0);
+}
+
+TEST_F(DevserverConnection, StopsAndStartsListeningOnTheSamePorts) {
+    login();
+    server->stopListening();
+    EXPECT_TRUE(zone->closed());
+    EXPECT_THROW(connect(), std::system_error);
+    server->startListening();
+    EXPECT_EQ(connect().last<cs::LoginRes>().succ(), 1);
+}
+
+TEST_F(DevserverConnection, PortInUseIsNamed) {
+    const Ports taken = server->ports();
+    EXPECT_THAT([&] { Server(clock, {.ports = {.zone = taken.zone}}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(taken.zone))));
+    EXPECT_THAT([&] { Server(clock, {.ports = {.web = taken.web}}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(taken.web))));
+}
+
+TEST_F(DevserverConnection, EachPreparedAccountKeepsItsProgressOverARestart) {
+    start({.dataFolder = folder});
+    login(AccountKind::Veteran);
+    send<cs::TiliActionReq>("type: 2");
+    login(AccountKind::New);
+    withPlayer([](Player& player) { player.earn(kDiamond, 7); });
+
+    start({.dataFolder = folder});
+    EXPECT_NE(connect().last<cs::LoginRes>().succ(), 1);
+    login(AccountKind::Veteran);
+    EXPECT_EQ(loggedIn.playerdata().baseinfo().gold(), 999'500);
+    login(AccountKind::New);
+    EXPECT_EQ(loggedIn.playerdata().baseinfo().rmb(), 7);
+    EXPECT_NE(authenticate(0).uin(), ticket.uin());
+
+    std::ofstream(folder / "new-100001.save") << "\xff\xff";
+    EXPECT_THAT([&] { start({.dataFolder = folder}); }, ThrowsMessage<std::runtime_error>(HasSubstr("new-100001")));
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,80 @@
+#include <httplib.h>
+
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Digest.h"
+#include "tools/devserver/ServerTest.h"
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+class DevserverWeb : public ServerTest {
+protected:
+    /// A POST when there is a form.
+    httplib::Response fetch(const std::string& path, const httplib::Params& form = {}) {
+        auto reply = std::async(std::launch::async, [&] {
+            httplib::Client client(kHost, server->ports().web);
+            const auto result = form.empty() ? client.Get(path) : client.Post(path, form);
+            if (!result) throw std::runtime_error("no reply from " + path);
+            return *result;
+        });
+        while (reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) server->poll();
+        return reply.get();
+    }
+
+    json redeem(int64_t uin, const std::string& code) {
+        return json::parse(fetch("/index.php/Sendgift/senditem", {{"uin", std::to_string(uin)}, {"cdkey", code}}).body);
+    }
+
+    json comments(httplib::Params form, const std::string& subject = "7") {
+        form.insert({{"type", "1"}, {"kid", subject}});
+        return json::parse(engine::base64Decode(fetch("/message/message.php", form).body).value());
+    }
+};
+
+TEST_F(DevserverWeb, ServesTheNoticeAndTheUpdateFolderOnly) {
+    const std::filesystem::path folder = testing::TempDir() + "updates-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "served");
+    std::ofstream(folder / "served/flist.txt") << "files";
+    std::ofstream(folder / "secret.txt") << "secret";
+    start({.updateFolder = folder / "served"});
+
+    EXPECT_TRUE(json::parse(fetch("/update_android/GameNotice.txt").body).at("static_notice").is_string());
+    EXPECT_EQ(fetch("/update_android/flist.txt").body, "files");
+    EXPECT_EQ(fetch("/update_android/absent.txt").status, 404);
+    EXPECT_EQ(fetch("/update_android/../secret.txt").status, 404);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DevserverWeb, GiftCodePaysOnce) {
+    login();
+    EXPECT_EQ(redeem(ticket.uin(), "PEACH2026").at("flg"), true);
+    EXPECT_EQ(zone->receive().last<cs::CsRoleInfoChgRes>().baseinfo().rmb(), 10'200);
+    for (const char* code : {"PEACH2026", "", "A&uin=1"}) EXPECT_EQ(redeem(ticket.uin(), code).at("flg"), false);
+    EXPECT_EQ(redeem(5, "TAOYUAN").at("flg"), false);
+    EXPECT_EQ(zone->receive().keys(), "");
+}
+
+TEST_F(DevserverWeb, OneCommentAndOneLikeEach) {
+    EXPECT_EQ(comments({{"opertype", "2"}}), json({{"code", 100}, {"info", ""}}));
+    EXPECT_FALSE(comments({{"opertype", "2"}}, "492").at("info").empty());
+
+    const httplib::Params add{{"opertype", "1"}, {"uin", "5"}, {"nickname", "\xff"}, {"message", std::string(99, 'x')}};
+    const json entry = comments(add).at("info").at(0);
+    EXPECT_EQ(entry.at("message"), std::string(60, 'x'));
+    EXPECT_EQ(comments(add).at("code"), 102);
+
+    const httplib::Params like{{"opertype", "3"}, {"uin", "6"}, {"mid", entry.at("mid").dump()}};
+    EXPECT_EQ(comments(like, "8").at("code"), 101);
+    EXPECT_EQ(comments(like), json({{"code", 100}, {"info", 1}}));
+    EXPECT_EQ(comments(like).at("code"), 102);
+    EXPECT_EQ(comments({{"opertype", "3"}, {"uin", "6"}, {"mid", "9999"}}).at("code"), 101);
+    EXPECT_EQ(comments({{"opertype", "1"}, {"uin", "6"}}).at("code"), 101);
+}
+
+}  // namespace
+}  // namespace devserver

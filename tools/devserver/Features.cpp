@@ -1,0 +1,44 @@
+#include "devserver/Registry.h"
+
+namespace devserver {
+
+// Each is defined in the file of its name under features/, whose only export it is.
+void installArena(Registry& on);
+void installCampaign(Registry& on);
+void installCards(Registry& on);
+void installComments(Registry& on);
+void installEquipment(Registry& on);
+void installExplore(Registry& on);
+void installGiftCodes(Registry& on);
+void installGifts(Registry& on);
+void installGuide(Registry& on);
+void installHub(Registry& on);
+void installMonthCard(Registry& on);
+void installNotice(Registry& on);
+void installSevenDay(Registry& on);
+void installShop(Registry& on);
+void installSignIn(Registry& on);
+void installTasks(Registry& on);
+void installTeam(Registry& on);
+
+void installFeatures(Registry& registry) {
+    installArena(registry);
+    installCampaign(registry);
+    installCards(registry);
+    installComments(registry);
+    installEquipment(registry);
+    installExplore(registry);
+    installGiftCodes(registry);
+    installGifts(registry);
+    installGuide(registry);
+    installHub(registry);
+    installMonthCard(registry);
+    installNotice(registry);
+    installSevenDay(registry);
+    installShop(registry);
+    installSignIn(registry);
+    installTasks(registry);
+    installTeam(registry);
+}
+
+}  // namespace devserver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <asio/ip/tcp.hpp>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "app/net/wire/Frame.h"
+#include "devserver/Server.h"
+
+namespace devserver {
+
+enum class Role { Directory, Auth, Zone };
+
+/// One accepted connection. It never blocks; times are seconds on the server's clock.
+class Link {
+public:
+    Link(asio::ip::tcp::socket socket, Role role);
+
+    Role role() const { return role_; }
+
+    /// Reads what has arrived, and says how many bytes.
+    size_t read();
+    /// Frames that arrived before a close by the peer are still given out.
+    std::optional<game::Frame> nextFrame() { return reader_.next(); }
+
+    void queue(std::string frame, double now, Delivery delivery);
+    /// Writes what is due and the socket takes, and says how many bytes.
+    size_t write(double now);
+
+    bool open() const { return socket_.is_open(); }
+    /// Also drops what has not been read or written.
+    void close();
+    void closeAt(double time) { closeAt_ = time; }
+
+    /// Whose session it carries; 0 before the zone login and after `close`.
+    int64_t uin() const { return uin_; }
+    void logIn(int64_t uin) { uin_ = uin; }
+
+private:
+    struct Chunk {
+        double due;
+        std::string bytes;
+    };
+
+    void hangUp();
+
+    asio::ip::tcp::socket socket_;
+    Role role_;
+    int64_t uin_ = 0;
+    game::FrameReader reader_;
+    std::deque<Chunk> outgoing_;
+    std::optional<double> closeAt_;
+};
+
+}  // namespace devserver

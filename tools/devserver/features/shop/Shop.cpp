@@ -1,0 +1,20 @@
+#include "devserver/Registry.h"
+#include "devserver/state/shop.pb.h"
+
+namespace devserver {
+
+namespace {
+
+void shop(Player& player, const cs::ShopReq& request, cs::ShopRes& answer) {
+    answer.set_type(request.type());
+    if (request.type() != cs::SHOP_TYPE_QUERY) refuse(kBadRequestTip);
+    *answer.mutable_boughtids() = player.state<state::Shop>().bought();
+}
+
+}  // namespace
+
+void installShop(Registry& on) {
+    on.request(shop);
+}
+
+}  // namespace devserver
