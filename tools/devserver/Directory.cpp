@@ -11,8 +11,9 @@ constexpr struct {
     cs::World::WorldStat state;
     bool isNew;
 } kWorlds[] = {
-    {"桃園結義", cs::World::Good, false}, {"三顧茅廬", cs::World::Normal, true},     {"赤壁鏖兵", cs::World::Busy, false},
-    {"暗渡陳倉", cs::World::Hide, false}, {"空城退敵", cs::World::Forbidden, false},
+    {"桃園結義", cs::World::Good, false},      {"三顧茅廬", cs::World::Normal, true},
+    {"赤壁鏖兵", cs::World::Busy, false},      {"暗渡陳倉", cs::World::Hide, false},
+    {"空城退敵", cs::World::Forbidden, false},
 };
 
 }  // namespace

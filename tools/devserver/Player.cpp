@@ -11,7 +11,6 @@ namespace devserver {
 
 namespace {
 
-
 template <class List>
 auto findByWid(List& records, int64_t wid) {
     return std::find_if(records.begin(), records.end(), [wid](const auto& record) { return record.wid() == wid; });
@@ -26,13 +25,8 @@ state::DeedCount* findCount(state::Account& account, Deed deed, int subject) {
 
 }  // namespace
 
-Player::Player(World& world, std::string key, SavedState& saved, Session& session)
-    : world_(world),
-      key_(std::move(key)),
-      saved_(saved),
-      session_(session),
-      account_(saved.get<state::Account>()),
-      now_(world.now()) {}
+Player::Player(World& world, SavedState& saved, Session& session)
+    : world_(world), saved_(saved), session_(session), account_(saved.get<state::Account>()), now_(world.now()) {}
 
 engine::Random& Player::random() {
     return world_.random();

@@ -36,13 +36,11 @@ bool contains(const List& list, const Value& value) {
 /// everything is saved at the end, or undone by a refusal. No reference that it gives out outlives it.
 class Player {
 public:
-    Player(World& world, std::string key, SavedState& saved, Session& session);
+    Player(World& world, SavedState& saved, Session& session);
 
     /// Seconds on the server's clock.
     int64_t now() const { return now_; }
     engine::Random& random();
-    /// Tells accounts apart, which the uin does not: each prepared account of a client has the same.
-    const std::string& key() const { return key_; }
 
     state::Account& account() { return account_; }
     cs::BaseInfo& base() { return *account_.mutable_base(); }
@@ -126,7 +124,6 @@ private:
     SavedState& sharedState();
 
     World& world_;
-    std::string key_;
     SavedState& saved_;
     Session& session_;
     state::Account& account_;

@@ -42,8 +42,8 @@ public:
         : clock(clock),
           options(options),
           world(clock, options.seed, options.dataFolder),
-          listeners{Listener(io, Role::Directory, options.ports.directory), Listener(io, Role::Auth, options.ports.auth),
-                    Listener(io, Role::Zone, options.ports.zone)},
+          listeners{Listener(io, Role::Directory, options.ports.directory),
+                    Listener(io, Role::Auth, options.ports.auth), Listener(io, Role::Zone, options.ports.zone)},
           web(options.ports.web, options.updateFolder),
           ports{listeners[0].port(), listeners[1].port(), listeners[2].port(), web.port()} {}
 

@@ -147,7 +147,7 @@ void World::settle(Player& player) const {
 
 bool World::transact(Client& client, const std::function<void(Player&)>& change) {
     SavedState& saved = accounts_.at(client.key);
-    Player player(*this, client.key, saved, client.session);
+    Player player(*this, saved, client.session);
     std::string tip;
     try {
         change(player);
@@ -165,7 +165,7 @@ bool World::transact(Client& client, const std::function<void(Player&)>& change)
     shared_.rollback();
 
     // Takes back whatever was pushed before the refusal.
-    Player restored(*this, client.key, saved, client.session);
+    Player restored(*this, saved, client.session);
     restored.pushChanges();
     if (!tip.empty()) restored.tip(tip);
     if (player.failure()) restored.send(*player.failure());

@@ -92,9 +92,15 @@ TEST_F(DevserverHub, NewPlayerTakesANameAndACamp) {
         return received.last<cs::NameRes>().succ();
     };
     const std::pair<std::string, int> names[] = {
-        {"", cs::NAME_DIRTY},      {"  ", cs::NAME_DIRTY},      {"a\\nb", cs::NAME_DIRTY},
-        {"我是GM", cs::NAME_DIRTY}, {"1234567890123", cs::NAME_DIRTY}, {"先來的", cs::NAME_DUMP},
-        {"桃園老將", cs::NAME_DUMP}, {"玄德", cs::NAME_OK},       {"玄德", cs::NAME_OK},
+        {"", cs::NAME_DIRTY},
+        {"  ", cs::NAME_DIRTY},
+        {"a\\nb", cs::NAME_DIRTY},
+        {"我是GM", cs::NAME_DIRTY},
+        {"1234567890123", cs::NAME_DIRTY},
+        {"先來的", cs::NAME_DUMP},
+        {"桃園老將", cs::NAME_DUMP},
+        {"玄德", cs::NAME_OK},
+        {"玄德", cs::NAME_OK},
     };
     for (const auto& [text, code] : names) EXPECT_EQ(name(text), code) << text;
 

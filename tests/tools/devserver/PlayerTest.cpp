@@ -88,8 +88,12 @@ TEST_F(DevserverPlayer, RefusesWhatCannotBe) {
         [](Player& player) { player.pay(kGold, -1); },
         [](Player& player) { player.pay(22, 1); },
         [](Player& player) { player.payTili(100'000); },
-        [](Player& player) { player.grant({db::RewardKind::CARD, 11, 65}); },
-        [](Player& player) { player.grant({db::RewardKind::ARM, 100110, 41}); },
+        [](Player& player) {
+            player.grant({db::RewardKind::CARD, 11, 65});
+        },
+        [](Player& player) {
+            player.grant({db::RewardKind::ARM, 100110, 41});
+        },
         [](Player& player) { player.consumeCard(1); },
         [](Player& player) {
             player.team(0).mutable_teamcards()->RemoveLast();

@@ -1,10 +1,10 @@
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Digest.h"
 #include "tools/devserver/ServerTest.h"
 
 namespace devserver {
@@ -32,7 +32,11 @@ protected:
 
     json comments(httplib::Params form, const std::string& subject = "7") {
         form.insert({{"type", "1"}, {"kid", subject}});
-        return json::parse(engine::base64Decode(fetch("/message/message.php", form).body).value());
+        const std::string body = fetch("/message/message.php", form).body;
+        std::vector<unsigned char> text(body.size() + 1);
+        EVP_DecodeBlock(text.data(), reinterpret_cast<const unsigned char*>(body.data()),
+                        static_cast<int>(body.size()));
+        return json::parse(reinterpret_cast<const char*>(text.data()));
     }
 };
 

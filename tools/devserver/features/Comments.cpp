@@ -1,3 +1,5 @@
+#include <openssl/evp.h>
+
 #include <nlohmann/json.hpp>
 #include <ranges>
 
@@ -5,7 +7,6 @@
 #include "devserver/World.h"
 #include "devserver/state/comments.pb.h"
 #include "engine/base/Text.h"
-#include "engine/io/Digest.h"
 
 namespace devserver {
 
@@ -27,14 +28,10 @@ constexpr struct {
     const char* nickname;
     const char* message;
 } kFirstComments[] = {
-    {kCard, 492, "常山舊友", "七進七出，開局選她準沒錯！"},
-    {kCard, 492, "白馬義從", "銀槍一出，誰與爭鋒。"},
-    {kCard, 492, "江州小吏", "記得留著進化，後期一樣能打。"},
-    {kCard, 493, "江東弓手", "追擊階段就靠郡主收尾了。"},
-    {kCard, 494, "合肥守卒", "八百破十萬，名不虛傳。"},
-    {kSection, 11, "涿郡屠戶", "第一關放心打，輸不了的。"},
-    {kSection, 11, "織蓆少年", "受傷了記得先去治療。"},
-    {kSection, 34, "下邳漁翁", "呂布好痛，多帶一位守護。"},
+    {kCard, 492, "常山舊友", "七進七出，開局選她準沒錯！"},   {kCard, 492, "白馬義從", "銀槍一出，誰與爭鋒。"},
+    {kCard, 492, "江州小吏", "記得留著進化，後期一樣能打。"}, {kCard, 493, "江東弓手", "追擊階段就靠郡主收尾了。"},
+    {kCard, 494, "合肥守卒", "八百破十萬，名不虛傳。"},       {kSection, 11, "涿郡屠戶", "第一關放心打，輸不了的。"},
+    {kSection, 11, "織蓆少年", "受傷了記得先去治療。"},       {kSection, 34, "下邳漁翁", "呂布好痛，多帶一位守護。"},
     {kSection, 34, "轅門看客", "追擊別省，差一點血最可惜。"},
 };
 
@@ -61,8 +58,14 @@ void append(state::Comments& comments, Subject subject, int64_t author, const st
     comment.set_message(clipped(message, kMaxMessageCharacters));
 }
 
+std::string base64(const std::string& bytes) {
+    std::vector<unsigned char> text((bytes.size() + 2) / 3 * 4 + 1);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), data, static_cast<int>(bytes.size()))};
+}
+
 WebReply reply(Code code, const json& info = "") {
-    return {engine::base64Encode(json{{"code", code}, {"info", info}}.dump()), "text/plain"};
+    return {base64(json{{"code", code}, {"info", info}}.dump()), "text/plain"};
 }
 
 /// Newest first.

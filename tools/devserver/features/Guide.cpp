@@ -30,10 +30,10 @@ void takeName(Player& player, const std::string& name) {
     if (!isAllowedName(name)) refuse("", cs::NAME_DIRTY);
     if (name == account.name()) return;
     if (account.camp() != 0) refuse("", cs::NAME_RMB);
-    auto& taken = *player.shared<state::Names>().mutable_owners();
-    if (taken.contains(name) || name == kVeteranName || name == kHoarderName) refuse("", cs::NAME_DUMP);
-    taken.erase(account.name());
-    taken[name] = player.key();
+    auto& taken = *player.shared<state::Names>().mutable_taken();
+    if (contains(taken, name) || name == kVeteranName || name == kHoarderName) refuse("", cs::NAME_DUMP);
+    taken.erase(std::remove(taken.begin(), taken.end(), account.name()), taken.end());
+    *taken.Add() = name;
     account.set_name(name);
 }
 

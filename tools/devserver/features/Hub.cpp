@@ -48,7 +48,8 @@ void refillTili(Player& player, const cs::TiliActionReq& request, cs::TiliAction
             today.set_addtilimoneycount(today.addtilimoneycount() + 1);
             return player.earnTili(db::constant(kTiliForGold));
         case cs::TiliActionReq::DIAMOND:
-            player.pay(kDiamond, db::constant(kDiamondPrice) + db::constant(kDiamondPriceStep) * today.addtilirmbcount());
+            player.pay(kDiamond,
+                       db::constant(kDiamondPrice) + db::constant(kDiamondPriceStep) * today.addtilirmbcount());
             today.set_addtilirmbcount(today.addtilirmbcount() + 1);
             return player.earnTili(db::constant(kTiliForDiamonds));
         default: refuse(kBadRequestTip);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/Registry.h"
@@ -23,7 +25,7 @@ WebReply notice(World&, const WebRequest&) {
 }  // namespace
 
 void installNotice(Registry& on) {
-    on.page("GET", std::string(kUpdatePath) + "GameNotice.txt", notice);
+    on.page("GET", fmt::format("{}GameNotice.txt", kUpdatePath), notice);
 }
 
 }  // namespace devserver

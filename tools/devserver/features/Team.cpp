@@ -61,7 +61,8 @@ void changeTeam(Player& player, const cs::CsTeamChgReq& request, cs::CsTeamChgRe
         case cs::CsTeamChgReq::ADD: source = join(player, index, request.pkgcardwid(), kNowhere); break;
         case cs::CsTeamChgReq::LEAVE: leave(player, index, request.teamcardwid()); break;
         case cs::CsTeamChgReq::REPLACE:
-            source = join(player, index, request.pkgcardwid(), placeOrRefuse(player.team(index), request.teamcardwid()));
+            source =
+                join(player, index, request.pkgcardwid(), placeOrRefuse(player.team(index), request.teamcardwid()));
             break;
         default: refuse(kBadRequestTip);
     }

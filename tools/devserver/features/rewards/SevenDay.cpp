@@ -57,7 +57,8 @@ int bestTeamLevel(Player& player) {
 int lastSectionPassed(Player& player) {
     int last = 0;
     for (const db::SectionDef& section : db::sectionDef) {
-        if (section.id <= player.account().frontier().currsectionid() && player.hasPassed(section.id)) last = section.id;
+        if (section.id <= player.account().frontier().currsectionid() && player.hasPassed(section.id))
+            last = section.id;
     }
     return last;
 }
@@ -88,7 +89,8 @@ cs::RegTaskInfo infoOf(Player& player, const db::RegTaskDef& task) {
     if (contains(player.state<state::SevenDay>().claimed(), task.id)) {
         info.set_state(cs::RegTaskInfo::CLAIMED);
     } else {
-        info.set_state(reached && task.day <= currentDay(player) ? cs::RegTaskInfo::FINISHED : cs::RegTaskInfo::RUNNING);
+        info.set_state(reached && task.day <= currentDay(player) ? cs::RegTaskInfo::FINISHED
+                                                                 : cs::RegTaskInfo::RUNNING);
     }
     return info;
 }
