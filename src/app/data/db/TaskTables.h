@@ -4,6 +4,48 @@
 
 namespace db {
 
+/// What a task of the task board counts.
+enum class TaskCondition {
+    ROLELVUP = 1,
+    TOLLGATEWIN = 2,
+    KILLNPC = 3,
+    GETEQUIP = 4,
+    TOLLGATEWINN = 5,
+    STRENUP = 6,
+    CURECARD = 7,
+    TOLLGATEPASS = 8,
+    STARUP = 9,
+    KILLBOSS = 10,
+    BATTLEWIN = 11,
+    VIPLVUP = 12,
+    JJCWIN = 13,
+    JJCJOIN = 14,
+    FORGESUCC = 15,
+    PVPRANK = 16,
+    RECRUITCARD = 17,
+    TRAINCARD = 18,
+    STUNTCARD = 19,
+    ASSISTCARD = 20,
+    EXPLORE = 21,
+    EXPLOREDEPT = 22,
+    VENTURE = 23,
+};
+
+/// What a task of the seven-day activity counts.
+enum class RegTaskCondition {
+    FREE = 1,
+    PLAYERLV = 2,
+    TEAMLV = 3,
+    PAY = 4,
+    TEN_RECRUIT_COUNT = 5,
+    LEVEL = 6,
+    FORGE_ARM_MORETHAN_4 = 7,
+    PVP_RANK = 8,
+    EXPLORE = 9,
+    STUNT_COUNT = 10,
+    GOLD_CARD_BREAK_COUNT = 11,
+};
+
 /// A task of the task board.
 struct TaskDef : Row {
     int id = number("id");
@@ -11,7 +53,7 @@ struct TaskDef : Row {
     std::string title = text("title");
     std::string miaoshu = text("miaoshu");  ///< the description
     int iconid = number("iconid");
-    int conditioncdt = number("conditioncdt");  ///< condition code 1-23
+    TaskCondition conditioncdt = TaskCondition{number("conditioncdt")};
     Numbers<3> conditionval = numbers<3>("conditionval");
     int goto_ = number("goto");       ///< go-to code 1-12; 0 hides the button
     int gotomap = number("gotomap");  ///< the section of go-to codes 4 and 5
@@ -37,7 +79,7 @@ struct RegTaskDef : Row {
     int id = number("id");
     int giftType = number("giftType");  ///< tab 1-3
     int day = number("day");
-    int type = number("type");        ///< condition kind 1-11
+    RegTaskCondition type = RegTaskCondition{number("type")};
     int needNum = number("needNum");  ///< the target; a section id on tab 2
     std::string desc = text("desc");
     Rewards<2> rewards = triples<2>("rewardType", "rewardId", "rewardNum");
