@@ -9,19 +9,7 @@ namespace devserver {
 
 namespace {
 
-enum RegTaskKind {
-    FREE = 1,
-    PLAYERLV,
-    TEAMLV,
-    PAY,
-    TEN_RECRUIT_COUNT,
-    LEVEL,
-    FORGE_ARM_MORETHAN_4,
-    PVP_RANK,
-    EXPLORE,
-    STUNT_COUNT,
-    GOLD_CARD_BREAK_COUNT,
-};
+using enum db::RegTaskCondition;
 
 constexpr int kGoldQuality = 4;
 constexpr int kTopQuality = 6;

@@ -9,13 +9,13 @@ namespace {
 
 enum TaskType { kMain = 1, kDaily, kWeekly };
 
-/// The codes of `conditioncdt` that are no count of deeds.
-enum Condition { kRoleLevel = 1, kSectionPassed = 8, kBossKilled = 10, kVipLevel = 12, kExploreDepth = 22 };
+using enum db::TaskCondition;
 
-const std::map<int, Deed> kCountedDeeds{
-    {6, Deed::Strengthen},  {7, Deed::Cure},          {11, Deed::WinFight}, {13, Deed::ArenaWin},
-    {14, Deed::ArenaFight}, {15, Deed::Forge},        {17, Deed::Recruit},  {18, Deed::Train},
-    {19, Deed::LearnStunt}, {20, Deed::Breakthrough}, {21, Deed::Explore},  {23, Deed::Venture},
+const std::map<db::TaskCondition, Deed> kCountedDeeds{
+    {STRENUP, Deed::Strengthen},      {CURECARD, Deed::Cure},      {BATTLEWIN, Deed::WinFight},
+    {JJCWIN, Deed::ArenaWin},         {JJCJOIN, Deed::ArenaFight}, {FORGESUCC, Deed::Forge},
+    {RECRUITCARD, Deed::Recruit},     {TRAINCARD, Deed::Train},    {STUNTCARD, Deed::LearnStunt},
+    {ASSISTCARD, Deed::Breakthrough}, {EXPLORE, Deed::Explore},    {VENTURE, Deed::Venture},
 };
 
 struct Progress {
@@ -26,11 +26,11 @@ struct Progress {
 Progress progressOf(Player& player, const db::TaskDef& task) {
     const int value = task.conditionval[0];
     switch (task.conditioncdt) {
-        case kRoleLevel: return {player.base().lvl(), value};
-        case kVipLevel: return {player.base().viplvl(), value};
-        case kExploreDepth: return {player.account().explore_depth(), value};
-        case kSectionPassed:
-        case kBossKilled: return {player.hasPassed(value), 1};
+        case ROLELVUP: return {player.base().lvl(), value};
+        case VIPLVUP: return {player.base().viplvl(), value};
+        case EXPLOREDEPT: return {player.account().explore_depth(), value};
+        case TOLLGATEPASS:
+        case KILLBOSS: return {player.hasPassed(value), 1};
         default:
             const Period period = task.tasktype == kMain    ? Period::Ever
                                   : task.tasktype == kDaily ? Period::Today
