@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Current.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+class AssetCache;
+class Keyboard;
+class TouchDispatcher;
 
 /// A fade out to a colour and in again; no transition when it takes no time.
 struct Fade {
@@ -22,16 +28,65 @@ public:
     /// Replaces the top scene, or starts the first.
     void replaceScene(std::unique_ptr<Scene> scene, Fade fade = {});
     void pushScene(std::unique_ptr<Scene> scene, Fade fade = {});
+    /// Popping the last scene quits.
     void popScene();
 
     /// The scene that has entered last. From the start of a fade that is the incoming one. Null before the first frame.
-    Scene* runningScene() const;
+    Scene* runningScene() const { return running_; }
     /// Whether a scene change is waiting or fading; no touch is delivered meanwhile.
     bool isInTransition() const;
 
     /// Ends the frame loop.
     void quit();
-    bool hasQuit() const;
+    bool hasQuit() const { return hasQuit_; }
+    /// Exits and destroys every scene now, for an owner whose services must outlive them. Not from a callback.
+    void removeAllScenes();
+
+    Size screenSize() const { return screen_; }
+    Keyboard& keyboard() { return *keyboard_; }
+
+    // What the host calls. Points are in scene coordinates.
+
+    void touch(TouchPhase phase, Vec2 point);
+    void turnWheel(Vec2 point, Vec2 steps);
+    /// Ends the editing of a text, or else goes to the back key handlers.
+    void pressBackKey();
+
+    /// One frame: timers, actions, scene changes and destruction.
+    void step(double seconds);
+    /// How long nothing will happen without input; nothing when that is for ever.
+    std::optional<double> timeToNextStep() const;
+    /// Whether the picture has changed since it was last drawn.
+    bool needsDrawing() const;
+    void draw(Canvas& canvas);
+
+private:
+    struct Change {
+        bool pops = false;
+        std::unique_ptr<Scene> incoming;
+        Fade fade;
+    };
+    struct Transition {
+        Fade fade;
+        double elapsed = 0;
+        /// Off the stage already, and shown as it was until the colour hides it.
+        Scene* outgoing = nullptr;
+        std::vector<std::unique_ptr<Scene>> dropped;
+    };
+
+    void applyChanges();
+    void advanceTransition(double seconds);
+
+    Size screen_;
+    std::unique_ptr<AssetCache> assets_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<TouchDispatcher> touches_;
+    std::vector<std::unique_ptr<Scene>> stack_;
+    std::vector<Change> changes_;
+    std::optional<Transition> transition_;
+    Scene* running_ = nullptr;
+    bool hasQuit_ = false;
 };
 
 inline Director& director() {

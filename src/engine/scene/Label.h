@@ -8,10 +8,14 @@
 
 namespace engine {
 
+class Font;
+class TextLayout;
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 /// Text in a TrueType face or a bitmap font (".fnt"), anchored at its middle. Its size is that of the text or its box.
+/// A TrueType line is 1.2 times the font size high, and an outline adds nothing to the size.
 class Label : public Node {
 public:
     static constexpr float kDefaultFontSize = 22;
@@ -24,9 +28,10 @@ public:
     Label& setText(std::integral auto number) { return setText(std::to_string(number)); }
     /// For names and comments written by players, where a missing glyph is no fault of ours.
     Label& setForeignText(std::string_view text);
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
 
     Label& setFont(std::string_view font);
+    /// A bitmap font keeps its own size.
     Label& setFontSize(float size);
     Label& setOutline(Color color, float width);
     /// Wraps at the box's width. A height of 0 follows the text.
@@ -37,6 +42,38 @@ public:
 
     float textWidth() const;
     int lineCount() const;
+    float fontSize() const { return style_.fontSize; }
+
+    /// A line-high box without width, in the label's own space, before the character of that index or after the last.
+    Rect caretBox(size_t character) const;
+    /// The index whose caret box is nearest to a point in the label's own space.
+    size_t characterAt(Vec2 local) const;
+
+protected:
+    std::unique_ptr<Node> cloneSelf() const override;
+    void draw(Canvas& canvas, const Placement& placement) const override;
+    void onSizeChanged() override;
+    void update(double seconds) override;
+
+private:
+    struct Style {
+        float fontSize = kDefaultFontSize;
+        Size box;
+        HAlign horizontal = HAlign::Left;
+        VAlign vertical = VAlign::Middle;
+        float maxWidth = 0;
+    };
+
+    Label& replaceText(std::string_view text, bool foreign);
+    Label& typeset();
+
+    std::string text_;
+    bool isForeign_ = false;
+    Style style_;
+    Color outlineColor_;
+    float outlineWidth_ = 0;
+    std::shared_ptr<const Font> font_;
+    std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ public:
 class ColorLayer : public Node {
 public:
     explicit ColorLayer(Color color = Color::black(), Size size = screenSize());
+
+protected:
+    std::unique_ptr<Node> cloneSelf() const override;
+    void draw(Canvas& canvas, const Placement& placement) const override;
 };
 
 }  // namespace engine

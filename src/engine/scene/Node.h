@@ -13,12 +13,18 @@
 #include "engine/base/Weak.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Touch.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
+class Canvas;
 class Label;
+class NodeClock;
 class Scene;
 class Sprite;
+class Stage;
+struct NodeInput;
+struct Placement;
 
 /// An element of the scene tree. A parent owns its children, whose places count from its lower left corner.
 ///
@@ -26,6 +32,8 @@ class Sprite;
 /// so any callback may remove its own node, the parent or the scene. Setters return the node, for chaining.
 class Node : public Tracked {
 public:
+    static constexpr int64_t kNoTag = -1;
+
     Node();
     explicit Node(Size size);
     virtual ~Node();
@@ -57,8 +65,9 @@ public:
     /// A deep copy of the looks, without handlers, actions or timers. Game classes copy as their engine base.
     std::unique_ptr<Node> clone() const;
 
-    Node* parent() const;
+    Node* parent() const { return parent_; }
     Scene* scene() const;
+    bool isDescendantOf(const Node& ancestor) const;
     /// The children in the order they were added: a copy, so the tree may change during the walk.
     std::vector<Node*> children() const;
     Node* childByTag(int64_t tag) const;
@@ -81,12 +90,12 @@ public:
     // Identity and order
 
     Node& setName(std::string name);
-    const std::string& name() const;
+    const std::string& name() const { return name_; }
     Node& setTag(int64_t tag);
-    int64_t tag() const;
+    int64_t tag() const { return tag_; }
     /// Siblings draw by z, ties in the order they were added; a negative z draws behind the parent.
     Node& setZ(int z);
-    int z() const;
+    int z() const { return z_; }
 
     // Place and shape
 
@@ -94,26 +103,29 @@ public:
     Node& setPosition(Vec2 position);
     Node& setX(float x);
     Node& setY(float y);
-    Vec2 position() const;
+    Vec2 position() const { return pose_.position; }
     /// Puts the node's middle on its parent's middle.
     Node& centerInParent();
     /// As a share of the size: the lower left corner for containers, the middle for pictures and texts.
     Node& setAnchor(Vec2 anchor);
-    Vec2 anchor() const;
+    Vec2 anchor() const { return pose_.anchor; }
     Node& setSize(Size size);
-    Size size() const;
+    Size size() const { return pose_.size; }
     Node& setScale(float scale);
     Node& setScale(float x, float y);
     Node& setScaleX(float scale);
     Node& setScaleY(float scale);
-    float scaleX() const;
-    float scaleY() const;
+    float scaleX() const { return pose_.scale.x; }
+    float scaleY() const { return pose_.scale.y; }
     /// In degrees, clockwise.
     Node& setRotation(float degrees);
-    float rotation() const;
+    float rotation() const { return pose_.rotation; }
     /// Mirrors the node's own picture and not its children.
     Node& setFlipped(bool x, bool y = false);
 
+    /// From the node's own space to its parent's, and to the scene's.
+    Transform transform() const;
+    Transform worldTransform() const;
     Vec2 toWorld(Vec2 local) const;
     Vec2 toLocal(Vec2 world) const;
     /// The anchor in scene coordinates.
@@ -121,6 +133,8 @@ public:
     Rect worldBox() const;
     /// Takes in all descendants that have a size, hidden ones too.
     Rect worldBoxWithChildren() const;
+    /// What the screen and the clipping ancestors leave of the world box; empty when it is out of sight.
+    Rect visibleBox() const;
     /// Whether the point lies on the node's own rectangle and inside every clipping ancestor.
     bool hitTest(Vec2 world) const;
 
@@ -129,15 +143,15 @@ public:
     Node& setVisible(bool visible);
     Node& show() { return setVisible(true); }
     Node& hide() { return setVisible(false); }
-    bool isVisible() const;
+    bool isVisible() const { return looks_.visible; }
     /// On stage and visible, as are all its ancestors.
     bool isShowing() const;
     /// Tints the node's own picture.
     Node& setColor(Color color);
-    Color color() const;
+    Color color() const { return looks_.color; }
     /// From 0 to 255.
     Node& setOpacity(float opacity);
-    float opacity() const;
+    float opacity() const { return looks_.opacity; }
     /// Whether the opacity passes on to the descendants.
     Node& setCascadeOpacity(bool cascade);
     /// Whether children are cut to the node's rectangle, for drawing and for touches.
@@ -165,7 +179,7 @@ public:
     void whileEntered(Subscription subscription);
     /// Keeps it until the node is removed or destroyed.
     void whileAlive(Subscription subscription);
-    bool isOnStage() const;
+    bool isOnStage() const { return stage_ != nullptr; }
 
     // Touches go from the top down, to nodes that are showing and touch enabled. A new handler replaces the old.
 
@@ -182,7 +196,8 @@ public:
     bool isTouchEnabled() const;
     /// Whether a press on this node is kept from what lies beneath; it is by default.
     Node& setSwallowTouches(bool swallow);
-    /// Ignores touches for a while, as after a tap that must not be repeated at once.
+    /// Ignores touches for a while, as after a tap that must not be repeated at once. It counts as not enabled
+    /// meanwhile, but what it would swallow still does not fall through.
     void lockTouchFor(double seconds);
 
     /// The back key goes to every showing node of the running scene that has a handler.
@@ -197,10 +212,121 @@ protected:
     /// The node is leaving the stage: it was removed, or its scene was replaced, popped or covered.
     virtual void onExit() {}
 
+    // For those who write a new kind of node.
+
+    /// Copies the name, place and looks, for cloneSelf.
+    Node(const Node& other);
+    /// A copy of the same class without the children, which clone adds. The copy constructor copies the parts.
+    virtual std::unique_ptr<Node> cloneSelf() const;
+
+    /// Builds a child that belongs to the widget itself, such as a caption. It cannot be removed.
+    template <class T, class... Args>
+    T& addPart(int z, Args&&... args) {
+        return static_cast<T&>(adoptPart(std::make_unique<T>(std::forward<Args>(args)...), z));
+    }
+    /// Adds a deep copy of another widget's part.
+    template <class T>
+    T& copyPart(const T& part) {
+        return static_cast<T&>(adoptPart(part.clone(), part.z()));
+    }
+
+    /// The size that the node has unless setSize gives it another.
+    void setNaturalSize(Size size);
+    bool hasGivenSize() const { return pose_.sizeGiven; }
+    virtual void onSizeChanged() {}
+
+    /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree.
+    virtual void draw(Canvas&, const Placement&) const {}
+    /// Called before and after the drawing of the node and all below it.
+    virtual void beginDrawing(Canvas&) const {}
+    virtual void endDrawing(Canvas&) const {}
+    /// Asks for a new frame because draw would now give another picture.
+    void markDirty();
+
+    /// While this is on, update is called every frame that the node is on stage and not paused, whatever becomes of
+    /// its actions and timers. It keeps the frame loop awake, so turn it off at rest.
+    void setUpdating(bool updating);
+    virtual void update(double /*seconds*/) {}
+
+    /// Every phase of a press on the node, ahead of the onPress handler.
+    virtual void onPressPhase(TouchPhase, const Touch&, bool /*inside*/) {}
+    /// A press was released on the node; the onTap handler comes next.
+    virtual void onTapped() {}
+    /// Makes a touch enabled node hear, through onDrag, every touch that begins on it, even one that a descendant
+    /// swallows. The innermost such node hears first.
+    void setWatchesDrags(bool watches);
+    /// Returning true at Began or Moved takes the touch: every press, and the other watchers' drags, are cancelled.
+    virtual bool onDrag(TouchPhase, const Touch&) { return false; }
+    /// The wheel turned over a touch enabled node; positive steps are up and to the right. True when it was used.
+    virtual bool onWheel(Vec2 /*steps*/) { return false; }
+
 private:
+    friend class NodeClock;
+    friend class Renderer;
+    friend class Stage;
+    friend class TouchDispatcher;
+
+    struct Pose {
+        Vec2 position;
+        Vec2 anchor;
+        Size size;
+        Vec2 scale{1, 1};
+        float rotation = 0;
+        bool sizeGiven = false;
+    };
+    struct Looks {
+        Color color;
+        float opacity = 255;
+        bool visible = true;
+        bool flippedX = false;
+        bool flippedY = false;
+        bool cascadesOpacity = false;
+        bool clips = false;
+    };
+
     Node& adopt(std::unique_ptr<Node> child, int z);
+    Node& adoptPart(std::unique_ptr<Node> part, int z);
     Node* findNode(std::string_view path);
+    Node* findNamed(std::string_view name);
     Node& keepStandIn(std::string_view path, std::unique_ptr<Node> standIn);
+    std::vector<Weak<Node>> weakChildren() const;
+    const std::vector<Node*>& drawOrder() const;
+
+    void enterStage(Stage& stage);
+    void announceEntered();
+    void leaveStage();
+    /// Ends all that refers to this node and its descendants, which are only waiting to be destroyed.
+    void retire();
+
+    void resize(Size size);
+    template <class T>
+    Node& change(T& property, T value) {
+        if (property == value) return *this;
+        property = value;
+        markDirty();
+        return *this;
+    }
+
+    NodeClock& clock();
+    NodeInput& input();
+    NodeInput& inputForHandler();
+
+    Node* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    mutable std::vector<Node*> drawOrder_;  // empty until it is next needed
+    std::vector<std::unique_ptr<Node>> standIns_;
+    std::string name_;
+    int64_t tag_ = kNoTag;
+    int z_ = 0;
+    bool isPart_ = false;
+    bool hasEntered_ = false;
+    Pose pose_;
+    Looks looks_;
+    std::shared_ptr<NodeClock> clock_;
+    std::unique_ptr<NodeInput> input_;
+    std::vector<Subscription> untilExit_;
+    std::vector<Subscription> untilRemoval_;
 };
 
 }  // namespace engine

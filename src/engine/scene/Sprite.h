@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
 
 namespace engine {
 
@@ -11,14 +13,6 @@ namespace engine {
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
-
-enum class Grey {
-    None,
-    Bright,  ///< 0.4 (r + g + b); ignores tint and opacity
-    Dim,     ///< the card book's look for a card not yet collected
-};
-
-enum class Blend { Normal, Additive };
 
 /// A picture, anchored at its middle. It has its image's size until it is given one; then the image is stretched.
 class Sprite : public Node {
@@ -30,16 +24,31 @@ public:
     Sprite& setTexture(std::string_view path);
     /// A frame of a loaded sheet.
     Sprite& setFrame(std::string_view frameName);
+    Sprite& setPicture(Picture picture);
+    const Picture& picture() const { return picture_; }
     /// The path or frame name last set.
-    const std::string& texturePath() const;
+    const std::string& texturePath() const { return picture_.name; }
 
     Sprite& setNineSlice(Insets insets);
     Sprite& setGrey(Grey grey);
-    Grey grey() const;
+    Grey grey() const { return grey_; }
     Sprite& setBlend(Blend blend);
-};
 
-/// Makes the frames of a sheet available by name until the caches are purged. Loading it again costs nothing.
-void loadSpriteSheet(std::string_view indexPath);
+protected:
+    std::unique_ptr<Node> cloneSelf() const override;
+    void draw(Canvas& canvas, const Placement& placement) const override;
+
+    /// Draws any picture over the node's rectangle, with this sprite's slices, grey and blend.
+    void drawPicture(Canvas& canvas, const Placement& placement, const Picture& picture) const;
+    /// The colour to draw with, which the bright grey overrides.
+    Color tintAt(const Placement& placement) const;
+    Blend blend() const { return blend_; }
+
+private:
+    Picture picture_;
+    std::optional<Insets> slices_;
+    Grey grey_ = Grey::None;
+    Blend blend_ = Blend::Normal;
+};
 
 }  // namespace engine

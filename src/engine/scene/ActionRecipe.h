@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Action.h"
+
+namespace engine {
+
+class Node;
+
+/// The node that an action runs on.
+class ActionTarget {
+public:
+    /// Only while the action is not interrupted.
+    virtual Node& node() const = 0;
+    /// Whether a callback has stopped the action, or paused, removed or destroyed the node.
+    virtual bool isInterrupted() const = 0;
+
+protected:
+    ~ActionTarget() = default;
+};
+
+/// One run of an action on one node.
+class ActionRun {
+public:
+    virtual ~ActionRun() = default;
+
+    /// Brings the node to `time` seconds from the start, which never go back. True once all is done.
+    virtual bool seek(const ActionTarget& target, double time) = 0;
+};
+
+/// A kind of action. It outlives its runs.
+class ActionRecipe {
+public:
+    virtual ~ActionRecipe() = default;
+
+    /// Infinite for one that never ends.
+    virtual double duration() const = 0;
+    /// Called when the action's turn comes.
+    virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
+};
+
+/// Gets the share of the time that has passed, ending with exactly 1.
+using ActionStep = std::function<void(Node& node, float progress)>;
+
+namespace act {
+
+/// The short way to a new action: `start` is called when its turn comes and gives what to do each frame.
+Action custom(double duration, std::function<ActionStep(Node& node)> start);
+
+}  // namespace act
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/base/Current.h"
+
+namespace engine {
+
+/// What has been read from files, by type and name, until purgeCaches. Users share ownership of what they hold.
+class AssetCache : public Current<AssetCache> {
+public:
+    template <class T>
+    std::shared_ptr<const T> find(std::string_view name) const {
+        return std::static_pointer_cast<const T>(findAny(typeid(T), name));
+    }
+    template <class T>
+    void store(std::string_view name, std::shared_ptr<const T> asset) {
+        shelves_[typeid(T)].insert_or_assign(std::string(name), std::move(asset));
+    }
+    /// Calls `load` unless the asset is there. A null result is not kept.
+    template <class T, class Load>
+    std::shared_ptr<const T> get(std::string_view name, Load&& load) {
+        std::shared_ptr<const T> asset = find<T>(name);
+        if (!asset && (asset = load())) store<T>(name, asset);
+        return asset;
+    }
+
+    void clear() { shelves_.clear(); }
+
+private:
+    std::shared_ptr<const void> findAny(std::type_index type, std::string_view name) const;
+
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> shelves_;
+};
+
+inline AssetCache& assets() {
+    return AssetCache::current();
+}
+
+}  // namespace engine

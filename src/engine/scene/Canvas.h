@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/scene/Picture.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Typeface;
+
+/// Where and how a node's own picture appears.
+struct Placement {
+    /// From the node's space, flips included, to the scene's.
+    Transform transform;
+    /// The node's colour. Its alpha takes in the node's opacity and what the ancestors pass on.
+    Color tint;
+};
+
+/// The product of two colours, channel by channel.
+Color modulate(Color first, Color second);
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// Its corners in order around it.
+using Quad = std::array<Vertex, 4>;
+
+/// What quads are filled with: their own colours, times the texture if there is one.
+struct Paint {
+    const Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    Grey grey = Grey::None;
+};
+
+struct PlacedGlyph {
+    const Typeface* face = nullptr;
+    char32_t character = 0;
+    /// On the baseline.
+    Vec2 pen;
+};
+
+struct GlyphRun {
+    std::span<const PlacedGlyph> glyphs;
+    float fontSize = 0;
+    Color color;
+    /// How far the shapes are grown on every side, to make an outline.
+    float spread = 0;
+};
+
+/// What a frame is drawn on, in scene coordinates. Consecutive quads of one paint are drawn as one batch.
+class Canvas {
+public:
+    static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+    virtual ~Canvas() = default;
+
+    /// A triangle is a quad with a corner given twice.
+    virtual void drawQuad(const Paint& paint, const Quad& quad) = 0;
+    virtual void drawGlyphs(const GlyphRun& run, const Transform& transform) = 0;
+
+    /// Cuts what follows to a rectangle, within the clips before it.
+    virtual void pushClip(const Rect& box) = 0;
+    virtual void popClip() = 0;
+
+    /// What is drawn from here to endLayer is kept apart, so that holes can be cut into it.
+    virtual void beginLayer() = 0;
+    /// For the rest of the layer, drawing erases it wherever the picture's alpha (0 to 1) is above the threshold.
+    virtual void beginErasing(float alphaThreshold) = 0;
+    virtual void endLayer() = 0;
+
+    /// How many of the display's pixels make a point.
+    virtual float pixelsPerPoint() const = 0;
+
+    void fillRect(const Rect& target, const Placement& placement);
+    /// Stretches a picture over `target`. `part` chooses some of it, in shares from its lower left corner.
+    void drawPicture(const Picture& picture, const Rect& target, const Placement& placement,
+                     Blend blend = Blend::Normal, Grey grey = Grey::None, const Rect& part = kWhole);
+};
+
+}  // namespace engine
