@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Current.h"
 
@@ -25,7 +27,29 @@ public:
     /// The whole file; an absent one is reported as missing.
     std::optional<std::string> read(std::string_view name) const;
 
-    const std::filesystem::path& writableFolder() const;
+    /// The sorted names of what a folder holds, over all places searched.
+    std::vector<std::string> list(std::string_view folder) const;
+
+    /// Mounts a zip archive between the update folder and the packaged files. False when it is no archive.
+    bool mountArchive(const std::filesystem::path& archive);
+    void unmountArchives();
+    /// Forgets where names were found. Call it when files have come or gone.
+    void purgeCachedEntries();
+
+    const std::filesystem::path& packageFolder() const { return packageFolder_; }
+    const std::filesystem::path& writableFolder() const { return writableFolder_; }
+    std::filesystem::path updateFolder() const { return writableFolder_ / "upd"; }
+
+private:
+    void remount();
+    /// The name with the search path under which it is found; empty when it is nowhere.
+    const std::string& resolve(std::string_view name) const;
+
+    std::filesystem::path packageFolder_;
+    std::filesystem::path writableFolder_;
+    std::vector<std::filesystem::path> archives_;
+    std::vector<std::string> searchPaths_{""};
+    mutable std::map<std::string, std::string, std::less<>> resolved_;
 };
 
 inline Files& files() {
@@ -34,5 +58,11 @@ inline Files& files() {
 
 /// Where the build puts the packaged files, found from the running program's own place.
 std::filesystem::path defaultPackageFolder();
+/// The game's folder among the user's data.
+std::filesystem::path defaultWritableFolder();
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+/// Writes beside the file and renames, so that a kill leaves either the old content or the new.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace engine

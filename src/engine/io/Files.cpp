@@ -1,0 +1,155 @@
+#include "engine/io/Files.h"
+
+#include <physfs.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+// PhysicsFS has one set of mounts for the process; it belongs to the newest of these.
+std::vector<Files*> instances;
+
+void unmountAll() {
+    char** mounts = PHYSFS_getSearchPath();
+    for (char** mount = mounts; *mount; ++mount) PHYSFS_unmount(*mount);
+    PHYSFS_freeList(mounts);
+}
+
+bool isFile(const std::string& name) {
+    PHYSFS_Stat stat;
+    return PHYSFS_stat(name.c_str(), &stat) != 0 && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+}  // namespace
+
+Files::Files(fs::path packageFolder, fs::path writableFolder)
+    : packageFolder_(std::move(packageFolder)), writableFolder_(std::move(writableFolder)) {
+    if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
+    instances.push_back(this);
+    remount();
+}
+
+Files::~Files() {
+    std::erase(instances, this);
+    if (instances.empty()) {
+        PHYSFS_deinit();
+    } else {
+        instances.back()->remount();
+    }
+}
+
+void Files::remount() {
+    unmountAll();
+    resolved_.clear();
+    PHYSFS_mount(updateFolder().c_str(), nullptr, 1);
+    for (const fs::path& archive : archives_) PHYSFS_mount(archive.c_str(), nullptr, 1);
+    PHYSFS_mount(packageFolder_.c_str(), nullptr, 1);
+}
+
+void Files::addSearchPath(std::string_view prefix) {
+    if (std::ranges::find(searchPaths_, prefix) != searchPaths_.end()) return;
+    searchPaths_.emplace_back(prefix);
+    resolved_.clear();
+}
+
+bool Files::mountArchive(const fs::path& archive) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(archive, ignored) || PHYSFS_mount(archive.c_str(), nullptr, 1) == 0) return false;
+    archives_.push_back(archive);
+    remount();
+    return true;
+}
+
+void Files::unmountArchives() {
+    archives_.clear();
+    remount();
+}
+
+void Files::purgeCachedEntries() {
+    remount();
+}
+
+const std::string& Files::resolve(std::string_view name) const {
+    if (const auto known = resolved_.find(name); known != resolved_.end()) return known->second;
+    std::string& found = resolved_[std::string(name)];
+    for (const std::string& prefix : searchPaths_) {
+        if (std::string candidate = prefix + std::string(name); isFile(candidate)) return found = std::move(candidate);
+    }
+    return found;
+}
+
+bool Files::exists(std::string_view name) const {
+    return !resolve(name).empty();
+}
+
+std::optional<std::string> Files::tryRead(std::string_view name) const {
+    const std::string& path = resolve(name);
+    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
+        path.empty() ? nullptr : PHYSFS_openRead(path.c_str()), &PHYSFS_close);
+    const PHYSFS_sint64 length = file ? PHYSFS_fileLength(file.get()) : -1;
+    if (length < 0) return std::nullopt;
+    std::string content(length, '\0');
+    if (PHYSFS_readBytes(file.get(), content.data(), length) != length) return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    auto content = tryRead(name);
+    if (!content) reportMissing("file", name);
+    return content;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    for (const std::string& prefix : searchPaths_) {
+        char** entries = PHYSFS_enumerateFiles((prefix + std::string(folder)).c_str());
+        for (char** entry = entries; entry && *entry; ++entry) names.emplace_back(*entry);
+        PHYSFS_freeList(entries);
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+fs::path defaultPackageFolder() {
+    // Programs lie in build/<preset>/bin.
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "package";
+}
+
+fs::path defaultWritableFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "peach-banner";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/peach-banner";
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || fs::is_directory(path, ignored)) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view content) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const fs::path draft = fs::path(path) += ".tmp";
+    fs::remove(draft, error);
+    std::ofstream file(draft, std::ios::binary);
+    file.write(content.data(), std::ssize(content));
+    file.close();
+    if (file) fs::rename(draft, path, error);
+    if (file && !error) return true;
+    fs::remove(draft, error);
+    return false;
+}
+
+}  // namespace engine
