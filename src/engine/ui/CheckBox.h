@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/Button.h"
 
@@ -16,7 +16,7 @@ public:
     explicit CheckBox(std::string_view normal, std::string_view selected = {});
 
     CheckBox& setSelected(bool selected);
-    bool isSelected() const;
+    bool isSelected() const { return selected_; }
     CheckBox& onChange(std::function<void(bool selected)> handler);
 
     /// Shown in place of the normal picture while selected.
@@ -25,6 +25,22 @@ public:
     CheckBox& setMark(std::string_view path);
     /// The title's colours while not selected and while selected.
     CheckBox& setTitleColors(Color normal, Color selected);
+
+protected:
+    CheckBox(const CheckBox& other);
+    std::unique_ptr<Node> cloneSelf() const override;
+    void onSizeChanged() override;
+    void onTapped() override;
+    const Picture& restingPicture() const override;
+
+private:
+    void showSelection();
+
+    Picture selectedPicture_;
+    Sprite* mark_ = nullptr;
+    std::optional<std::pair<Color, Color>> titleColors_;
+    std::function<void(bool)> onChange_;
+    bool selected_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class TimelineSet;
+struct WidgetSpec;
 
 /// The root widget of a layout file, with the file's named timelines. See docs/content/layouts.md.
 class Layout : public Node {
@@ -13,6 +18,8 @@ public:
     Layout();
     /// An absent or malformed file is reported and gives an empty layout.
     explicit Layout(std::string_view path);
+    /// For a root that lies inside another layout. Throws ContentError.
+    Layout(const WidgetSpec& root, Size parent);
 
     /// Plays a timeline from its start; one that is playing starts again and forgets its earlier callback.
     /// Its first frame shows at once. One that loops never ends.
@@ -20,6 +27,23 @@ public:
     void stop(std::string_view timeline);
     /// An action, for any node, that plays the timeline and lasts as long as it does.
     Action timeline(std::string_view timeline);
+    bool hasTimeline(std::string_view timeline) const;
+    bool isPlaying(std::string_view timeline) const;
+
+protected:
+    Layout(const Layout& other);
+    std::unique_ptr<Node> cloneSelf() const override;
+
+private:
+    struct Playback;
+
+    void build(const WidgetSpec& root, Size parent);
+    void autoplay();
+    void end(Playback& playback);
+
+    /// Null for a layout without timelines.
+    std::shared_ptr<TimelineSet> timelines_;
+    std::map<std::string, std::shared_ptr<Playback>, std::less<>> playing_;
 };
 
 }  // namespace engine

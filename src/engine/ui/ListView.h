@@ -16,9 +16,9 @@ public:
     ListView();
     explicit ListView(Size size, Direction direction = Direction::Vertical);
 
-    /// The layout that addItem makes a copy of.
+    /// The layout that addItem makes a copy of. In its root, w and h are the list's.
     ListView& setItemModel(std::string_view layoutPath);
-    ListView& setItemModel(std::function<std::unique_ptr<Layout>()> makeItem);
+    ListView& setItemModel(std::function<std::unique_ptr<Layout>(Size view)> makeItem);
     Layout& addItem();
     template <class T>
     T& addItem(std::unique_ptr<T> item) {
@@ -39,8 +39,16 @@ public:
     /// Lines the items up again after one has changed its size.
     void arrangeItems();
 
+protected:
+    std::unique_ptr<Node> cloneSelf() const override;
+    void arrangeContent() override { arrangeItems(); }
+
 private:
     Node& append(std::unique_ptr<Node> item);
+
+    std::function<std::unique_ptr<Layout>(Size view)> makeItem_;
+    float gap_ = 0;
+    float padding_ = 0;
 };
 
 }  // namespace engine

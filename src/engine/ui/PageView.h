@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/ui/ScrollView.h"
 
@@ -24,7 +25,7 @@ public:
     /// Null when there is no such page.
     Node* page(int index) const;
 
-    int currentPage() const;
+    int currentPage() const { return current_; }
     /// The index changes at once. The turn is reported when the page has arrived, even if it was shown already.
     /// An index without a page is ignored.
     void scrollToPage(int index);
@@ -34,8 +35,22 @@ public:
     PageView& setTurnThreshold(float distance);
     PageView& onPageTurn(std::function<void(int index)> handler);
 
+protected:
+    PageView(const PageView& other);
+    std::unique_ptr<Node> cloneSelf() const override;
+    bool onWheel(Vec2 steps) override;
+    void arrangeContent() override;
+    void onReleased(double distance, double velocity) override;
+    void onSettled() override;
+
 private:
+    double offsetOf(int index) const { return static_cast<double>(size().width) * index; }
     Node& append(std::unique_ptr<Node> page);
+
+    int current_ = 0;
+    std::optional<float> turnThreshold_;
+    bool turnUnreported_ = false;
+    std::function<void(int)> onPageTurn_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class ProgressSprite;
+
 enum class Edge { Left, Right, Bottom, Top };
 
 /// A fill that grows from one edge. The bar's own picture, which may be left out, is the track behind it.
@@ -16,7 +18,7 @@ public:
 
     /// Held within 0 and 100; what is not a number counts as 0. A new bar is full.
     ProgressBar& setPercent(double percent);
-    double percent() const;
+    double percent() const { return percent_; }
     /// Empty when `total` is not positive.
     ProgressBar& setProgress(double value, double total);
 
@@ -28,6 +30,24 @@ public:
     /// The margin between the track's edges and the fill.
     ProgressBar& setInset(float inset);
     ProgressBar& setOrigin(Edge edge);
+
+protected:
+    ProgressBar(const ProgressBar& other);
+    std::unique_ptr<Node> cloneSelf() const override;
+    void onSizeChanged() override;
+
+    /// Where a full fill lies.
+    Rect fillBox() const;
+    /// Places the parts for the present size and percentage.
+    virtual void arrange();
+
+private:
+    ProgressSprite& cutFill_;
+    Sprite& slicedFill_;
+    double percent_ = 100;
+    float inset_ = 0;
+    Edge origin_ = Edge::Left;
+    bool sliced_ = false;
 };
 
 }  // namespace engine

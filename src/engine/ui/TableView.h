@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/ScrollView.h"
 
@@ -21,11 +22,37 @@ public:
 
     /// Fills the rows in view afresh. The offset is kept as far as the rows reach.
     void reloadData(int rowCount);
-    int rowCount() const;
+    int rowCount() const { return rowCount_; }
     /// Null for a row that is not in view.
     Node* cellAt(int row) const;
     /// Scrolls no further than it takes to show the row whole.
     void scrollToRow(int row, double duration = 0);
+
+protected:
+    /// The copy has no rows.
+    TableView(const TableView& other);
+    std::unique_ptr<Node> cloneSelf() const override;
+    void arrangeContent() override;
+    void onOffsetChanged() override { showRowsInView(); }
+
+private:
+    static constexpr int kNoRow = -1;
+
+    struct Cell {
+        Weak<Node> node;
+        int row = kNoRow;
+    };
+
+    void showRowsInView();
+    void fill(size_t slot, int row);
+    void vacate(Cell& cell);
+
+    Size cellSize_;
+    int rowCount_ = 0;
+    /// One for each row that can be in view at once. A row uses the one of its number modulo their count.
+    std::vector<Cell> cells_;
+    std::function<void(Node&, int)> onFillCell_;
+    std::function<void(Node&)> onCreateCell_;
 };
 
 }  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/scene/content/Expression.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr size_t kMaxArguments = 3;
+
+class Parser {
+public:
+    Parser(std::string_view text, const Variables& variables) : text_(text), rest_(text), variables_(variables) {}
+
+    double whole() {
+        const double value = sum();
+        if (peek() != '\0') fail("unexpected text");
+        if (!std::isfinite(value)) fail("no finite value");
+        return value;
+    }
+
+private:
+    double sum() {
+        double value = product();
+        while (true) {
+            if (accept('+')) {
+                value += product();
+            } else if (accept('-')) {
+                value -= product();
+            } else {
+                return value;
+            }
+        }
+    }
+
+    double product() {
+        double value = factor();
+        while (true) {
+            if (accept('*')) {
+                value *= factor();
+            } else if (accept('/')) {
+                value /= factor();
+            } else if (accept('%')) {
+                value = std::fmod(value, factor());
+            } else {
+                return value;
+            }
+        }
+    }
+
+    double factor() {
+        if (accept('-')) return -factor();
+        if (accept('(')) {
+            const double value = sum();
+            expectClosingBracket();
+            return value;
+        }
+        return std::isalpha(static_cast<unsigned char>(peek())) ? named() : number();
+    }
+
+    double number() {
+        double value = 0;
+        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
+        if (error != std::errc{}) fail("a number is missing");
+        rest_.remove_prefix(end - rest_.data());
+        return value;
+    }
+
+    double named() {
+        size_t length = 0;
+        while (length < rest_.size() && std::isalpha(static_cast<unsigned char>(rest_[length]))) ++length;
+        const std::string_view name = rest_.substr(0, length);
+        rest_.remove_prefix(length);
+        if (!accept('(')) return variable(name);
+
+        std::array<double, kMaxArguments> arguments{};
+        size_t count = 0;
+        do {
+            arguments[count++] = sum();
+        } while (count < kMaxArguments && accept(','));
+        expectClosingBracket();
+        return call(name, std::span(arguments).first(count));
+    }
+
+    double variable(std::string_view name) const {
+        if (name == "w") return variables_.parent.width;
+        if (name == "h") return variables_.parent.height;
+        if (name == "W") return screenSize().width;
+        if (name == "H") return screenSize().height;
+        if (name == "i") return variables_.index;
+        if (name == "n") return variables_.index + 1;
+        if (name == "col") return variables_.column();
+        if (name == "row") return variables_.row();
+        if (name == "count") return variables_.count;
+        fail(fmt::format("unknown name {}", name));
+    }
+
+    double call(std::string_view name, std::span<const double> arguments) const {
+        if (arguments.size() == 1) {
+            if (name == "sin") return std::sin(arguments[0] * kRadiansPerDegree);
+            if (name == "cos") return std::cos(arguments[0] * kRadiansPerDegree);
+            if (name == "abs") return std::abs(arguments[0]);
+            if (name == "floor") return std::floor(arguments[0]);
+        } else {
+            if (name == "min") return std::ranges::min(arguments);
+            if (name == "max") return std::ranges::max(arguments);
+            if (name == "rand") return scattered(arguments);
+        }
+        fail(fmt::format("no function {} of {} values", name, arguments.size()));
+    }
+
+    // Depends on the copy and the arguments alone, so that one angle can be used in two expressions.
+    double scattered(std::span<const double> arguments) const {
+        uint64_t seed = variables_.index;
+        for (const double argument : arguments) seed = Random(seed).next() ^ std::bit_cast<uint64_t>(argument);
+        return Random(seed).real(arguments[0], arguments[1]);
+    }
+
+    char peek() {
+        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+        return rest_.empty() ? '\0' : rest_.front();
+    }
+
+    bool accept(char symbol) {
+        if (peek() != symbol) return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    void expectClosingBracket() {
+        if (!accept(')')) fail("a closing bracket is missing");
+    }
+
+    [[noreturn]] void fail(std::string_view problem) const {
+        throw ContentError(fmt::format("{} in \"{}\"", problem, text_));
+    }
+
+    std::string_view text_;
+    std::string_view rest_;
+    const Variables& variables_;
+};
+
+}  // namespace
+
+double evaluate(std::string_view expression, const Variables& variables) {
+    return Parser(expression, variables).whole();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// A fault in a hand-written layout, armature or particle file.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// What the names in an expression stand for.
+struct Variables {
+    Size parent;
+    int index = 0;
+    int count = 1;
+    /// 0 for a repeat that is no grid: then both the column and the row are the index.
+    int columns = 0;
+
+    int column() const { return columns > 0 ? index % columns : index; }
+    int row() const { return columns > 0 ? index / columns : index; }
+};
+
+/// The value of arithmetic such as "w/2 + col*80". Throws ContentError.
+double evaluate(std::string_view expression, const Variables& variables);
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/scene/content/Scope.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/scene/content/Fields.h"
+
+namespace engine {
+
+std::vector<Scope> Scope::copiesOf(Json& object) const {
+    if (!object.is_object()) throw ContentError(fmt::format("{} is not an object", object.dump()));
+    const Json repeat = fill(extract(object, "repeat"));
+    const Json columns = fill(extract(object, "columns"));
+    const Json values = extract(object, "values");
+    if (repeat.is_null()) {
+        if (!columns.is_null()) throw ContentError("\"columns\" needs a \"repeat\"");
+        std::vector<Scope> only{*this};
+        only.front().define(values);
+        return only;
+    }
+
+    const int count = static_cast<int>(repeat.is_array() ? repeat.size() : toNumber(repeat, variables_));
+    std::vector<Scope> copies(std::max(count, 0), *this);
+    for (int index = 0; index < count; ++index) {
+        Scope& copy = copies[index];
+        copy.variables_.index = index;
+        copy.variables_.count = count;
+        copy.variables_.columns = columns.is_null() ? 0 : static_cast<int>(toNumber(columns, variables_));
+        Json own = Json::object();
+        if (repeat.is_array()) own = repeat[index].is_object() ? repeat[index] : Json{{"value", repeat[index]}};
+        // The copy's own values may be used in "values", and yet win over the defaults given there.
+        copy.values_.update(own);
+        copy.define(values);
+        copy.values_.update(own);
+    }
+    return copies;
+}
+
+void Scope::define(const Json& values) {
+    if (!values.is_null()) within("values", [&] { values_.update(fill(values)); });
+}
+
+void Scope::defineDefaults(const Json& values) {
+    const Json known = values_;
+    define(values);
+    values_.update(known);
+}
+
+Json Scope::fill(const Json& value) const {
+    if (value.is_string()) return fillText(value.get_ref<const std::string&>());
+    Json filled = value;
+    if (filled.is_structured()) {
+        for (Json& element : filled) element = fill(element);
+    }
+    return filled;
+}
+
+Json Scope::fillText(std::string_view text) const {
+    std::string filled;
+    size_t done = 0;
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', done)) {
+        filled += text.substr(done, open - done);
+        if (text.substr(open).starts_with("{{")) {
+            filled += '{';
+            done = open + 2;
+            continue;
+        }
+        const size_t close = text.find('}', open);
+        if (close == text.npos) throw ContentError(fmt::format("a closing brace is missing in \"{}\"", text));
+        Json value = lookUp(text.substr(open + 1, close - open - 1));
+        if (open == 0 && close + 1 == text.size()) return value;
+        filled += value.is_string() ? value.get<std::string>() : value.dump();
+        done = close + 1;
+    }
+    return filled.append(text.substr(done));
+}
+
+Json Scope::lookUp(std::string_view placeholder) const {
+    if (const auto found = values_.find(placeholder); found != values_.end()) return *found;
+    const double number = evaluate(placeholder, variables_);
+    return number == std::floor(number) ? Json(std::llround(number)) : Json(number);
+}
+
+}  // namespace engine

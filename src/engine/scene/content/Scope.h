@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/content/Json.h"
+
+namespace engine {
+
+/// What "{name}" stands for at one place in a file: the innermost repeat, and the values given further out.
+class Scope {
+public:
+    const Variables& variables() const { return variables_; }
+
+    /// One scope for each copy that an object asks for. Takes "repeat", "columns" and "values" out of it.
+    std::vector<Scope> copiesOf(Json& object) const;
+    /// Adds named values, which may themselves use those already known.
+    void define(const Json& values);
+    /// The same for the names that have no value yet.
+    void defineDefaults(const Json& values);
+
+    /// The value with every placeholder in its strings filled in.
+    Json fill(const Json& value) const;
+
+private:
+    Json fillText(std::string_view text) const;
+    Json lookUp(std::string_view placeholder) const;
+
+    Variables variables_;
+    Json values_ = Json::object();
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/ui/layout/WidgetBuilder.h"
+
+#include <cmath>
+
+#include "engine/scene/content/Fields.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/layout/WidgetSpec.h"
+#include "engine/ui/layout/WidgetType.h"
+
+namespace engine {
+namespace {
+
+Variables variablesOf(const WidgetSpec& spec, Size parent) {
+    Variables variables = spec.variables;
+    variables.parent = parent;
+    return variables;
+}
+
+void readPlace(Fields& fields, Node& node, Vec2 usualAnchor) {
+    const Vec2 anchor = fields.anchor("anchor").value_or(usualAnchor);
+    const Size parent = fields.variables().parent;
+    const Vec2 place = fields.pair("at").value_or(Vec2(anchor.x * parent.width, anchor.y * parent.height));
+    node.setAnchor(anchor).setPosition(place + fields.repeatOffset());
+    if (const auto scale = fields.pair("scale")) node.setScale(scale->x, scale->y);
+    if (const auto rotation = fields.number("rotation")) node.setRotation(*rotation);
+    if (const auto flip = fields.flip()) node.setFlipped(flip->first, flip->second);
+}
+
+void readLooks(Fields& fields, Node& node) {
+    if (const auto color = fields.color("color")) {
+        node.setColor({color->r, color->g, color->b}).setOpacity(color->a);
+    }
+    if (const auto opacity = fields.number("opacity")) node.setOpacity(*opacity);
+    if (const auto cascade = fields.flag("cascade")) node.setCascadeOpacity(*cascade);
+    if (const auto visible = fields.flag("visible")) node.setVisible(*visible);
+    if (const auto clip = fields.flag("clip")) node.setClipping(*clip);
+}
+
+void readTouch(Fields& fields, Node& node) {
+    const Json* touch = fields.take("touch");
+    if (!touch) return;
+    if (touch->is_boolean()) {
+        node.setTouchEnabled(touch->get<bool>());
+    } else if (*touch == "pass") {
+        node.setTouchEnabled(true).setSwallowTouches(false);
+    } else if (*touch == "all") {
+        node.swallowAllTouches();
+    } else {
+        throwUnknown("kind of touch", touch->is_string() ? touch->get<std::string>() : touch->dump());
+    }
+}
+
+void buildChildren(Node& node, const WidgetSpec& spec);
+
+/// The keys that every type has, and then the children.
+void finish(Node& node, const WidgetSpec& spec, Fields& fields, Vec2 usualAnchor) {
+    if (auto name = fields.text("name")) node.setName(std::move(*name));
+    const auto toTag = [&](const Json& value) { return std::llround(toNumber(value, fields.variables())); };
+    if (const auto tag = fields.read("tag", toTag)) node.setTag(*tag);
+    if (const auto z = fields.integer("z")) node.setZ(*z);
+    readPlace(fields, node, usualAnchor);
+    readLooks(fields, node);
+    readTouch(fields, node);
+    fields.rejectOthers();
+    buildChildren(node, spec);
+}
+
+std::unique_ptr<Node> buildWidget(const WidgetSpec& spec, Size parent) {
+    if (spec.type == WidgetSpec::kRootType) return std::make_unique<Layout>(spec, parent);
+    return spec.namingFaults([&] {
+        const WidgetType& type = WidgetType::named(spec.type);
+        Fields fields(spec.keys, variablesOf(spec, parent));
+        std::unique_ptr<Node> node = type.make(fields);
+        finish(*node, spec, fields, type.anchor);
+        return node;
+    });
+}
+
+void buildChildren(Node& node, const WidgetSpec& spec) {
+    auto* list = dynamic_cast<ListView*>(&node);
+    if (spec.item) {
+        if (!list) throwUnknown("key", "item");
+        list->setItemModel([item = spec.item](Size view) { return std::make_unique<Layout>(*item, view); });
+    }
+    auto* pages = dynamic_cast<PageView*>(&node);
+    auto* view = dynamic_cast<ScrollView*>(&node);
+    for (const WidgetSpec& child : spec.children) {
+        if (list) {
+            list->addItem(buildWidget(child, node.size()));
+        } else if (pages) {
+            pages->addPage(buildWidget(child, node.size()));
+        } else {
+            Node& parent = view ? view->content() : node;
+            auto widget = buildWidget(child, parent.size());
+            const int z = widget->z();
+            parent.addChild(std::move(widget), z);
+        }
+    }
+}
+
+}  // namespace
+
+void buildRoot(Node& root, const WidgetSpec& spec, Size parent) {
+    spec.namingFaults([&] {
+        Fields fields(spec.keys, variablesOf(spec, parent));
+        root.setSize(fields.size("size").value_or(parent));
+        finish(root, spec, fields, anchor::kBottomLeft);
+    });
+}
+
+}  // namespace engine
