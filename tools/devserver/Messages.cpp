@@ -47,7 +47,7 @@ bool setResult(Message& answer, int code) {
 
 std::unique_ptr<Message> failureFor(const Message& request) {
     const int requestId = static_cast<int>(game::msgTypeOf(request).value());
-    const Message* prototype = game::msgPrototype(static_cast<game::MSG_TYPE>(requestId + 1));
+    const Message* prototype = game::msgPrototype(static_cast<game::MsgId>(requestId + 1));
     if (!prototype) return nullptr;
     std::unique_ptr<Message> answer(prototype->New());
     echoOperation(request, *answer);

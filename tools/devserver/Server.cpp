@@ -17,12 +17,13 @@ namespace devserver {
 namespace {
 
 using game::MSG_TYPE;
+using game::MsgId;
 using google::protobuf::Message;
 
 /// Lets the client read the refusal first.
 constexpr double kCloseAfterRefusedLogin = 1;
 
-Role roleServing(MSG_TYPE request) {
+Role roleServing(MsgId request) {
     if (request == MSG_TYPE::DIR_REQ) return Role::Directory;
     return request == MSG_TYPE::AUTH_REQ ? Role::Auth : Role::Zone;
 }
@@ -105,12 +106,12 @@ public:
     int64_t lastTick = 0;
 
     bool muted = false;
-    std::set<MSG_TYPE> ignored;
-    std::set<MSG_TYPE> failing;
+    std::set<MsgId> ignored;
+    std::set<MsgId> failing;
     Delivery delivery = Delivery::Whole;
 
 private:
-    void serve(Link& link, MSG_TYPE id, const Message& request) {
+    void serve(Link& link, MsgId id, const Message& request) {
         if (link.role() != roleServing(id)) return;
         const bool fail = failing.erase(id) > 0;
         if (id == MSG_TYPE::DIR_REQ) {
@@ -198,7 +199,7 @@ void Server::push(const Message& message) {
     impl_->forEachPlayer([&](int64_t uin) { impl_->world.session(uin).send(message); });
 }
 
-void Server::ignore(MSG_TYPE request) {
+void Server::ignore(MsgId request) {
     impl_->ignored.insert(request);
 }
 
@@ -215,7 +216,7 @@ bool Server::muted() const {
     return impl_->muted;
 }
 
-void Server::failNext(MSG_TYPE request) {
+void Server::failNext(MsgId request) {
     impl_->failing.insert(request);
 }
 

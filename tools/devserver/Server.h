@@ -43,7 +43,7 @@ struct Options {
 
 /// A request as it arrived, except that a login key is blanked.
 struct ReceivedRequest {
-    game::MSG_TYPE id;
+    game::MsgId id;
     std::shared_ptr<const google::protobuf::Message> message;
 };
 
@@ -88,13 +88,13 @@ public:
     void push(const google::protobuf::Message& message);
 
     /// Drops the requests with this id until `resume`.
-    void ignore(game::MSG_TYPE request);
+    void ignore(game::MsgId request);
     /// Drops every request and pushes nothing until `resume`. Connections are still accepted.
     void mute();
     void resume();
     bool muted() const;
     /// Refuses the next request with this id: a failed answer, or none if its answer has no result code.
-    void failNext(game::MSG_TYPE request);
+    void failNext(game::MsgId request);
     void setDelivery(Delivery delivery);
 
     /// Closes every TCP connection.

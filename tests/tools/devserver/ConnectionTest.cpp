@@ -9,6 +9,7 @@ namespace devserver {
 namespace {
 
 using game::MSG_TYPE;
+using game::MsgId;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -67,7 +68,7 @@ TEST_F(DevserverConnection, MalformedFrameClosesOnlyItsConnection) {
     std::string longHeader = frameOf(cs::CsHeartReq());
     longHeader[3] = 7;
     for (const std::string& bytes :
-         {*game::encodeFrame(MSG_TYPE::LOGIN_REQ, "\xff\xff"), *game::encodeFrame(MSG_TYPE{999}, ""), longHeader}) {
+         {*game::encodeFrame(MSG_TYPE::LOGIN_REQ, "\xff\xff"), *game::encodeFrame(MsgId{999}, ""), longHeader}) {
         TestClient vandal(*server, server->ports().zone);
         vandal.sendBytes(bytes);
         EXPECT_TRUE(vandal.closed());

@@ -15,7 +15,7 @@ uint16_t numberAt(std::string_view bytes, size_t offset) {
 
 }  // namespace
 
-std::optional<std::string> encodeFrame(MSG_TYPE id, std::string_view body) {
+std::optional<std::string> encodeFrame(MsgId id, std::string_view body) {
     if (body.size() > kMaxBodySize) return std::nullopt;
     std::string bytes;
     bytes.reserve(FrameHeader::kSize + body.size());
@@ -35,7 +35,7 @@ void FrameReader::append(std::string_view bytes) {
 std::optional<Frame> FrameReader::next() {
     const std::string_view rest = std::string_view(buffer_).substr(taken_);
     if (rest.size() < FrameHeader::kSize) return std::nullopt;
-    const FrameHeader header{MSG_TYPE{numberAt(rest, 0)}, numberAt(rest, 2), numberAt(rest, 4)};
+    const FrameHeader header{MsgId{numberAt(rest, 0)}, numberAt(rest, 2), numberAt(rest, 4)};
     if (rest.size() < FrameHeader::kSize + header.bodyLength) return std::nullopt;
     taken_ += FrameHeader::kSize + header.bodyLength;
     return Frame{header, rest.substr(FrameHeader::kSize, header.bodyLength)};

@@ -13,7 +13,7 @@ namespace game {
 struct FrameHeader {
     static constexpr size_t kSize = 6;
 
-    MSG_TYPE id;
+    MsgId id;
     uint16_t headerLength;  ///< sent as `kSize`; the body begins there whatever it says
     uint16_t bodyLength;
 };
@@ -26,7 +26,7 @@ struct Frame {
 };
 
 /// Nothing for a body over `kMaxBodySize`.
-std::optional<std::string> encodeFrame(MSG_TYPE id, std::string_view body);
+std::optional<std::string> encodeFrame(MsgId id, std::string_view body);
 
 /// Cuts a stream of bytes into frames.
 class FrameReader {

@@ -1,0 +1,114 @@
+#pragma once
+
+// The schema's classes by name alone. A source that reads or fills one includes its "proto/<feature>.pb.h".
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace cs {
+
+class ActivityReq;
+class ActivityRsp;
+class ArmMachiningReq;
+class ArmMachiningRes;
+class ArmRecord;
+class AuthReq;
+class AuthRes;
+class AwardReq;
+class AwardRes;
+class BaseInfo;
+class CardActiveReq;
+class CardActiveRes;
+class CardEvolveReq;
+class CardEvolveRsp;
+class CardRecord;
+class CardStunt;
+class CardStuntReq;
+class CardStuntRes;
+class CardXlReq;
+class CardXlRes;
+class ChargeOrderReq;
+class ChargeOrderRsp;
+class ClientExtendReq;
+class ClientExtendRes;
+class CsArmInfoChgRes;
+class CsArmReq;
+class CsArmRes;
+class CsArmSearchReq;
+class CsArmSearchRes;
+class CsCardCureReq;
+class CsCardCureRes;
+class CsCardInfoChgRes;
+class CsCardSearchReq;
+class CsCardSearchRes;
+class CsCardStarUpReq;
+class CsCardStarUpRes;
+class CsCardStrenReq;
+class CsCardStrenRes;
+class CsCardTrainingReq;
+class CsCardTrainingRes;
+class CsChatReq;
+class CsHeartReq;
+class CsHeartRes;
+class CsRoleInfoChgRes;
+class CsSysTip;
+class CsTeamChgReq;
+class CsTeamChgRes;
+class CsTollgateReq;
+class CsTollgateRes;
+class CureRecord;
+class DetailInfoReq;
+class DetailInfoRes;
+class DirReq;
+class DirRes;
+class FundReq;
+class FundRsp;
+class JjcEnemy;
+class JjcInfo;
+class JjcReq;
+class JjcRes;
+class JjcShopInfo;
+class JjcTopList;
+class JudgeReq;
+class JudgeRes;
+class LevelupRewardReq;
+class LevelupRewardRsp;
+class LoginReq;
+class LoginRes;
+class ManorReq;
+class ManorRsp;
+class MoneyItem;
+class MonthCardReq;
+class MonthCardRes;
+class NameReq;
+class NameRes;
+class PloySectionInfoReq;
+class PloySectionInfoRes;
+class RegTaskReq;
+class RegTaskRsp;
+class RegisterInfoReq;
+class RegisterInfoRsp;
+class RiskReq;
+class RiskRes;
+class ScoreShopReq;
+class ScoreShopRsp;
+class SectionAward;
+class SeekReq;
+class SeekRes;
+class SelectCampReq;
+class SelectCampRes;
+class ShopReq;
+class ShopRes;
+class SigninReq;
+class SigninRes;
+class TaskReq;
+class TaskRes;
+class TeamRecord;
+class TiliActionReq;
+class TiliActionRes;
+class TujianReq;
+class TujianRes;
+class World;
+
+}  // namespace cs
