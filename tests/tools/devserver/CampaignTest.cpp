@@ -19,11 +19,15 @@ protected:
     int enter(int sectionId, int team = 0) {
         section = sectionId;
         node = (sectionId < 100 ? 9000 + sectionId : sectionId) * 100;
-        return request("MsgType: 1 EnterSection {{ SectionID: {} TeamIdx: {} }}", section, team).last<Answer>().enter().succ();
+        return request("MsgType: 1 EnterSection {{ SectionID: {} TeamIdx: {} }}", section, team)
+            .last<Answer>()
+            .enter()
+            .succ();
     }
 
     cs::TollgateGoRes go(int wanted = 0) {
-        received = request("MsgType: 2 Go {{ SectionID: {} CurrTollgateID: {} TollgateID: {} }}", section, node, wanted);
+        received =
+            request("MsgType: 2 Go {{ SectionID: {} CurrTollgateID: {} TollgateID: {} }}", section, node, wanted);
         const auto step = received.all<Answer>().front().go();
         node = step.tollgateid();
         return step;
@@ -146,7 +150,7 @@ TEST_F(DevserverCampaign, WoundsAreThoseOfTheReplayedActions) {
 TEST_F(DevserverCampaign, CarriesANewPlayerThroughTheTutorial) {
     login(AccountKind::New);
     send<cs::NameReq>("Name: '小桃'");
-    send<cs::SelectCampReq>("CampIdx: 2");
+    send<cs::SelectCampReq>("Campidx: 2");
 
     ASSERT_EQ(enter(7011), 0);
     go();

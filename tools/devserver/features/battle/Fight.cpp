@@ -167,7 +167,8 @@ void Fight::finishOff(Actions& actions) {
 /// Up to `count` different living fighters, drawn by their weights.
 std::vector<int> Fight::pickTargets(int side, int count) {
     std::vector<int> weights;
-    for (const Fighter& fighter : sides_[side]) weights.push_back(fighter.alive() ? std::max(1, fighter.targetWeight) : 0);
+    for (const Fighter& fighter : sides_[side])
+        weights.push_back(fighter.alive() ? std::max(1, fighter.targetWeight) : 0);
     std::vector<int> slots;
     for (int left = std::accumulate(weights.begin(), weights.end(), 0); left > 0 && std::ssize(slots) < count;) {
         int slot = 0;

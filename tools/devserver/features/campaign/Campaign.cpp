@@ -90,7 +90,8 @@ void go(Player& player, const cs::CsTollgateReq& request) {
     }
     if (run.has_fight() && !run.fight().has_award()) refuse("請先結束眼前的戰鬥");
     const auto team = marchingCards(player, run);
-    const db::TollgateDef& node = takeRoad(rowOf(db::tollgateDef, run.node()), wish.tollgateid(), team, player.random());
+    const db::TollgateDef& node =
+        takeRoad(rowOf(db::tollgateDef, run.node()), wish.tollgateid(), team, player.random());
     if (node.useTili) payForFight(player, run, team);
 
     const Army monsters = monstersOf(node);
@@ -114,7 +115,8 @@ void go(Player& player, const cs::CsTollgateReq& request) {
 template <class Part>
 state::NodeFight& fightNamedBy(Player& player, const Part& part) {
     auto& run = player.state<state::Run>();
-    if (!run.has_fight() || part.sectionid() != run.section() || part.tollgateid() != run.node()) refuse("這裡沒有戰鬥");
+    if (!run.has_fight() || part.sectionid() != run.section() || part.tollgateid() != run.node())
+        refuse("這裡沒有戰鬥");
     return *run.mutable_fight();
 }
 

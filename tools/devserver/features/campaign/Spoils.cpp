@@ -39,7 +39,8 @@ void noteMaterial(cs::SectionAward& award, int material, int amount) {
 
 bool ownsCharacter(Player& player, int cardId) {
     const int group = rowOf(db::cardDef, cardId).groupid;
-    return std::ranges::any_of(player.account().cards().cards(), [&](const auto& card) { return groupOf(card) == group; });
+    return std::ranges::any_of(player.account().cards().cards(),
+                               [&](const auto& card) { return groupOf(card) == group; });
 }
 
 std::vector<int> cardsDroppedIn(int sectionId) {
