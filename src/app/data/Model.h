@@ -1,0 +1,22 @@
+#pragma once
+
+// What the header of every model needs.
+
+#include <cstdint>
+
+#include "app/net/wire/MsgType.h"
+#include "engine/base/EventSource.h"
+
+namespace game {
+
+using namespace engine;
+
+class LoadingProgress;
+class Net;
+class ServerClock;
+struct PlayerRecord;
+
+/// The server's id of one owned card or arm; never 0.
+using Wid = int64_t;
+
+}  // namespace game

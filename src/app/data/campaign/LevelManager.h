@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/data/IdList.h"
+#include "app/data/Model.h"
+
+namespace db {
+struct SectionDef;
+}
+
+namespace game {
+
+class CardManager;
+class MonsterCard;
+
+enum class SectionType { NORMAL = 0, ELITE = 1 };
+
+/// The frontier: the furthest open normal section and its boss.
+struct MaxSectionInfo {
+    int maxSectionId = 0;
+    int bossHp = 0;
+    int bossMaxHp = 0;
+    int isBossDie = 0;
+};
+
+/// The highest open elite chapter and section; 0 for none.
+struct MaxEliteInfo {
+    int chapter = 0;
+    int sectionid = 0;
+};
+
+namespace EVENT_CODE {
+/// An answer about entering, marching, fighting or the award, refusals included. Test its `MsgType` first.
+inline constexpr Event<cs::CsTollgateRes> UPDATELEVELSEL{"updateLevelSel"};
+}  // namespace EVENT_CODE
+
+/// The player's progress through the campaign, and the sections last chosen.
+class LevelManager : public EventSource {
+public:
+    LevelManager(Net& net, const CardManager& cards);
+
+    bool isChapterExist(int chapterId) const { return chapters_.contains(chapterId); }
+    /// The chapter's section with this number, from 1, or null.
+    const db::SectionDef* getSectionInfo(int chapterId, int number) const;
+
+    /// All zeros until the role detail has arrived.
+    MaxSectionInfo getMaxSectionInfo() const { return maxSectionInfo_.value_or(MaxSectionInfo{}); }
+    void setMaxSectionInfo(int sectionId, int bossHp, int bossMaxHp, int isBossDie);
+    /// For normal sections.
+    bool isSectionPass(int sectionId) const;
+    /// Whether the frontier has moved since a normal section was last chosen.
+    bool isNewSectionOpen() const { return newSectionOpen_; }
+
+    /// Asks for the list of passed elite sections.
+    void onEliteInfo();
+    /// Looks for newly opened sections first. The result never falls.
+    MaxEliteInfo getMaxEliteInfo();
+    bool isEliteSectionExist(int sectionId) const;
+    bool isEliteSectionPass(int sectionId) const { return passIds_.contains(sectionId); }
+    bool isEliteChapterPass(int chapterId) const;
+    /// Whether the highest open elite section is yet to be chosen.
+    bool isEliteNewOpen() const { return eliteNewOpen_; }
+
+    void setSelSection(int sectionId, SectionType type);
+    /// 0 until one is chosen.
+    int getLastNorSelSectionId() const { return normalSelection_; }
+    int getLastEliteSelSectionId() const { return eliteSelection_; }
+
+    /// A node's monsters in the order of their places, with the empty ones closed up.
+    static std::vector<std::shared_ptr<MonsterCard>> createMonster(int tollgateId);
+    /// How many of a node's three roads carry a condition.
+    static int getBranchSelNum(int tollgateId);
+    /// Whether road 1 to 3 is open to the team. A road without a condition never is.
+    bool isBranchRoadEnabled(int road, int team, int tollgateId) const;
+
+private:
+    void onSectionInfoChg(const cs::CsTollgateRes& answer);
+    void onEliteSectionRes(const cs::PloySectionInfoRes& answer);
+
+    Net& net_;
+    const CardManager& cards_;
+    std::map<int, std::vector<const db::SectionDef*>> chapters_;
+    std::optional<MaxSectionInfo> maxSectionInfo_;
+    MaxEliteInfo maxEliteInfo_;
+    IdList passIds_;
+    int normalSelection_ = 0;
+    int eliteSelection_ = 0;
+    bool newSectionOpen_ = false;
+    bool eliteNewOpen_ = true;
+    Subscription answers_;
+    Subscription passLists_;
+};
+
+}  // namespace game

@@ -1,0 +1,337 @@
+#include "app/data/cards/CardManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include "app/data/Rows.h"
+#include "app/data/cards/CardOwner.h"
+#include "app/data/login/LoadingProgress.h"
+#include "app/data/login/PlayerRecord.h"
+#include "app/net/Net.h"
+#include "proto/cards.pb.h"
+#include "proto/growth.pb.h"
+#include "proto/team.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kBaseTiliCost = 3;
+constexpr int kCureHintEndLevel = 10;
+
+template <class Key>
+void sortBy(CardList& cards, Key key) {
+    std::ranges::stable_sort(cards, {}, [key](const CardPtr& card) { return key(*card); });
+}
+
+template <class Property>
+int countWith(const CardList& cards, Property property, int value) {
+    return static_cast<int>(std::ranges::count(cards, value, property));
+}
+
+template <class Property>
+CardList cardsWith(CardList cards, Property property, int value) {
+    std::erase_if(cards, [&](const CardPtr& card) { return std::invoke(property, card) != value; });
+    return cards;
+}
+
+template <class Property>
+int sumOf(const CardList& cards, Property property) {
+    int sum = 0;
+    for (const CardPtr& card : cards) sum += std::invoke(property, card);
+    return sum;
+}
+
+}  // namespace
+
+CardManager::CardManager(Net& net, LoadingProgress& progress, const PlayerRecord& record, const ServerClock& clock)
+    : net_(net), progress_(progress), owner_(std::make_shared<CardOwner>(CardOwner{record, clock})) {
+    for (const db::CardDef& row : db::cardDef) cardBookIds_.try_emplace(row.bookIndex, BookEntry{row.id, false});
+
+    answers_.push_back(net.addEvent(MSG_TYPE::TEAM_RES, this, &CardManager::onTeamRes));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_INFO_CHG, this, &CardManager::onCardChange));
+    answers_.push_back(net.addEvent(MSG_TYPE::TUJIAN_RES, this, &CardManager::onBookRes));
+    answers_.push_back(net.relay(MSG_TYPE::CARD_STREN_RES, *this, EVENT_CODE::UPDATESTREN));
+    answers_.push_back(net.relay(MSG_TYPE::CARD_CURE_RES, *this, EVENT_CODE::UPDATECURE));
+    answers_.push_back(net.relay(MSG_TYPE::CARD_STUNT_RES, *this, EVENT_CODE::UPDATESTUNT));
+    answers_.push_back(net.relay(MSG_TYPE::CARD_XL_RES, *this, EVENT_CODE::UPDATETRAIN));
+    answers_.push_back(net.relay(MSG_TYPE::CARD_ACTIVE_RES, *this, EVENT_CODE::UPDATESKILL));
+}
+
+bool CardManager::isCardExist(int cardId) const {
+    return countWith(cardPlayers_, &PlayerCard::getId, cardId) > 0;
+}
+
+bool CardManager::isNewCard(int cardId) const {
+    return countWith(cardPlayers_, &PlayerCard::getId, cardId) <= 1;
+}
+
+CardPtr CardManager::buildCard(const cs::CardRecord& record) const {
+    const db::CardDef* row = reportedRow(db::cardDef, record.id());
+    return row ? std::make_shared<PlayerCard>(*row, record, owner_) : nullptr;
+}
+
+void CardManager::createPlayerCard(const cs::CardRecord& record) {
+    if (CardPtr card = buildCard(record)) cardPlayers_.push_back(std::move(card));
+}
+
+void CardManager::changeCard(const cs::CardRecord& record) {
+    if (const CardPtr card = getCardByWid(record.wid())) {
+        card->changeCardData(record);
+    } else {
+        createPlayerCard(record);
+    }
+    dispatchEvent(EVENT_CODE::UPDATECARD, {record.wid()});
+    newCureJudge();
+}
+
+void CardManager::removeCard(Wid wid) {
+    std::erase_if(cardPlayers_, [wid](const CardPtr& card) { return card->getWid() == wid; });
+    std::erase_if(cureCardInfo_, [wid](const auto& slot) { return slot.second.cardWid == wid; });
+    dispatchEvent(EVENT_CODE::REMOVECARD);
+}
+
+void CardManager::resetAllData() {
+    maxGridNum_ = 0;
+    cardPlayers_.clear();
+    cureCardInfo_.clear();
+    cardPlayerTeam_ = {};
+}
+
+void CardManager::onCardChange(const cs::CsCardInfoChgRes& change) {
+    switch (change.op()) {
+        case cs::CsCardInfoChgRes::REMOVE: removeCard(change.card().wid()); break;
+        case cs::CsCardInfoChgRes::ADD:
+            createPlayerCard(change.card());
+            dispatchEvent(EVENT_CODE::UPDATECARD, {});
+            break;
+        case cs::CsCardInfoChgRes::CHANGE: changeCard(change.card()); break;
+        default: break;
+    }
+}
+
+void CardManager::sortByCardLvDown() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        return std::tuple(-card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
+    });
+}
+
+void CardManager::sortByCardLvUp() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        return std::tuple(card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
+    });
+}
+
+void CardManager::sortByCardTypeDown() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        return std::tuple(-card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
+    });
+}
+
+void CardManager::sortByCardTypeUp() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        return std::tuple(card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
+    });
+}
+
+void CardManager::sortByQualityDown() {
+    sortBy(cardPlayers_,
+           [](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
+}
+
+void CardManager::sortByQualityUp() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        return std::tuple(card.getQuality(), -card.getStar(), card.getLv(), card.getId(), card.getWid());
+    });
+}
+
+void CardManager::sortByInjuredLevel() {
+    sortBy(cardPlayers_, [](const PlayerCard& card) {
+        const double health = card.getMaxHp() > 0 ? static_cast<double>(card.getHp()) / card.getMaxHp() : 1;
+        return std::tuple(health, card.getWid());
+    });
+}
+
+CardList CardManager::getPlayerCardListByType(int type) {
+    sortByCardLvDown();
+    return cardsWith(cardPlayers_, &PlayerCard::getType, type);
+}
+
+CardList CardManager::getPlayerCardListByGrade(int grade) {
+    sortByCardLvDown();
+    return cardsWith(cardPlayers_, &PlayerCard::getGrade, grade);
+}
+
+CardList CardManager::getPlayerCardListByCareer(int career) {
+    sortByCardLvDown();
+    return cardsWith(cardPlayers_, &PlayerCard::getCareer, career);
+}
+
+CardList CardManager::getTeamByIndex(int team) const {
+    CardList members;
+    if (!isTeam(team)) return members;
+    for (const Wid wid : cardPlayerTeam_[team - 1]) {
+        if (CardPtr card = getCardByWid(wid)) members.push_back(std::move(card));
+    }
+    return members;
+}
+
+CardPtr CardManager::getTeamPlayerByIndex(int team, int position) const {
+    const CardList members = getTeamByIndex(team);
+    return position >= 1 && position <= std::ssize(members) ? members[position - 1] : nullptr;
+}
+
+int CardManager::getCardNumByGrade(int grade, int team) const {
+    return countWith(getTeamByIndex(team), &PlayerCard::getGrade, grade);
+}
+
+int CardManager::getCardNumByCareer(int career, int team) const {
+    return countWith(getTeamByIndex(team), &PlayerCard::getCareer, career);
+}
+
+int CardManager::getTeamPlayerTotalLv(int team) const {
+    return sumOf(getTeamByIndex(team), &PlayerCard::getLv);
+}
+
+int CardManager::getTeamPlayerTotalSpy(int team) const {
+    return sumOf(getTeamByIndex(team), &PlayerCard::getSpy);
+}
+
+int CardManager::getTeamPlayerCostTotalTili(int team) const {
+    return sumOf(getTeamByIndex(team), &PlayerCard::getTiliCost) + kBaseTiliCost;
+}
+
+bool CardManager::isTeamPlayerByIdExist(int team, int cardId) const {
+    return countWith(getTeamByIndex(team), &PlayerCard::getId, cardId) > 0;
+}
+
+void CardManager::addTeamPlayer(Wid wid, int team, int position) {
+    if (!isTeam(team) || position < 1) return;
+    std::vector<Wid>& members = cardPlayerTeam_[team - 1];
+    if (position <= std::ssize(members)) {
+        members[position - 1] = wid;
+    } else {
+        members.push_back(wid);
+    }
+    if (const CardPtr card = getCardByWid(wid)) card->setTeamIndex(team);
+}
+
+void CardManager::setArenaTeams(const ArenaTeams& teams) {
+    owner_->arena = &teams;
+}
+
+int CardManager::teamListing(Wid wid) const {
+    for (int team = kTeamCount; team >= 1; --team) {
+        if (std::ranges::count(cardPlayerTeam_[team - 1], wid) > 0) return team;
+    }
+    return 0;
+}
+
+void CardManager::sendAddTeamPlayer(int team, Wid wid) {
+    if (const CardPtr card = getCardByWid(wid)) sendTeamChange(cs::CsTeamChgReq::ADD, team, nullptr, card.get());
+}
+
+void CardManager::sendLeaveTeam(int team, Wid wid) {
+    if (const CardPtr card = getCardByWid(wid)) sendTeamChange(cs::CsTeamChgReq::LEAVE, team, card.get(), nullptr);
+}
+
+void CardManager::changeTeamInfo(int team, Wid teamWid, Wid pkgWid) {
+    const CardPtr leaving = getCardByWid(teamWid);
+    const CardPtr joining = getCardByWid(pkgWid);
+    if (leaving && joining) sendTeamChange(cs::CsTeamChgReq::REPLACE, team, leaving.get(), joining.get());
+}
+
+void CardManager::sendTeamChange(int op, int team, const PlayerCard* leaving, const PlayerCard* joining) {
+    auto request = getMsgInfo(MSG_TYPE::TEAM_REQ);
+    request.set_op(op);
+    request.set_teamidx(team - 1);
+    if (leaving) {
+        request.set_teamcardid(leaving->getId());
+        request.set_teamcardwid(leaving->getWid());
+    }
+    if (joining) {
+        request.set_pkgcardid(joining->getId());
+        request.set_pkgcardwid(joining->getWid());
+    }
+    net_.send(MSG_TYPE::TEAM_REQ, request);
+}
+
+void CardManager::onTeamRes(const cs::CsTeamChgRes& answer) {
+    if (answer.succ() != 0 || answer.teamidx() < 0 || answer.teamidx() >= kTeamCount) return;
+    const int team = answer.teamidx() + 1;
+    const CardList formerMembers = getTeamByIndex(team);
+    cardPlayerTeam_[team - 1].clear();
+    // A card that another team still lists must not count as free, or it would be offered as material.
+    for (const CardPtr& card : formerMembers) card->setTeamIndex(teamListing(card->getWid()));
+
+    int position = 0;
+    for (const cs::TeamCard& member : answer.team().teamcards()) addTeamPlayer(member.wid(), team, ++position);
+    dispatchEvent(EVENT_CODE::UPDATETEAM, {team});
+}
+
+std::optional<CureSlot> CardManager::getCardCureInfoByIndex(int slot) const {
+    const auto found = cureCardInfo_.find(slot);
+    return found == cureCardInfo_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void CardManager::addCardCureInfo(int wireSlot, const cs::CureRecord& record) {
+    const CardPtr card = getCardByWid(record.wid());
+    if (!card || wireSlot < 0 || wireSlot >= kCureSlotCount) {
+        logLine("Dropped the cure of card {} in slot {}", record.wid(), wireSlot);
+        return;
+    }
+    cureCardInfo_[wireSlot + 1] = {record.id(), record.wid(), record.endtime()};
+    card->setOnCureEndTime(record.endtime());
+}
+
+void CardManager::removeCardCureInfo(int slot) {
+    if (const auto removed = cureCardInfo_.extract(slot)) getCardByWid(removed.mapped().cardWid)->setOnCureEndTime(0);
+}
+
+bool CardManager::isCardOnCure(Wid wid) const {
+    const CardPtr card = getCardByWid(wid);
+    return card && card->isOnCure();
+}
+
+bool CardManager::cureListEmpty() const {
+    return std::ranges::none_of(cardPlayers_, [](const CardPtr& card) { return card->getHp() < card->getMaxHp(); });
+}
+
+void CardManager::newCureJudge() {
+    if (owner_->record.lv >= kCureHintEndLevel) return;
+    for (const CardPtr& card : cardPlayers_) {
+        if (card->isOnCure()) continue;
+        isNewCure_ = card->isPoYi();
+        if (isNewCure_) return;
+    }
+}
+
+void CardManager::onBookInfoReq() {
+    net_.send(MSG_TYPE::TUJIAN_REQ, getMsgInfo(MSG_TYPE::TUJIAN_REQ));
+}
+
+void CardManager::onBookRes(const cs::TujianRes& answer) {
+    for (const int cardId : answer.cardid()) insertBookInfo(cardId);
+    progress_.dispatchProgressEvent(MSG_TYPE::TUJIAN_RES);
+    dispatchEvent(EVENT_CODE::UPDATECARDBOOK);
+}
+
+void CardManager::insertBookInfo(int cardId) {
+    for (auto& [slot, entry] : cardBookIds_) {
+        if (entry.id == cardId) entry.isOpen = true;
+    }
+}
+
+std::optional<bool> CardManager::isCardInBook(int cardId) const {
+    for (const auto& [slot, entry] : cardBookIds_) {
+        if (entry.id == cardId) return entry.isOpen;
+    }
+    return std::nullopt;
+}
+
+std::optional<BookEntry> CardManager::getCardBookInfo(int slot) const {
+    const auto found = cardBookIds_.find(slot);
+    return found == cardBookIds_.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/data/Model.h"
+#include "app/data/cards/PlayerCard.h"
+
+namespace game {
+
+class ArenaTeams;
+
+struct CardChange {
+    std::optional<Wid> wid;  ///< nothing for an addition
+};
+
+struct TeamChange {
+    int teamIndex;  ///< from 1
+};
+
+namespace EVENT_CODE {
+inline constexpr Event<> REMOVECARD{"removeCard"};
+inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
+inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
+inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
+// Answers passed on as they came, refusals included.
+inline constexpr Event<cs::CsCardStrenRes> UPDATESTREN{"updateStren"};
+inline constexpr Event<cs::CsCardCureRes> UPDATECURE{"updateCure"};
+inline constexpr Event<cs::CardStuntRes> UPDATESTUNT{"updateStunt"};
+inline constexpr Event<cs::CardXlRes> UPDATETRAIN{"updateTrain"};
+inline constexpr Event<cs::CardActiveRes> UPDATESKILL{"updateSkill"};
+}  // namespace EVENT_CODE
+
+struct CureSlot {
+    int cardId;
+    Wid cardWid;
+    int64_t endTime;
+};
+
+struct BookEntry {
+    int id;
+    bool isOpen;  ///< the player has had the card
+};
+
+/// The player's cards, teams, cure slots and card book. Teams, positions and slots count from 1; a look-up that finds no
+/// card gives null.
+class CardManager : public EventSource {
+public:
+    static constexpr int kTeamCount = 5;
+    static constexpr int kTeamSize = 6;
+    static constexpr int kCureSlotCount = 6;
+
+    CardManager(Net& net, LoadingProgress& progress, const PlayerRecord& record, const ServerClock& clock);
+
+    // The bag.
+
+    /// The live list, in the order of the last sort.
+    const CardList& getPlayerCardList() const { return cardPlayers_; }
+    CardPtr getCardByWid(Wid wid) const { return findCard(cardPlayers_, wid); }
+    /// The number of cards owned.
+    int getMaxSlot() const { return static_cast<int>(cardPlayers_.size()); }
+    /// The capacity.
+    int getMaxGridNum() const { return maxGridNum_; }
+    void setMaxGridNum(int capacity) { maxGridNum_ = capacity; }
+    bool isCardExist(int cardId) const;
+    /// True with at most one card of the kind.
+    bool isNewCard(int cardId) const;
+
+    /// A card that is not put in the bag, such as an opponent's. Null, with a console line, for an unknown kind.
+    CardPtr buildCard(const cs::CardRecord& record) const;
+    void createPlayerCard(const cs::CardRecord& record);
+    void changeCard(const cs::CardRecord& record);
+    void removeCard(Wid wid);
+    /// Empties the bag, the teams and the cure slots. The book and the two flags stay.
+    void resetAllData();
+
+    void sortByCardLvDown();
+    void sortByCardLvUp();
+    void sortByCardTypeDown();
+    void sortByCardTypeUp();
+    void sortByQualityDown();
+    void sortByQualityUp();
+    void sortByInjuredLevel();
+    /// These three first sort the live list by descending level.
+    CardList getPlayerCardListByType(int type);
+    CardList getPlayerCardListByGrade(int grade);
+    CardList getPlayerCardListByCareer(int career);
+
+    // Teams. Look-ups skip a member that is no longer owned.
+
+    CardList getTeamByIndex(int team) const;
+    CardPtr getTeamPlayerByIndex(int team, int position) const;
+    CardPtr getTeamPlayerByWid(int team, Wid wid) const { return findCard(getTeamByIndex(team), wid); }
+    CardPtr getTeamLeader(int team) const { return getTeamPlayerByIndex(team, 1); }
+    CardPtr getImportTeamLeader() const { return getTeamLeader(1); }
+    int getTeamPlayerNum(int team) const { return static_cast<int>(getTeamByIndex(team).size()); }
+    int getCardNumByGrade(int grade, int team) const;
+    int getCardNumByCareer(int career, int team) const;
+    int getTeamPlayerTotalLv(int team) const;
+    int getTeamPlayerTotalSpy(int team) const;
+    /// The action points that a fight with this team costs.
+    int getTeamPlayerCostTotalTili(int team) const;
+    bool isTeamPlayerByIdExist(int team, int cardId) const;
+    /// Overwrites the position, or appends when the team is shorter.
+    void addTeamPlayer(Wid wid, int team, int position);
+    void setArenaTeams(const ArenaTeams& teams);
+
+    /// Only the answer changes a team. Nothing is sent for a card that is not owned.
+    void sendAddTeamPlayer(int team, Wid wid);
+    void sendLeaveTeam(int team, Wid wid);
+    void changeTeamInfo(int team, Wid teamWid, Wid pkgWid);
+
+    // Healing.
+
+    /// The running cures by slot. Each names an owned card.
+    const std::map<int, CureSlot>& getCardCureInfo() const { return cureCardInfo_; }
+    std::optional<CureSlot> getCardCureInfoByIndex(int slot) const;
+    /// This slot alone counts from 0, as on the wire. A record of no owned card or of no slot is dropped.
+    void addCardCureInfo(int wireSlot, const cs::CureRecord& record);
+    void removeCardCureInfo(int slot);
+    bool isCardOnCure(Wid wid) const;
+    /// True when no card is wounded.
+    bool cureListEmpty() const;
+    /// The beginner's hint that a card needs healing. It is no longer judged from level 10 on.
+    bool isNewCureCard() const { return isNewCure_; }
+    void newCureJudge();
+
+    /// Whether to ask before diamonds make up for crystal in stunt learning.
+    bool isStuntCostTips() const { return stuntTipsCost_; }
+    void setStuntCostTipsState(bool ask) { stuntTipsCost_ = ask; }
+
+    // The book.
+
+    void onBookInfoReq();
+    void insertBookInfo(int cardId);
+    /// Whether the kind's entry is open; nothing for a kind without an entry.
+    std::optional<bool> isCardInBook(int cardId) const;
+    std::optional<BookEntry> getCardBookInfo(int slot) const;
+
+private:
+    static bool isTeam(int team) { return team >= 1 && team <= kTeamCount; }
+    /// The last team that lists the card, or 0.
+    int teamListing(Wid wid) const;
+    void sendTeamChange(int op, int team, const PlayerCard* leaving, const PlayerCard* joining);
+    void onTeamRes(const cs::CsTeamChgRes& answer);
+    void onCardChange(const cs::CsCardInfoChgRes& change);
+    void onBookRes(const cs::TujianRes& answer);
+
+    Net& net_;
+    LoadingProgress& progress_;
+    std::shared_ptr<CardOwner> owner_;
+    CardList cardPlayers_;
+    int maxGridNum_ = 0;
+    std::array<std::vector<Wid>, kTeamCount> cardPlayerTeam_;
+    std::map<int, CureSlot> cureCardInfo_;
+    std::map<int, BookEntry> cardBookIds_;
+    bool isNewCure_ = false;
+    bool stuntTipsCost_ = true;
+    std::vector<Subscription> answers_;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "app/data/equipment/ArmManager.h"
+
+#include <algorithm>
+
+#include "app/net/Net.h"
+#include "app/net/Schema.h"
+#include "proto/equipment.pb.h"
+
+namespace game {
+namespace {
+
+constexpr Color kNameColors[] = {{20, 192, 24}, {24, 127, 222}, {204, 96, 209}, {186, 108, 7}, {186, 7, 7}};
+
+}  // namespace
+
+ArmManager::ArmManager(Net& net)
+    : net_(net),
+      answers_(net.addEvent(MSG_TYPE::ARM_RES, this, &ArmManager::onArmRes)),
+      changes_(net.addEvent(MSG_TYPE::ARM_INFO_CHG, this, &ArmManager::onArmChgRes)) {}
+
+std::vector<Arm> ArmManager::getArmListByType(ArmType type) const {
+    std::vector<Arm> arms;
+    std::ranges::copy_if(arms_, std::back_inserter(arms), [type](const Arm& arm) { return arm.getType() == type; });
+    return arms;
+}
+
+std::optional<Arm> ArmManager::getArmByWid(Wid wid) const {
+    const auto arm = std::ranges::find(arms_, wid, &Arm::getWid);
+    return arm == arms_.end() ? std::nullopt : std::optional(*arm);
+}
+
+void ArmManager::sortByArmTypeUp() {
+    std::ranges::stable_sort(arms_, {}, [](const Arm& arm) { return std::pair(arm.getType(), -arm.getId()); });
+}
+
+void ArmManager::createArm(const cs::ArmRecord& record) {
+    if (const auto arm = Arm::create(record.armid(), record.wid())) arms_.push_back(*arm);
+}
+
+void ArmManager::removeArm(Wid wid) {
+    std::erase_if(arms_, [wid](const Arm& arm) { return arm.getWid() == wid; });
+}
+
+bool ArmManager::sendPutOn(Wid armWid, int cardId, Wid cardWid, int slot) {
+    const auto arm = getArmByWid(armWid);
+    if (!arm) return false;
+    auto request = getMsgInfo(MSG_TYPE::ARM_REQ);
+    request.set_msgtype(enumValue("CLT_ARM", "CLT_ARM_PUT_ON").value());
+    request.set_idx(slot);
+    request.set_armid(arm->getId());
+    request.set_armwid(armWid);
+    request.set_cardid(cardId);
+    request.set_cardwid(cardWid);
+    net_.send(MSG_TYPE::ARM_REQ, request);
+    return true;
+}
+
+Color ArmManager::getArmColorById(int armId) {
+    const db::ArmDef* definition = db::armDef.require(armId);
+    return kNameColors[std::clamp<int>(definition ? definition->color : 1, 1, std::size(kNameColors)) - 1];
+}
+
+void ArmManager::onArmRes(const cs::CsArmRes& answer) {
+    if (answer.succ() == 0) dispatchEvent(EVENT_CODE::UPDATEARM, answer);
+}
+
+void ArmManager::onArmChgRes(const cs::CsArmInfoChgRes& change) {
+    const cs::ArmRecord& record = change.arm();
+    switch (change.op()) {
+        case cs::CsArmInfoChgRes::REMOVE: removeArm(record.wid()); break;
+        case cs::CsArmInfoChgRes::ADD: createArm(record); break;
+        case cs::CsArmInfoChgRes::CHGINFO:
+            if (const auto arm = std::ranges::find(arms_, record.wid(), &Arm::getWid); arm != arms_.end()) {
+                arm->chgArmData(record);
+            }
+            break;
+        case cs::CsArmInfoChgRes::CHGARM:
+            if (change.has_swap()) {
+                removeArm(change.swap().wid());
+                createArm(record);
+            }
+            break;
+        default: break;
+    }
+    dispatchEvent(EVENT_CODE::CHGARM, record.wid());
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/data/Model.h"
+#include "app/data/equipment/Arm.h"
+#include "engine/base/Geometry.h"
+
+namespace game {
+
+namespace EVENT_CODE {
+/// An equip request succeeded.
+inline constexpr Event<cs::CsArmRes> UPDATEARM{"updateArm"};
+/// The server reported a change of the bag that concerns this arm.
+inline constexpr Event<Wid> CHGARM{"chgArm"};
+}  // namespace EVENT_CODE
+
+/// The bag of spare arms. Those that are worn belong to their cards.
+class ArmManager : public EventSource {
+public:
+    explicit ArmManager(Net& net);
+
+    /// The capacity.
+    int getMaxSlot() const { return maxSlot_; }
+    void setMaxSlot(int capacity) { maxSlot_ = capacity; }
+    int getArmCount() const { return static_cast<int>(arms_.size()); }
+
+    /// The live list, in order of arrival or of the last sort.
+    const std::vector<Arm>& getArmList() const { return arms_; }
+    std::vector<Arm> getArmListByType(ArmType type) const;
+    std::optional<Arm> getArmByWid(Wid wid) const;
+    /// By type, and within one by descending id.
+    void sortByArmTypeUp();
+
+    void createArm(const cs::ArmRecord& record);
+    void removeArm(Wid wid);
+    void removeAllArms() { arms_.clear(); }
+
+    /// Asks to put an arm of the bag into a card's slot, counted from 0. False, and nothing sent, when it is not there.
+    bool sendPutOn(Wid armWid, int cardId, Wid cardWid, int slot);
+
+    /// The colour in which the name of this kind of arm is drawn.
+    static Color getArmColorById(int armId);
+
+private:
+    void onArmRes(const cs::CsArmRes& answer);
+    void onArmChgRes(const cs::CsArmInfoChgRes& change);
+
+    Net& net_;
+    std::vector<Arm> arms_;
+    int maxSlot_ = 0;
+    Subscription answers_;
+    Subscription changes_;
+};
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#include "app/data/login/MainPlayer.h"
+
+#include <stdexcept>
+
+#include "app/data/arena/PvpManager.h"
+#include "app/data/campaign/LevelManager.h"
+#include "app/data/cards/CardManager.h"
+#include "app/data/cards/CommentManager.h"
+#include "app/data/equipment/ArmManager.h"
+#include "app/data/login/ServerClock.h"
+#include "app/data/login/SessionDelegate.h"
+#include "app/data/rewards/GiftDataManager.h"
+#include "app/data/rewards/LvGiftData.h"
+#include "app/data/rewards/MissionManager.h"
+#include "app/data/rewards/SevenDayData.h"
+#include "app/data/rewards/SignInData.h"
+#include "app/data/shop/ChargeOrders.h"
+#include "app/data/shop/MonthCardData.h"
+#include "app/data/shop/ShopData.h"
+#include "app/net/Net.h"
+#include "app/net/wire/Catalogue.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "proto/guide.pb.h"
+#include "proto/login.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kLoginSucc = 1;
+constexpr int kVipOfExtraFreeRecruit = 5;
+
+}  // namespace
+
+/// Built in this order: a model may take those above it.
+struct MainPlayer::Managers {
+    MainPlayer& player;
+    Net& net = *player.net_;
+    const PlayerRecord& record = player.record_;
+    const ServerClock& clock = player.clock_;
+
+    ChargeOrders chargeOrders{net, player.delegate_};
+    CardManager cardManager{net, player, record, clock};
+    LevelManager levelManager{net, cardManager};
+    ArmManager armManager{net};
+    MissionManager missionManager{net, player};
+    PvpManager pvpManager{net, player, record, cardManager};
+    CommentManager commentManager{record};
+    SignInData signInData{net, player, clock};
+    LvGiftData lvUpGiftData{net, player, record};
+    MonthCardData monthCardData{net, player, clock, chargeOrders};
+    GiftDataManager giftDataManager{net, player};
+    ShopData shopData{net, chargeOrders};
+    SevenDayData sevenDayData{net, clock};
+};
+
+MainPlayer::MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock,
+                       SessionDelegate& delegate)
+    : net_(std::move(net)), record_(record), clock_(clock), delegate_(delegate) {
+    record_.loginSeq = 0;
+    answers_.push_back(net_->addEvent(MSG_TYPE::LOGIN_RES, this, &MainPlayer::onEnterWorld));
+    answers_.push_back(net_->addEvent(MSG_TYPE::ROLE_INFO_CHG, this, &MainPlayer::onRoleChgRes));
+    answers_.push_back(net_->addEvent(MSG_TYPE::ROLE_DETAIL_INFO_RES, this, &MainPlayer::onRoleDetailRes));
+    answers_.push_back(net_->relay(MSG_TYPE::TILI_ACTION_RES, *this, EVENT_CODE::TILIOPTIONRES));
+    answers_.push_back(
+        net_->addEvent(MSG_TYPE::SYS_TIP, [this](const cs::CsSysTip& tip) { delegate_.showServerTip(tip.tip()); }));
+}
+
+MainPlayer::~MainPlayer() = default;
+
+MainPlayer::Managers& MainPlayer::managers() const {
+    if (!managers_) throw std::logic_error("a manager is used before the login is accepted");
+    return *managers_;
+}
+
+// clang-format off
+CardManager& MainPlayer::getCardManager() const { return managers().cardManager; }
+LevelManager& MainPlayer::getLevelManager() const { return managers().levelManager; }
+ArmManager& MainPlayer::getArmManager() const { return managers().armManager; }
+MissionManager& MainPlayer::getMissionManager() const { return managers().missionManager; }
+PvpManager& MainPlayer::getPvpManager() const { return managers().pvpManager; }
+CommentManager& MainPlayer::getCommentManager() const { return managers().commentManager; }
+SignInData& MainPlayer::getSignInData() const { return managers().signInData; }
+LvGiftData& MainPlayer::getLvUpGiftData() const { return managers().lvUpGiftData; }
+MonthCardData& MainPlayer::getMonthCardData() const { return managers().monthCardData; }
+GiftDataManager& MainPlayer::getGiftDataManager() const { return managers().giftDataManager; }
+ShopData& MainPlayer::getShopData() const { return managers().shopData; }
+SevenDayData& MainPlayer::getSevenDayGiftData() const { return managers().sevenDayData; }
+ChargeOrders& MainPlayer::getChargeOrders() const { return managers().chargeOrders; }
+// clang-format on
+
+void MainPlayer::savePlayerExtendInfo(std::string text) {
+    record_.extend = std::move(text);
+    auto request = getMsgInfo(MSG_TYPE::CLIENT_EXTEND_REQ);
+    request.set_extend(record_.extend);
+    net_->send(MSG_TYPE::CLIENT_EXTEND_REQ, request);
+}
+
+std::array<int64_t, 7> MainPlayer::getAllStuffInfo() const {
+    return {record_.wood, record_.iron, record_.cloth, record_.rock, record_.xuanIron, record_.silk, record_.qiRock};
+}
+
+bool MainPlayer::isTimeToGetFreeTili() const {
+    return record_.freeTiliTime <= clock_.getSvrTime();
+}
+
+bool MainPlayer::isTimeToFreeRecruit() const {
+    const int64_t now = clock_.getSvrTime();
+    return record_.nextFreeAwardTime <= now ||
+           (record_.vip >= kVipOfExtraFreeRecruit && record_.nextVipFreeAwardTime <= now);
+}
+
+bool MainPlayer::isTimeToSignIn() const {
+    return localTime(clock_.getSvrTime()).day != localTime(getSignInData().getLastSignInTime()).day;
+}
+
+void MainPlayer::onRoleChgRes(const cs::CsRoleInfoChgRes& change) {
+    record_.fill(change.baseinfo());
+    dispatchEvent(EVENT_CODE::UPDATEROLE);
+}
+
+void MainPlayer::initData() {
+    managers_.reset(new Managers{*this});
+}
+
+void MainPlayer::onEnterWorld(const cs::LoginRes& answer) {
+    // Later answers belong to a reconnect, which reloads nothing.
+    if (record_.loginSeq != 0) return;
+    if (answer.succ() != kLoginSucc) {
+        logLine("The zone refused the login with code {}", answer.succ());
+        dispatchEvent(kLoginFailed, LoginFailure::ZoneRefused);
+        return;
+    }
+    initData();
+    const cs::PlayerData& player = answer.playerdata();
+    record_.uin = player.uin();
+    record_.name = player.name();
+    record_.title = player.title();
+    record_.extend = player.extend();
+    record_.fill(player.baseinfo());
+    record_.loginSeq = std::max<int64_t>(answer.loginseq(), 0) + 1;
+    dispatchEvent(kLoginAccepted, answer.svrtime());
+
+    if (answer.isselectcamp() == 0) {
+        dispatchEvent(EVENT_CODE::CAMPSELECT);
+    } else {
+        getCardManager().onBookInfoReq();
+    }
+}
+
+void MainPlayer::roleDetailReq() {
+    cs::DetailInfoReq request;
+    request.set_invaild(0);
+    net_->send(MSG_TYPE::ROLE_DETAIL_INFO_REQ, request);
+}
+
+void MainPlayer::onRoleDetailRes(const cs::DetailInfoRes& detail) {
+    CardManager& cards = getCardManager();
+    cards.resetAllData();
+    cards.setMaxGridNum(detail.card().maxnum());
+    for (const cs::CardRecord& card : detail.card().cards()) cards.createPlayerCard(card);
+    int team = 0;
+    for (const cs::TeamRecord& lineUp : detail.team().teams()) {
+        ++team;
+        int position = 0;
+        for (const cs::TeamCard& member : lineUp.teamcards()) cards.addTeamPlayer(member.wid(), team, ++position);
+    }
+
+    ArmManager& arms = getArmManager();
+    arms.setMaxSlot(detail.arm().maxnum());
+    arms.removeAllArms();
+    for (const cs::ArmRecord& arm : detail.arm().arms()) arms.createArm(arm);
+
+    dispatchProgressEvent(MSG_TYPE::ROLE_DETAIL_INFO_RES);
+    const cs::SectionProgress& frontier = detail.section();
+    getLevelManager().setMaxSectionInfo(frontier.currsectionid(), frontier.leavehp(), frontier.counthp(),
+                                        frontier.isbossdie());
+}
+
+void MainPlayer::progress(MsgId answer) {
+    switch (answer) {
+        case MSG_TYPE::TUJIAN_RES: getSignInData().onReqSignInfo(); break;
+        case MSG_TYPE::SIGNIN_RES: getLvUpGiftData().reqGiftInfo(); break;
+        case MSG_TYPE::LEVELUP_REWARD_RES: getMonthCardData().onInfoReq(); break;
+        case MSG_TYPE::MONTH_CARD_RES: getGiftDataManager().reqGiftInfo(); break;
+        case MSG_TYPE::ACTIVITY_RSP:
+            getMissionManager().requireAllMission();
+            getShopData().shopInfoReq();
+            break;
+        case MSG_TYPE::TASK_RES: roleDetailReq(); break;
+        case MSG_TYPE::ROLE_DETAIL_INFO_RES: getPvpManager().reqAllPvpInfo(); break;
+        case MSG_TYPE::JJC_RES:
+            if (getCardManager().getMaxSlot() > 0) {
+                dispatchEvent(EVENT_CODE::ONENTERWORLD);
+            } else {
+                dispatchEvent(kLoginFailed, LoginFailure::NoCards);
+            }
+            break;
+        default: break;
+    }
+}
+
+void MainPlayer::dispatchProgressEvent(MsgId answer) {
+    dispatchEvent(EVENT_CODE::LOGINPROESS, answer);
+}
+
+void MainPlayer::reportFailure(MsgId answer, int code) {
+    logLine("{} failed with code {}", msgKey(answer), code);
+    dispatchEvent(kLoginFailed, LoginFailure::LinkFailed);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/data/Model.h"
+
+namespace game {
+
+/// The player's values as the server last reported them. Times are on the server's clock.
+struct PlayerRecord {
+    /// Replaces every value that the message carries. A level without a row keeps the previous limits.
+    void fill(const cs::BaseInfo& info);
+
+    /// The stock of a `MoneyType` 1 to 3, 7 or 10 to 21; nothing for any other.
+    std::optional<int64_t> amountOf(int moneyType) const;
+    /// The stock of evolve essence 1 to 5; 0 for any other number.
+    int64_t essenceOf(int quality) const;
+
+    int64_t uin = 0;
+    std::string name;
+    int title = 0;       ///< form of address from 1; 0 until chosen
+    std::string extend;  ///< the client's own text, which the server keeps
+
+    int lv = 0;
+    int exp = 0;
+    int maxExp = 0;
+    int tili = 0;  ///< action points
+    int maxTili = 0;
+    int vip = 0;
+    int64_t totalCharge = 0;
+
+    int64_t gold = 0;
+    int64_t shuijing = 0;  ///< crystal
+    int64_t rmb = 0;       ///< diamonds
+    int64_t cureCoin = 0;
+    int64_t pvpGlory = 0;
+    int64_t cardScore = 0;
+    int64_t wood = 0, iron = 0, cloth = 0, rock = 0, xuanIron = 0, silk = 0, qiRock = 0;
+    int64_t xlReel = 0;     ///< training scrolls
+    int64_t xlReelGao = 0;  ///< advanced training scrolls
+    int64_t qReel = 0;      ///< exploration speed-up scrolls
+    int64_t tsVal = 0;      ///< exploration points
+    int64_t maxTsVal = 0;
+    int64_t fastFightCoin = 0;
+    std::array<int64_t, 5> evolveCoin{};
+
+    int64_t freeTiliTime = 0;
+    int64_t nextFreeAwardTime = 0;
+    int64_t nextVipFreeAwardTime = 0;
+    int moneyCount = 0;         ///< action-point purchases with gold today
+    int diamondCount = 0;       ///< action-point purchases with diamonds today
+    int moneyRecruitCount = 0;  ///< gold recruits today
+
+    int maxCureGrid = 0;   ///< open cure slots, as the healing screen last heard
+    int64_t loginSeq = 0;  ///< 0 until the current login has been accepted
+};
+
+}  // namespace game

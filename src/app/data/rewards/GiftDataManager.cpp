@@ -1,0 +1,52 @@
+#include "app/data/rewards/GiftDataManager.h"
+
+#include "app/data/db/GiftTables.h"
+#include "app/data/login/LoadingProgress.h"
+#include "app/net/Net.h"
+#include "engine/base/Log.h"
+#include "proto/rewards.pb.h"
+
+namespace game {
+
+GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
+    : net_(net), progress_(progress), answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)) {}
+
+bool GiftDataManager::isOhAcceptable() const {
+    return std::ranges::any_of(db::CardAwardTimeRewardDef, [this](const auto& gift) {
+        return gift.time <= recruitTimes_ && !isOHGiftAlreadyGet(gift.id);
+    });
+}
+
+void GiftDataManager::reqGiftInfo() {
+    reqGiftReward(cs::ACTIVITY_TYPE_QUERY, 0);
+}
+
+void GiftDataManager::reqGiftReward(int operation, int kind, int rewardId) {
+    auto request = getMsgInfo(MSG_TYPE::ACTIVITY_REQ);
+    request.set_msgtype(operation);
+    request.set_activityid(kind);
+    request.set_rewardid(rewardId);
+    net_.send(MSG_TYPE::ACTIVITY_REQ, request);
+}
+
+void GiftDataManager::onGiftRes(const cs::ActivityRsp& answer) {
+    if (answer.succ() != 0) {
+        progress_.reportFailure(MSG_TYPE::ACTIVITY_RSP, answer.succ());
+        return;
+    }
+    switch (answer.msgtype()) {
+        case cs::ACTIVITY_TYPE_QUERY:
+            firstChargeState_ = static_cast<FirstChargeState>(answer.first_charge_reward());
+            bossGiftsClaimable_.assign(answer.boss_kill_rewards_new());
+            bossGiftsClaimed_.assign(answer.boss_kill_rewards_old());
+            recruitTimes_ = answer.rmb_card_award_time();
+            recruitGiftsClaimed_.assign(answer.rmb_card_award_time_rewards());
+            progress_.dispatchProgressEvent(MSG_TYPE::ACTIVITY_RSP);
+            break;
+        case cs::ACTIVITY_TYPE_REWARD: reqGiftInfo(); break;
+        default: logLine("ACTIVITY_RSP has the unknown operation {}", answer.msgtype()); return;
+    }
+    dispatchEvent(EVENT_CODE::GIFT_INFO, {answer.msgtype()});
+}
+
+}  // namespace game
