@@ -44,8 +44,8 @@ struct BookEntry {
     bool isOpen;  ///< the player has had the card
 };
 
-/// The player's cards, teams, cure slots and card book. Teams, positions and slots count from 1; a look-up that finds no
-/// card gives null.
+/// The player's cards, teams, cure slots and card book. Teams, positions and slots count from 1; a look-up that finds
+/// no card gives null.
 class CardManager : public EventSource {
 public:
     static constexpr int kTeamCount = 5;

@@ -63,8 +63,9 @@ std::optional<json> getResponseInfo(const HttpResponse& response) {
 }  // namespace
 
 void CommentManager::addCommentReq(CommentSubject subject, const std::string& text) {
-    httpRequest(EVENT::ADD_COMMENT, {subject},
-                {{"opertype", kAddOp}, {"uin", std::to_string(record_.uin)}, {"message", text}, {"nickname", record_.name}});
+    httpRequest(
+        EVENT::ADD_COMMENT, {subject},
+        {{"opertype", kAddOp}, {"uin", std::to_string(record_.uin)}, {"message", text}, {"nickname", record_.name}});
 }
 
 void CommentManager::getAllCommentReq(CommentSubject subject) {

@@ -151,8 +151,8 @@ void LoginFlow::enterZone() {
     MainPlayer& player = session_.createMainPlayer();
     step_.push_back(player.addEventListener(EVENT_CODE::LOGINPROESS, [this](MsgId answer) { onProgress(answer); }));
     step_.push_back(player.addEventListener(EVENT_CODE::CAMPSELECT, [this] { dispatchEvent(kCampSelect); }));
-    step_.push_back(player.addEventListener(MainPlayer::kLoginFailed,
-                                            [this](LoginFailure failure) { dispatchEvent(kRefused, textOf(failure)); }));
+    step_.push_back(player.addEventListener(
+        MainPlayer::kLoginFailed, [this](LoginFailure failure) { dispatchEvent(kRefused, textOf(failure)); }));
     step_.push_back(player.addEventListener(EVENT_CODE::ONENTERWORLD, [this] {
         step_.clear();
         dispatchEvent(kWorldEntered);

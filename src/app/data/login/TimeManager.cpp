@@ -16,7 +16,8 @@ constexpr double kLongestSilence = 4;
 
 TimeManager::TimeManager(std::shared_ptr<Net> net)
     : net_(std::move(net)),
-      answers_(net_->addEvent(MSG_TYPE::HEART_RES, [this](const cs::CsHeartRes& answer) { update(answer.svrtime()); })) {}
+      answers_(
+          net_->addEvent(MSG_TYPE::HEART_RES, [this](const cs::CsHeartRes& answer) { update(answer.svrtime()); })) {}
 
 void TimeManager::update(int64_t serverTime) {
     svrTime_ = serverTime;

@@ -9,7 +9,9 @@
 namespace game {
 
 GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
-    : net_(net), progress_(progress), answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)) {}
+    : net_(net),
+      progress_(progress),
+      answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)) {}
 
 bool GiftDataManager::isOhAcceptable() const {
     return std::ranges::any_of(db::CardAwardTimeRewardDef, [this](const auto& gift) {

@@ -34,7 +34,8 @@ public:
     bool isOhAcceptable() const;
 
     void reqGiftInfo();
-    /// Takes a `cs::ActivityOp` and a `cs::ActivityKind`. A claim shows here only with the query that follows its answer.
+    /// Takes a `cs::ActivityOp` and a `cs::ActivityKind`. A claim shows here only with the query that follows its
+    /// answer.
     void reqGiftReward(int operation, int kind, int rewardId = 0);
 
 private:

@@ -11,7 +11,9 @@
 namespace game {
 
 MissionManager::MissionManager(Net& net, LoadingProgress& progress)
-    : net_(net), progress_(progress), answers_(net.addEvent(MSG_TYPE::TASK_RES, this, &MissionManager::onGetAllMission)) {}
+    : net_(net),
+      progress_(progress),
+      answers_(net.addEvent(MSG_TYPE::TASK_RES, this, &MissionManager::onGetAllMission)) {}
 
 void MissionManager::requireAllMission() {
     auto request = getMsgInfo(MSG_TYPE::TASK_REQ);
@@ -41,7 +43,8 @@ int MissionManager::getTipsNumByType(int tasktype) const {
 
 void MissionManager::onGetAllMission(const cs::TaskRes& answer) {
     const auto store = [this](const cs::TaskOne& one) {
-        if (const db::TaskDef* row = reportedRow(db::taskDef, one.id())) task_[one.id()] = {one.stat(), one.curr(), row};
+        if (const db::TaskDef* row = reportedRow(db::taskDef, one.id()))
+            task_[one.id()] = {one.stat(), one.curr(), row};
     };
     if (answer.msgtype() == cs::TaskReq::ALL) {
         task_.clear();

@@ -22,7 +22,9 @@ int productOf(ChargeType type, int value) {
 }  // namespace
 
 ChargeOrders::ChargeOrders(Net& net, SessionDelegate& delegate)
-    : net_(net), delegate_(delegate), answers_(net.addEvent(MSG_TYPE::CHARGE_ORDER_RSP, this, &ChargeOrders::onPayRes)) {}
+    : net_(net),
+      delegate_(delegate),
+      answers_(net.addEvent(MSG_TYPE::CHARGE_ORDER_RSP, this, &ChargeOrders::onPayRes)) {}
 
 bool ChargeOrders::isAvailable() {
     return platformKind() == PlatformKind::Android ||
@@ -39,7 +41,8 @@ void ChargeOrders::onPayReq(ChargeType type, int value, int64_t price, std::stri
     net_.send(MSG_TYPE::CHARGE_ORDER_REQ, request);
 
     const db::ShopDef* offer = type == ChargeType::SHOP ? db::shopDef.find(value) : nullptr;
-    transactionInfo_ = {.id = productOf(type, value), .itemName = offer ? offer->name : std::string(itemName), .rmb = price};
+    transactionInfo_ = {
+        .id = productOf(type, value), .itemName = offer ? offer->name : std::string(itemName), .rmb = price};
 }
 
 void ChargeOrders::onPayRes(const cs::ChargeOrderRsp& answer) {
