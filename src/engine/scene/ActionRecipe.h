@@ -41,6 +41,11 @@ public:
     virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
 };
 
+/// Whether `time` has come to `moment`. Six frames of 1/60 s count as 0.1 s in spite of rounding.
+constexpr bool hasReached(double time, double moment) {
+    return time >= moment - 1e-6;
+}
+
 /// Gets the share of the time that has passed, ending with exactly 1.
 using ActionStep = std::function<void(Node& node, float progress)>;
 

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TextStyle.h"
 
 namespace engine {
 
 class Font;
 class TextLayout;
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
 
 /// Text in a TrueType face or a bitmap font (".fnt"), anchored at its middle. Its size is that of the text or its box.
 /// A TrueType line is 1.2 times the font size high, and an outline adds nothing to the size.
@@ -56,20 +54,12 @@ protected:
     void update(double seconds) override;
 
 private:
-    struct Style {
-        float fontSize = kDefaultFontSize;
-        Size box;
-        HAlign horizontal = HAlign::Left;
-        VAlign vertical = VAlign::Middle;
-        float maxWidth = 0;
-    };
-
     Label& replaceText(std::string_view text, bool foreign);
     Label& typeset();
 
     std::string text_;
     bool isForeign_ = false;
-    Style style_;
+    TextStyle style_;
     Color outlineColor_;
     float outlineWidth_ = 0;
     std::shared_ptr<const Font> font_;

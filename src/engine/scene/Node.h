@@ -194,6 +194,7 @@ public:
     /// Enabling a node that has no handler makes it swallow the presses on it. Setting a first handler enables it.
     Node& setTouchEnabled(bool enabled);
     bool isTouchEnabled() const;
+    bool hasTouchHandler() const;
     /// Whether a press on this node is kept from what lies beneath; it is by default.
     Node& setSwallowTouches(bool swallow);
     /// Ignores touches for a while, as after a tap that must not be repeated at once. It counts as not enabled

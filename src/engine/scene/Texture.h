@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A PNG or JPEG file. Only its header is read here; a canvas decodes the pixels when it first draws them.
+/// A PNG file. Only its header is read here; a canvas decodes the pixels when it first draws them.
 class Texture : public Tracked {
 public:
     Texture(std::string path, std::string encoded, Size size);

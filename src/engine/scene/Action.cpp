@@ -1,0 +1,201 @@
+// The actions that change a node. Those made of other actions are in ActionGroups.
+
+#include "engine/scene/Action.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/ActionRecipe.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine::act {
+namespace {
+
+class CustomRecipe final : public ActionRecipe {
+public:
+    CustomRecipe(double duration, std::function<ActionStep(Node&)> start)
+        : duration_(duration > 0 ? duration : 0), start_(std::move(start)) {}
+
+    double duration() const override { return duration_; }
+    std::unique_ptr<ActionRun> start(Node& node) const override {
+        return std::make_unique<Run>(duration_, start_(node));
+    }
+
+private:
+    struct Run final : ActionRun {
+        Run(double duration, ActionStep step) : duration(duration), step(std::move(step)) {}
+
+        bool seek(const ActionTarget& target, double time) override {
+            const bool isOver = hasReached(time, duration);
+            step(target.node(), isOver ? 1 : static_cast<float>(time / duration));
+            return isOver;
+        }
+
+        double duration;
+        ActionStep step;
+    };
+
+    double duration_;
+    std::function<ActionStep(Node&)> start_;
+};
+
+Action stateless(double duration, ActionStep step) {
+    return custom(duration, [step = std::move(step)](Node&) -> ActionStep { return step; });
+}
+
+/// Moves a node along `path`, on top of whatever else moves it meanwhile.
+template <class Path>
+ActionStep follow(const Node& node, Path path) {
+    return [path, last = node.position(), pushed = Vec2()](Node& moved, float progress) mutable {
+        pushed = pushed + (moved.position() - last);
+        last = path(progress) + pushed;
+        moved.setPosition(last);
+    };
+}
+
+ActionStep followLine(const Node& node, Vec2 end) {
+    return follow(node, [start = node.position(), end](float t) {
+        return Vec2{std::lerp(start.x, end.x, t), std::lerp(start.y, end.y, t)};
+    });
+}
+
+ActionStep followCurve(const Node& node, Vec2 control1, Vec2 control2, Vec2 end) {
+    return follow(node, [=, start = node.position()](float t) {
+        const float u = 1 - t;
+        return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
+    });
+}
+
+ActionStep scaleStep(const Node& node, float x, float y) {
+    return [=, fromX = node.scaleX(), fromY = node.scaleY()](Node& scaled, float t) {
+        scaled.setScale(std::lerp(fromX, x, t), std::lerp(fromY, y, t));
+    };
+}
+
+ActionStep rotationStep(float from, float to) {
+    return [=](Node& node, float t) { node.setRotation(std::lerp(from, to, t)); };
+}
+
+ActionStep opacityStep(float from, float to) {
+    return [=](Node& node, float t) { node.setOpacity(std::lerp(from, to, t)); };
+}
+
+}  // namespace
+
+Action custom(double duration, std::function<ActionStep(Node&)> start) {
+    return Action(std::make_shared<CustomRecipe>(duration, std::move(start)));
+}
+
+Action moveTo(double duration, Vec2 position) {
+    return custom(duration, [=](Node& node) { return followLine(node, position); });
+}
+
+Action moveBy(double duration, Vec2 offset) {
+    return custom(duration, [=](Node& node) { return followLine(node, node.position() + offset); });
+}
+
+Action bezierTo(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
+    return custom(duration, [=](Node& node) { return followCurve(node, control1, control2, end); });
+}
+
+Action bezierBy(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
+    return custom(duration, [=](Node& node) {
+        const Vec2 start = node.position();
+        return followCurve(node, start + control1, start + control2, start + end);
+    });
+}
+
+Action scaleTo(double duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
+
+Action scaleTo(double duration, float x, float y) {
+    return custom(duration, [=](Node& node) { return scaleStep(node, x, y); });
+}
+
+Action scaleBy(double duration, float factor) {
+    return custom(duration, [=](Node& node) { return scaleStep(node, node.scaleX() * factor, node.scaleY() * factor); });
+}
+
+Action rotateTo(double duration, float degrees) {
+    return custom(duration, [=](Node& node) {
+        return rotationStep(degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees);
+    });
+}
+
+Action rotateBy(double duration, float degrees) {
+    return custom(duration, [=](Node& node) { return rotationStep(node.rotation(), node.rotation() + degrees); });
+}
+
+Action fadeTo(double duration, float opacity) {
+    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), opacity); });
+}
+
+Action fadeBy(double duration, float change) {
+    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), node.opacity() + change); });
+}
+
+Action fadeIn(double duration) {
+    return fadeTo(duration, 255);
+}
+
+Action fadeOut(double duration) {
+    return fadeTo(duration, 0);
+}
+
+Action blink(double duration, int times) {
+    return custom(duration, [times](Node& node) -> ActionStep {
+        return [times, wasVisible = node.isVisible()](Node& blinking, float t) {
+            blinking.setVisible(t < 1 ? std::fmod(t * static_cast<float>(times), 1.0f) >= 0.5f : wasVisible);
+        };
+    });
+}
+
+Action animate(std::vector<std::string> frames, double frameTime) {
+    // The frames that are loaded by now are held, so that a purge cannot take them away.
+    auto pictures = std::make_shared<std::vector<Picture>>();
+    for (std::string& name : frames) {
+        pictures->push_back(Picture::hasFrame(name) ? Picture::fromFrame(name) : Picture{std::move(name)});
+    }
+    return stateless(frameTime * static_cast<double>(frames.size()), [pictures](Node& node, float t) {
+        if (pictures->empty()) return;
+        const auto index = static_cast<size_t>(t * static_cast<float>(pictures->size()));
+        Picture& picture = (*pictures)[std::min(index, pictures->size() - 1)];
+        if (!picture) picture = Picture::fromFrame(picture.name);
+        dynamic_cast<Sprite&>(node).setPicture(picture);
+    });
+}
+
+Action tween(double duration, std::function<void(float)> step) {
+    return stateless(duration, [step = std::move(step)](Node&, float t) { step(t); });
+}
+
+Action delay(double duration) {
+    return stateless(duration, [](Node&, float) {});
+}
+
+Action place(Vec2 position) {
+    return stateless(0, [position](Node& node, float) { node.setPosition(position); });
+}
+
+Action show() {
+    return stateless(0, [](Node& node, float) { node.show(); });
+}
+
+Action hide() {
+    return stateless(0, [](Node& node, float) { node.hide(); });
+}
+
+Action call(std::function<void()> callback) {
+    // Every run calls the one callback, so what it counts lasts from one repeat to the next.
+    const auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    return stateless(0, [shared](Node&, float) {
+        if (*shared) guarded(*shared);
+    });
+}
+
+Action removeSelf() {
+    return stateless(0, [](Node& node, float) { node.removeFromParent(); });
+}
+
+}  // namespace engine::act

@@ -1,0 +1,175 @@
+// Actions made of others. Each is told the time since its own start, so no time is lost between one and the next.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionRecipe.h"
+
+namespace engine::act {
+namespace {
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+/// One action inside a group, started when it is first sought.
+class Member {
+public:
+    explicit Member(const Action& action) : recipe_(&action.recipe()) {}
+
+    double duration() const { return recipe_->duration(); }
+    bool seek(const ActionTarget& target, double time) {
+        if (!run_ && !target.isInterrupted()) run_ = recipe_->start(target.node());
+        if (!isOver_ && !target.isInterrupted()) isOver_ = run_->seek(target, std::max(time, 0.0));
+        return isOver_;
+    }
+
+private:
+    const ActionRecipe* recipe_;
+    std::unique_ptr<ActionRun> run_;
+    bool isOver_ = false;
+};
+
+/// Runs its actions in turn, `rounds` times over.
+class SequenceRecipe final : public ActionRecipe {
+public:
+    SequenceRecipe(std::vector<Action> actions, double rounds) : actions_(std::move(actions)), rounds_(rounds) {
+        for (const Action& action : actions_) roundTime_ += action.recipe().duration();
+    }
+
+    double duration() const override { return rounds_ == kEndless || rounds_ == 0 ? rounds_ : roundTime_ * rounds_; }
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
+
+private:
+    struct Run final : ActionRun {
+        explicit Run(const SequenceRecipe& recipe) : recipe(recipe) {}
+
+        bool seek(const ActionTarget& target, double time) override {
+            while (!recipe.actions_.empty() && round < recipe.rounds_) {
+                if (!current) current.emplace(recipe.actions_[index]);
+                if (!current->seek(target, time - currentStart)) return false;
+                currentStart += current->duration();
+                current.reset();
+                if (++index < recipe.actions_.size()) continue;
+                index = 0;
+                ++round;
+                // An endless loop that takes no time goes round once a frame.
+                if (recipe.rounds_ == kEndless && hasReached(0, recipe.roundTime_)) return false;
+            }
+            return true;
+        }
+
+        const SequenceRecipe& recipe;
+        std::optional<Member> current;
+        double currentStart = 0;
+        size_t index = 0;
+        double round = 0;
+    };
+
+    std::vector<Action> actions_;
+    double rounds_;
+    double roundTime_ = 0;
+};
+
+class SpawnRecipe final : public ActionRecipe {
+public:
+    explicit SpawnRecipe(std::vector<Action> actions) : actions_(std::move(actions)) {
+        for (const Action& action : actions_) duration_ = std::max(duration_, action.recipe().duration());
+    }
+
+    double duration() const override { return duration_; }
+    std::unique_ptr<ActionRun> start(Node&) const override {
+        auto run = std::make_unique<Run>();
+        for (const Action& action : actions_) run->members.emplace_back(action);
+        return run;
+    }
+
+private:
+    struct Run final : ActionRun {
+        bool seek(const ActionTarget& target, double time) override {
+            bool isOver = true;
+            for (Member& member : members) isOver &= member.seek(target, time);
+            return isOver;
+        }
+
+        std::vector<Member> members;
+    };
+
+    std::vector<Action> actions_;
+    double duration_ = 0;
+};
+
+class EaseRecipe final : public ActionRecipe {
+public:
+    using Curve = std::function<double(double)>;
+
+    EaseRecipe(Action inner, Curve curve) : inner_(std::move(inner)), curve_(std::move(curve)) {}
+
+    double duration() const override { return inner_.recipe().duration(); }
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
+
+private:
+    struct Run final : ActionRun {
+        explicit Run(const EaseRecipe& recipe) : curve(recipe.curve_), inner(recipe.inner_) {}
+
+        bool seek(const ActionTarget& target, double time) override {
+            const double duration = inner.duration();
+            if (duration == kEndless || hasReached(time, duration)) return inner.seek(target, time);
+            // A flat curve can finish the inner action early, but the time is still owed.
+            inner.seek(target, curve(time / duration) * duration);
+            return false;
+        }
+
+        const Curve& curve;
+        Member inner;
+    };
+
+    Action inner_;
+    Curve curve_;
+};
+
+Action ease(Action action, EaseRecipe::Curve curve) {
+    return Action(std::make_shared<EaseRecipe>(std::move(action), std::move(curve)));
+}
+
+}  // namespace
+
+Action sequence(std::vector<Action> actions) {
+    return Action(std::make_shared<SequenceRecipe>(std::move(actions), 1));
+}
+
+Action spawn(std::vector<Action> actions) {
+    return Action(std::make_shared<SpawnRecipe>(std::move(actions)));
+}
+
+Action repeat(Action action, int times) {
+    return Action(std::make_shared<SequenceRecipe>(std::vector{std::move(action)}, std::max(times, 0)));
+}
+
+Action forever(Action action) {
+    return Action(std::make_shared<SequenceRecipe>(std::vector{std::move(action)}, kEndless));
+}
+
+Action easeIn(Action action, float rate) {
+    return ease(std::move(action), [rate](double t) { return std::pow(t, rate); });
+}
+
+Action easeOut(Action action, float rate) {
+    return ease(std::move(action), [rate](double t) { return 1 - std::pow(1 - t, rate); });
+}
+
+Action easeInOut(Action action, float rate) {
+    return ease(std::move(action),
+                [rate](double t) { return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
+}
+
+Action easeExponentialIn(Action action) {
+    return ease(std::move(action), [](double t) { return (std::exp2(10 * t) - 1) / 1023; });
+}
+
+Action easeExponentialOut(Action action) {
+    return ease(std::move(action), [](double t) { return 1 - (std::exp2(10 - 10 * t) - 1) / 1023; });
+}
+
+}  // namespace engine::act

@@ -1,0 +1,117 @@
+#include "engine/scene/Label.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Fonts.h"
+#include "engine/scene/TextLayout.h"
+
+namespace engine {
+
+Label::Label() : Label(std::string_view()) {}
+
+Label::Label(std::string_view text, std::string_view font, float fontSize)
+    : text_(text), style_{.fontSize = fontSize}, font_(fonts().find(font)) {
+    setAnchor(anchor::kCenter);
+    typeset();
+}
+
+Label& Label::setText(std::string_view text) {
+    return replaceText(text, false);
+}
+
+Label& Label::setForeignText(std::string_view text) {
+    return replaceText(text, true);
+}
+
+Label& Label::replaceText(std::string_view text, bool foreign) {
+    if (text == text_ && foreign == isForeign_) return *this;
+    text_ = text;
+    isForeign_ = foreign;
+    return typeset();
+}
+
+Label& Label::setFont(std::string_view font) {
+    font_ = fonts().find(font);
+    return typeset();
+}
+
+Label& Label::setFontSize(float size) {
+    style_.fontSize = size;
+    return typeset();
+}
+
+Label& Label::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    markDirty();
+    return *this;
+}
+
+Label& Label::setBox(Size box) {
+    style_.box = box;
+    return typeset();
+}
+
+Label& Label::setAlignment(HAlign horizontal, VAlign vertical) {
+    style_.horizontal = horizontal;
+    style_.vertical = vertical;
+    return typeset();
+}
+
+Label& Label::setMaxWidth(float width) {
+    style_.maxWidth = width;
+    return typeset();
+}
+
+Label& Label::typeset() {
+    layout_ = std::make_shared<TextLayout>(decodeUtf8(text_), *font_, style_);
+    setSize(layout_->size());
+    markDirty();
+    // Judged in the next frame, when both the text and the font that are meant to go together have been set.
+    setUpdating(!isForeign_ && !layout_->missing().empty());
+    return *this;
+}
+
+void Label::update(double) {
+    setUpdating(false);
+    reportMissing("glyph", fmt::format("{} in \"{}\"", encodeUtf8(layout_->missing()), text_));
+}
+
+void Label::onSizeChanged() {
+    if (size() != layout_->size()) setBox(size());
+}
+
+float Label::textWidth() const {
+    return layout_->textWidth();
+}
+
+int Label::lineCount() const {
+    return layout_->lineCount();
+}
+
+Rect Label::caretBox(size_t character) const {
+    const auto& cells = layout_->cells();
+    const Rect& box = cells[std::min(character, cells.size() - 1)].box;
+    return {box.origin, {0, box.size.height}};
+}
+
+size_t Label::characterAt(Vec2 local) const {
+    const auto& cells = layout_->cells();
+    const auto distance = [local](const TextLayout::Cell& cell) {
+        return std::pair(std::abs(cell.box.center().y - local.y), std::abs(cell.box.left() - local.x));
+    };
+    return std::ranges::min_element(cells, {}, distance) - cells.begin();
+}
+
+std::unique_ptr<Node> Label::cloneSelf() const {
+    return std::make_unique<Label>(*this);
+}
+
+void Label::draw(Canvas& canvas, const Placement& placement) const {
+    if (placement.tint.a > 0) font_->draw(canvas, *layout_, placement, {outlineColor_, outlineWidth_});
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// A node's making, looks and place in the tree. Its other jobs are in NodeTransform, NodeStage, NodeTime and NodeTouch.
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NodeClock.h"
+#include "engine/scene/NodeInput.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::Node(Size size) : pose_{.size = size, .sizeGiven = true} {}
+
+Node::Node(const Node& other)
+    : Tracked(other), name_(other.name_), tag_(other.tag_), z_(other.z_), pose_(other.pose_), looks_(other.looks_) {
+    if (!other.input_) return;
+    input().isEnabled = other.input_->isEnabled;
+    input().swallowsPresses = other.input_->swallowsPresses;
+    input().watchesDrags = other.input_->watchesDrags;
+}
+
+Node::~Node() {
+    expireHandles();
+    if (clock_) clock_->release();
+    for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+std::unique_ptr<Node> Node::cloneSelf() const {
+    return std::unique_ptr<Node>(new Node(*this));
+}
+
+std::unique_ptr<Node> Node::clone() const {
+    auto copy = cloneSelf();
+    for (const auto& child : children_) {
+        if (!child->isPart_) copy->adopt(child->clone(), child->z_);
+    }
+    return copy;
+}
+
+Node& Node::adopt(std::unique_ptr<Node> child, int z) {
+    Node& added = *children_.emplace_back(std::move(child));
+    added.parent_ = this;
+    added.z_ = z;
+    drawOrder_.clear();
+    if (stage_) {
+        const Weak<Node> survivor(&added);
+        added.enterStage(*stage_);
+        if (survivor && added.parent_ == this && hasEntered_) added.announceEntered();
+    }
+    return added;
+}
+
+Node& Node::adoptPart(std::unique_ptr<Node> part, int z) {
+    part->isPart_ = true;
+    return adopt(std::move(part), z);
+}
+
+std::unique_ptr<Node> Node::detach() {
+    if (!parent_ || isPart_) return nullptr;
+    leaveStage();
+    // An exit handler may have removed it already.
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    auto self = std::move(*place);
+    siblings.erase(place);
+    std::exchange(parent_, nullptr)->drawOrder_.clear();
+    return self;
+}
+
+void Node::removeFromParent() {
+    auto self = detach();
+    if (self && Stage::exists()) Stage::current().discard(std::move(self));
+}
+
+void Node::removeAllChildren() {
+    for (const auto& child : weakChildren()) {
+        if (child && child->parent_ == this) child->removeFromParent();
+    }
+}
+
+void Node::removeChildrenByTag(int64_t tag) {
+    for (const auto& child : weakChildren()) {
+        if (child && child->parent_ == this && child->tag_ == tag) child->removeFromParent();
+    }
+}
+
+Scene* Node::scene() const {
+    Node* root = const_cast<Node*>(this);
+    while (root->parent_) root = root->parent_;
+    return dynamic_cast<Scene*>(root);
+}
+
+bool Node::isDescendantOf(const Node& ancestor) const {
+    for (const Node* node = parent_; node; node = node->parent_) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+std::vector<Node*> Node::children() const {
+    std::vector<Node*> nodes;
+    nodes.reserve(children_.size());
+    for (const auto& child : children_) nodes.push_back(child.get());
+    return nodes;
+}
+
+std::vector<Weak<Node>> Node::weakChildren() const {
+    std::vector<Weak<Node>> nodes;
+    nodes.reserve(children_.size());
+    for (const auto& child : children_) nodes.emplace_back(child.get());
+    return nodes;
+}
+
+const std::vector<Node*>& Node::drawOrder() const {
+    if (drawOrder_.size() != children_.size()) {
+        drawOrder_ = children();
+        std::ranges::stable_sort(drawOrder_, {}, &Node::z_);
+    }
+    return drawOrder_;
+}
+
+Node* Node::childByTag(int64_t tag) const {
+    const auto found = std::ranges::find(children_, tag, &Node::tag_);
+    return found == children_.end() ? nullptr : found->get();
+}
+
+Node* Node::findNamed(std::string_view name) {
+    if (name_ == name) return this;
+    for (const auto& child : children_) {
+        if (Node* found = child->findNamed(name)) return found;
+    }
+    return nullptr;
+}
+
+Node* Node::findNode(std::string_view path) {
+    const size_t slash = path.find('/');
+    Node* step = findNamed(path.substr(0, slash));
+    if (!step || slash == std::string_view::npos) return step;
+    for (const auto& child : step->children_) {
+        if (Node* found = child->findNode(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Node& Node::keepStandIn(std::string_view path, std::unique_ptr<Node> standIn) {
+    reportMissing(findNode(path) ? "widget of the right kind" : "widget", path);
+    const auto earlier = std::ranges::find_if(standIns_, [&, &wanted = *standIn](const auto& kept) {
+        const Node& candidate = *kept;
+        return candidate.name_ == path && typeid(candidate) == typeid(wanted);
+    });
+    if (earlier != standIns_.end()) return **earlier;
+    standIn->name_ = path;
+    return *standIns_.emplace_back(std::move(standIn));
+}
+
+Label& Node::label(std::string_view path) {
+    return get<Label>(path);
+}
+
+Sprite& Node::image(std::string_view path) {
+    return get<Sprite>(path);
+}
+
+Node& Node::setName(std::string name) {
+    name_ = std::move(name);
+    return *this;
+}
+
+Node& Node::setTag(int64_t tag) {
+    tag_ = tag;
+    return *this;
+}
+
+Node& Node::setZ(int z) {
+    if (parent_ && z != z_) parent_->drawOrder_.clear();
+    return change(z_, z);
+}
+
+Node& Node::setVisible(bool visible) {
+    // Once hidden it could no longer ask for the frame that takes it away.
+    if (looks_.visible != visible) markDirty();
+    return change(looks_.visible, visible);
+}
+
+bool Node::isShowing() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->looks_.visible) return false;
+    }
+    return isOnStage();
+}
+
+Node& Node::setFlipped(bool x, bool y) {
+    return change(looks_.flippedX, x).change(looks_.flippedY, y);
+}
+
+Node& Node::setColor(Color color) {
+    return change(looks_.color, color);
+}
+
+Node& Node::setOpacity(float opacity) {
+    return change(looks_.opacity, opacity > 0 ? std::min(opacity, 255.0f) : 0.0f);
+}
+
+Node& Node::setCascadeOpacity(bool cascade) {
+    return change(looks_.cascadesOpacity, cascade);
+}
+
+Node& Node::setClipping(bool clipping) {
+    return change(looks_.clips, clipping);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Scheduler.h"
+#include "engine/scene/ActionRunner.h"
+
+namespace engine {
+
+class Node;
+
+/// All that moves one node through time. The stage shares it, so that it outlives a node destroyed by its own callback.
+class NodeClock {
+public:
+    explicit NodeClock(Node& owner) : node(&owner) {}
+
+    /// Whether the node is alive, on stage and not paused.
+    bool isRunning() const;
+    /// Nothing when it is not running or has no work.
+    std::optional<double> timeToNextStep() const;
+    void advanceTimers(double seconds);
+    /// Ends everything, for good.
+    void release();
+
+    Node* node;
+    Scheduler timers;
+    ActionRunner actions{*this};
+    bool isPaused = false;
+    bool isUpdating = false;
+    bool isEnlisted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/scene/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Renderer::visit(const Node& node, const Transform& parentWorld, float inheritedAlpha) {
+    if (!node.isVisible()) return;
+    const Transform world = parentWorld * node.transform();
+    if (!world.isInvertible()) return;
+    const float alpha = inheritedAlpha * node.opacity() / 255;
+    const float passedAlpha = node.looks_.cascadesOpacity ? alpha : inheritedAlpha;
+
+    if (node.looks_.clips) canvas_.pushClip(world.apply(Rect{{}, node.size()}));
+    node.beginDrawing(canvas_);
+    const auto& order = node.drawOrder();
+    auto child = order.begin();
+    for (; child != order.end() && (*child)->z() < 0; ++child) visit(**child, world, passedAlpha);
+    drawOwnPicture(node, world, alpha);
+    for (; child != order.end(); ++child) visit(**child, world, passedAlpha);
+    node.endDrawing(canvas_);
+    if (node.looks_.clips) canvas_.popClip();
+}
+
+void Renderer::drawOwnPicture(const Node& node, const Transform& world, float alpha) {
+    Placement placement{world, node.color()};
+    placement.tint.a = static_cast<uint8_t>(placement.tint.a * alpha + 0.5f);
+    if (node.looks_.flippedX) placement.transform = placement.transform * Transform{.a = -1, .tx = node.size().width};
+    if (node.looks_.flippedY) placement.transform = placement.transform * Transform{.d = -1, .ty = node.size().height};
+    guarded([&] { node.draw(canvas_, placement); });
+}
+
+}  // namespace engine

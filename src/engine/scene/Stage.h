@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Current.h"
+
+namespace engine {
+
+class Node;
+class NodeClock;
+
+/// What the nodes of the running scene share: the passing of time, the need for a new picture, and the end of the frame.
+class Stage : public Current<Stage> {
+public:
+    Stage();
+    ~Stage();
+
+    /// The stage events, for a scene and all below it.
+    void present(Node& scene);
+    static void announceEntered(Node& scene);
+    static void dismiss(Node& scene);
+    /// Ends the handles, actions and timers of a scene that will not run again.
+    static void retire(Node& scene);
+
+    /// Has the clock advanced each frame for as long as it is on stage and has work.
+    void enlist(std::shared_ptr<NodeClock> clock);
+    /// Runs the global timers, the nodes' timers and then their actions.
+    void advance(double seconds);
+    std::optional<double> timeToNextStep() const;
+    /// The seconds advanced so far.
+    double time() const { return time_; }
+
+    /// Keeps a removed node until the end of the frame.
+    void discard(std::unique_ptr<Node> node);
+    void destroyDiscarded();
+
+    bool isDirty() const { return isDirty_; }
+    void setDirty(bool dirty) { isDirty_ = dirty; }
+
+private:
+    std::vector<std::shared_ptr<NodeClock>> clocks_;
+    std::vector<std::unique_ptr<Node>> discarded_;
+    double time_ = 0;
+    bool isDirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/scene/Texture.h"
+
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/AssetCache.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// The signature and the start of the first chunk, which the width and the height follow.
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+
+uint32_t bigEndianAt(std::string_view bytes, size_t offset) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+std::optional<Size> pngSize(std::string_view bytes) {
+    if (!bytes.starts_with(kPngStart) || bytes.size() < kPngStart.size() + 8) return std::nullopt;
+    const Size size(bigEndianAt(bytes, kPngStart.size()), bigEndianAt(bytes, kPngStart.size() + 4));
+    return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+}  // namespace
+
+Texture::Texture(std::string path, std::string encoded, Size size)
+    : path_(std::move(path)), encoded_(std::move(encoded)), size_(size) {}
+
+std::shared_ptr<const Texture> Texture::load(std::string_view path) {
+    return assets().get<Texture>(path, [path]() -> std::shared_ptr<const Texture> {
+        auto bytes = files().read(path);
+        if (!bytes) return nullptr;
+        const auto size = pngSize(*bytes);
+        if (size) return std::make_shared<Texture>(std::string(path), std::move(*bytes), *size);
+        reportMissing("readable image", path);
+        return nullptr;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/scene/TrueTypeFont.h"
+
+#include <vector>
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/LineBreaks.h"
+#include "engine/scene/TextLayout.h"
+
+namespace engine {
+namespace {
+
+// As shares of the font size. Chinese characters reach 0.12 below the baseline, so this centres them on the line.
+constexpr float kLineHeight = 1.2f;
+constexpr float kBaseline = (kLineHeight - 1) / 2 + 0.12f;
+
+}  // namespace
+
+const Typeface* TrueTypeFont::faceFor(char32_t character) const {
+    for (const Typeface* face : {face_, fallback_}) {
+        if (face && face->advance(character)) return face;
+    }
+    return nullptr;
+}
+
+std::optional<float> TrueTypeFont::advance(char32_t character, float fontSize) const {
+    if (!face_ && !fallback_) return isWide(character) ? fontSize : fontSize / 2;
+    const Typeface* face = faceFor(character);
+    return face ? std::optional(*face->advance(character) * fontSize) : std::nullopt;
+}
+
+float TrueTypeFont::lineHeight(float fontSize) const {
+    return kLineHeight * fontSize;
+}
+
+void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const {
+    const float fontSize = text.fontSize() * text.scale();
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(text.cells().size());
+    for (const auto& cell : text.cells()) {
+        if (const Typeface* face = cell.character > U' ' ? faceFor(cell.character) : nullptr) {
+            glyphs.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
+        }
+    }
+    if (outline.width > 0) {
+        const Color color = modulate(outline.color, {.a = placement.tint.a});
+        canvas.drawGlyphs({glyphs, fontSize, color, outline.width}, placement.transform);
+    }
+    canvas.drawGlyphs({glyphs, fontSize, placement.tint}, placement.transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Font.h"
+
+namespace engine {
+
+/// The outlines of one font file, as the host reads them.
+class Typeface {
+public:
+    virtual ~Typeface() = default;
+
+    /// As a share of the font size; nothing for a character that the face lacks.
+    virtual std::optional<float> advance(char32_t character) const = 0;
+};
+
+/// A face, and a second one for the characters that it lacks. Without either, text is measured but not drawn.
+class TrueTypeFont final : public Font {
+public:
+    TrueTypeFont(const Typeface* face, const Typeface* fallback) : face_(face), fallback_(fallback) {}
+
+    std::optional<float> advance(char32_t character, float fontSize) const override;
+    float lineHeight(float fontSize) const override;
+    void draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const override;
+
+private:
+    const Typeface* faceFor(char32_t character) const;
+
+    const Typeface* face_;
+    const Typeface* fallback_;
+};
+
+}  // namespace engine
