@@ -154,8 +154,10 @@ public:
     float opacity() const { return looks_.opacity; }
     /// Whether the opacity passes on to the descendants.
     Node& setCascadeOpacity(bool cascade);
+    bool cascadesOpacity() const { return looks_.cascadesOpacity; }
     /// Whether children are cut to the node's rectangle, for drawing and for touches.
     Node& setClipping(bool clipping);
+    bool isClipping() const { return looks_.clips; }
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
 

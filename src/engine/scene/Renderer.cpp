@@ -11,9 +11,9 @@ void Renderer::visit(const Node& node, const Transform& parentWorld, float inher
     const Transform world = parentWorld * node.transform();
     if (!world.isInvertible()) return;
     const float alpha = inheritedAlpha * node.opacity() / 255;
-    const float passedAlpha = node.looks_.cascadesOpacity ? alpha : inheritedAlpha;
+    const float passedAlpha = node.cascadesOpacity() ? alpha : inheritedAlpha;
 
-    if (node.looks_.clips) canvas_.pushClip(world.apply(Rect{{}, node.size()}));
+    if (node.isClipping()) canvas_.pushClip(world.apply(Rect{{}, node.size()}));
     node.beginDrawing(canvas_);
     const auto& order = node.drawOrder();
     auto child = order.begin();
@@ -21,7 +21,7 @@ void Renderer::visit(const Node& node, const Transform& parentWorld, float inher
     drawOwnPicture(node, world, alpha);
     for (; child != order.end(); ++child) visit(**child, world, passedAlpha);
     node.endDrawing(canvas_);
-    if (node.looks_.clips) canvas_.popClip();
+    if (node.isClipping()) canvas_.popClip();
 }
 
 void Renderer::drawOwnPicture(const Node& node, const Transform& world, float alpha) {

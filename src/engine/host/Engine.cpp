@@ -1,0 +1,63 @@
+#include "engine/host/Engine.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/host/sdl/SdlFonts.h"
+
+namespace engine {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kFrameTime = 1.0 / 60;
+/// A hitch longer than this holds the animations up instead of skipping them.
+constexpr double kLongestFrame = 0.2;
+constexpr double kLongestSleep = 5;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options, std::unique_ptr<Host> host)
+    : runtime_(options.clock ? *options.clock : systemClock_, options.seed ? *options.seed : std::random_device()(),
+               options.platform),
+      files_(options.packageFolder, options.writableFolder.empty() ? defaultWritableFolder() : options.writableFolder),
+      settings_(files_.writableFolder() / "settings.json"),
+      fonts_(std::make_unique<SdlFonts>()),
+      host_(std::move(host)),
+      audio_(host_->openAudio()),
+      director_(host_->screenSize()) {}
+
+Engine::~Engine() {
+    director_.removeAllScenes();
+    // What the timers hold may still need the services.
+    runtime_.scheduler.clear();
+}
+
+void Engine::step(double seconds) {
+    host_->deliverInput(director_);
+    http_.poll();
+    director_.step(seconds);
+}
+
+void Engine::run() {
+    auto last = Steady::now();
+    const auto lap = [&last] {
+        const auto before = std::exchange(last, Steady::now());
+        return Seconds(last - before).count();
+    };
+    while (!director_.hasQuit()) {
+        step(std::min(lap(), kLongestFrame));
+        host_->present(director_);
+        std::this_thread::sleep_until(last + Seconds(kFrameTime));
+
+        const double rest = director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime;
+        if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;
+        host_->waitForInput(std::min(rest, kLongestSleep));
+        // The time slept passes before the input is heard, so that it is not taken from what the input starts.
+        director_.step(lap());
+    }
+}
+
+}  // namespace engine

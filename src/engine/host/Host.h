@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Audio;
+class Director;
+
+/// The device that the engine runs on: its screen, its input and its sound.
+class Host {
+public:
+    static constexpr float kDesignWidth = 640;
+
+    virtual ~Host() = default;
+
+    /// In design points. It never changes.
+    virtual Size screenSize() const = 0;
+    virtual std::unique_ptr<Audio> openAudio() = 0;
+
+    /// Passes on what the player has done since the last call.
+    virtual void deliverInput(Director& director) = 0;
+    /// Shows the frame, if it differs from the last and can be seen.
+    virtual void present(Director& director) = 0;
+    /// Sleeps until there is input, or for `seconds` at most.
+    virtual void waitForInput(double seconds) = 0;
+};
+
+}  // namespace engine

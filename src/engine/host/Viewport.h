@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// The scene as large as it fits in the middle of an output, whose own y points down.
+class Viewport {
+public:
+    Viewport() = default;
+    Viewport(Size scene, Size output)
+        : scene_(scene),
+          output_(output),
+          scale_(std::min(output.width / scene.width, output.height / scene.height)),
+          topLeft_(std::floor((output.width - scene.width * scale_) / 2 + 0.5f),
+                   std::floor((output.height - scene.height * scale_) / 2 + 0.5f)) {}
+
+    Size scene() const { return scene_; }
+    Size output() const { return output_; }
+    float scale() const { return scale_; }
+
+    Vec2 toOutput(Vec2 point) const { return topLeft_ + Vec2{point.x, scene_.height - point.y} * scale_; }
+    /// The origin of the result is its top left corner.
+    Rect toOutput(const Rect& box) const {
+        return {toOutput(Vec2{box.left(), box.top()}), {box.size.width * scale_, box.size.height * scale_}};
+    }
+    Vec2 toScene(Vec2 point) const {
+        return {(point.x - topLeft_.x) / scale_, scene_.height - (point.y - topLeft_.y) / scale_};
+    }
+
+private:
+    Size scene_;
+    Size output_;
+    float scale_ = 1;
+    Vec2 topLeft_;
+};
+
+}  // namespace engine

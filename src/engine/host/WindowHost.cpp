@@ -1,0 +1,105 @@
+#include "engine/host/WindowHost.h"
+
+#include "engine/base/Log.h"
+#include "engine/host/SilentAudio.h"
+#include "engine/host/sdl/MixerAudio.h"
+#include "engine/host/sdl/SdlCanvas.h"
+#include "engine/host/sdl/SdlInput.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShortestScreen = 960;
+constexpr float kUsualScreen = 1136;
+constexpr float kTallestScreen = 1386;
+/// Of the display's usable height; the rest is for the title bar and some air.
+constexpr float kDisplayShare = 0.92f;
+constexpr int kSmallestSide = 240;
+
+Size startingSize(std::optional<Size> wanted) {
+    SDL_Rect usable{};
+    const float room = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h * kDisplayShare : kShortestScreen;
+    // A low display gets the short shape, which keeps the texts larger.
+    const Size shape = wanted.value_or(Size(Host::kDesignWidth, room < kUsualScreen ? kShortestScreen : kUsualScreen));
+    const float scale = wanted ? std::min(room / shape.height, 1.0f) : room / shape.height;
+    return {shape.width * scale, shape.height * scale};
+}
+
+Size screenFor(Size window) {
+    const float height = std::round(Host::kDesignWidth * window.height / window.width);
+    return {Host::kDesignWidth, std::clamp(height, kShortestScreen, kTallestScreen)};
+}
+
+class WindowHost final : public Host {
+public:
+    WindowHost(const std::string& title, std::optional<Size> wanted)
+        : startingSize_(startingSize(wanted)),
+          window_(require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           static_cast<int>(std::lround(startingSize_.width)),
+                                           static_cast<int>(std::lround(startingSize_.height)),
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
+          renderer_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
+        SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
+    }
+
+    Size screenSize() const override { return screenFor(startingSize_); }
+
+    std::unique_ptr<Audio> openAudio() override {
+        try {
+            return std::make_unique<MixerAudio>();
+        } catch (const std::runtime_error& error) {
+            logLine("playing without sound: {}", error.what());
+            return std::make_unique<SilentAudio>();
+        }
+    }
+
+    void deliverInput(Director& director) override {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        const Viewport viewport(screenSize(), Size(width, height));
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT) isStale_ = true;
+            input_.deliver(event, viewport, director);
+        }
+        input_.followFocus(viewport, director.keyboard());
+    }
+
+    void present(Director& director) override {
+        if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        if (!std::exchange(isStale_, false) && !director.needsDrawing()) return;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        canvas_.beginFrame(Viewport(screenSize(), Size(width, height)));
+        director.draw(canvas_);
+        canvas_.endFrame();
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void waitForInput(double seconds) override {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
+private:
+    SdlSubsystem video_{SDL_INIT_VIDEO};
+    Size startingSize_;
+    SdlPointer<SDL_Window> window_;
+    SdlPointer<SDL_Renderer> renderer_;
+    SdlCanvas canvas_{*renderer_};
+    SdlInput input_;
+    /// The window itself needs painting, whatever the scene has done.
+    bool isStale_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> openWindow(const std::string& title, std::optional<Size> size) {
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return std::make_unique<WindowHost>(title, size);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/host/sdl/Sdl.h"
+
+namespace engine {
+
+SdlSubsystem::SdlSubsystem(Uint32 flag) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+SdlSubsystem::~SdlSubsystem() {
+    SDL_QuitSubSystem(flag_);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+SDL_RWops* readFromMemory(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<Image> toImage(SDL_Surface& surface) {
+    const SdlPointer<SDL_Surface> converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted || converted->w == 0) return std::nullopt;
+    Image image(converted->w, converted->h);
+    for (int y = 0; y < image.height; ++y) {
+        SDL_memcpy(&image.at(0, y), static_cast<const char*>(converted->pixels) + y * converted->pitch,
+                   image.bytesPerRow());
+    }
+    return image;
+}
+
+SdlPointer<SDL_Texture> upload(SDL_Renderer& renderer, const Image& image) {
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.bytesPerRow());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlPointer<SDL_Texture> createTarget(SDL_Renderer& renderer, int width, int height) {
+    return SdlPointer<SDL_Texture>(
+        require(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)));
+}
+
+}  // namespace engine

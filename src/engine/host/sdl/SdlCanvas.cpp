@@ -1,0 +1,186 @@
+#include "engine/host/sdl/SdlCanvas.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Text on a scaled node is rasterised at so many sizes for each doubling, so that a zoom does not fill the atlas.
+constexpr float kSizesPerDoubling = 3;
+constexpr float kNegligible = 1e-3f;
+
+SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
+    constexpr auto kUncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, kUncovered, SDL_BLENDOPERATION_ADD, source, kUncovered,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color premultiplied(Color color, Blend blend = Blend::Normal) {
+    const Color result = color.a == 255 ? color : modulate(color, {color.a, color.a, color.a, 255});
+    return {result.r, result.g, result.b, blend == Blend::Additive ? Uint8{0} : result.a};
+}
+
+Vec2 rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+bool onlyMoves(const Transform& transform) {
+    return std::max({std::abs(transform.a - 1), std::abs(transform.b), std::abs(transform.c),
+                     std::abs(transform.d - 1)}) < kNegligible;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
+
+void SdlCanvas::beginFrame(const Viewport& viewport) {
+    if (viewport.output() != viewport_.output()) layerTargets_.clear();
+    viewport_ = viewport;
+    textures_.trim();
+    glyphs_.trim();
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    clips_ = {Rect{{}, viewport.output()}};
+    pushClip({{}, viewport.scene()});
+}
+
+void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
+    const auto threshold = erasingThreshold();
+    std::array<SDL_Vertex, 4> corners;
+    Vec2 low = viewport_.toOutput(quad[0].position);
+    Vec2 high = low;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at = viewport_.toOutput(quad[i].position);
+        const SDL_Color color = premultiplied(quad[i].color, threshold ? Blend::Normal : paint.blend);
+        // SDL drops a whole batch for one texture coordinate that rounding has put outside the texture.
+        corners[i] = {{at.x, at.y}, color, {std::clamp(quad[i].uv.x, 0.0f, 1.0f), std::clamp(quad[i].uv.y, 0.0f, 1.0f)}};
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    if (isClippedAway(Rect::between(low.x, low.y, high.x, high.y))) return;
+    if (!paint.texture) return append(nullptr, corners);
+    if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
+}
+
+void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
+    const float zoom = std::exp2(std::ceil(std::log2(transform.magnification()) * kSizesPerDoubling - kNegligible) /
+                                 kSizesPerDoubling);
+    const float wantedSize = std::round(run.fontSize * viewport_.scale() * zoom);
+    if (!(wantedSize >= 1)) return;
+    const int size = static_cast<int>(std::min<float>(wantedSize, GlyphAtlas::kLargestSize));
+    const float texelsPerPoint = static_cast<float>(size) / run.fontSize;
+
+    // Unscaled, upright text lands on whole pixels and stays sharp.
+    const bool snaps = onlyMoves(transform) && wantedSize <= GlyphAtlas::kLargestSize;
+    const float k = viewport_.scale() / texelsPerPoint;
+    Transform toPixels;
+    if (!snaps) toPixels = {transform.a * k, -transform.b * k, -transform.c * k, transform.d * k};
+    const Vec2 origin = viewport_.toOutput(transform.apply(Vec2{}));
+    const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * zoom;
+
+    for (const PlacedGlyph& glyph : run.glyphs) {
+        Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
+        if (isClippedAway({pen - Vec2{reach, reach}, {2 * reach, 2 * reach}})) continue;
+        const auto& slot = glyphs_.find(*glyph.face, glyph.character, size, run.spread * texelsPerPoint);
+        if (!slot.page) continue;
+        // Rounded from the text's own corner, so that the glyphs of a moving text move as one.
+        if (snaps) pen = rounded(origin) + rounded(Vec2{glyph.pen.x, -glyph.pen.y} * viewport_.scale());
+        toPixels.tx = pen.x;
+        toPixels.ty = pen.y;
+        appendRect(slot.page, slot.box, toPixels, slot.uv, premultiplied(run.color));
+    }
+}
+
+void SdlCanvas::pushClip(const Rect& box) {
+    flush();
+    const Rect pixels = viewport_.toOutput(box);
+    const Vec2 low = rounded(pixels.origin);
+    const Vec2 high = rounded({pixels.right(), pixels.top()});
+    clips_.push_back(clips_.back().intersected(Rect::between(low.x, low.y, high.x, high.y)));
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::applyClip() {
+    const Rect& clip = clips_.back();
+    if (clip.isEmpty()) return;  // nothing gets as far as the renderer
+    const SDL_Rect pixels{static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
+                          static_cast<int>(clip.size.width), static_cast<int>(clip.size.height)};
+    SDL_RenderSetClipRect(&renderer_, &pixels);
+}
+
+bool SdlCanvas::isClippedAway(const Rect& pixels) const {
+    return pixels.intersected(clips_.back()).isEmpty();
+}
+
+void SdlCanvas::beginLayer() {
+    flush();
+    if (layerTargets_.size() == layers_.size()) {
+        const Size output = viewport_.output();
+        layerTargets_.push_back(createTarget(renderer_, static_cast<int>(output.width), static_cast<int>(output.height)));
+    }
+    layers_.push_back({SDL_GetRenderTarget(&renderer_)});
+    SDL_SetRenderTarget(&renderer_, layerTargets_[layers_.size() - 1].get());
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+    applyClip();
+}
+
+void SdlCanvas::beginErasing(float alphaThreshold) {
+    flush();
+    layers_.back().threshold = static_cast<uint8_t>(std::clamp(alphaThreshold, 0.0f, 1.0f) * 255);
+}
+
+std::optional<uint8_t> SdlCanvas::erasingThreshold() const {
+    return layers_.empty() ? std::nullopt : layers_.back().threshold;
+}
+
+void SdlCanvas::endLayer() {
+    flush();
+    SDL_SetRenderTarget(&renderer_, layers_.back().beneath);
+    layers_.pop_back();
+    applyClip();
+    if (clips_.back().isEmpty()) return;
+    appendRect(layerTargets_[layers_.size()].get(), {{}, viewport_.output()}, {}, kWhole, {255, 255, 255, 255});
+}
+
+void SdlCanvas::appendRect(SDL_Texture* texture, const Rect& box, const Transform& toPixels, const Rect& uv,
+                           SDL_Color color) {
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 at = toPixels.apply(Vec2{x, y});
+        return SDL_Vertex{{at.x, at.y}, color, {u, v}};
+    };
+    append(texture, {corner(box.left(), box.bottom(), uv.left(), uv.bottom()),
+                     corner(box.right(), box.bottom(), uv.right(), uv.bottom()),
+                     corner(box.right(), box.top(), uv.right(), uv.top()),
+                     corner(box.left(), box.top(), uv.left(), uv.top())});
+}
+
+void SdlCanvas::append(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
+    if (texture != batchTexture_) flush();
+    batchTexture_ = texture;
+    const auto first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+void SdlCanvas::flush() {
+    if (vertices_.empty()) return;
+    const SDL_BlendMode mode = blendKeeping(erasingThreshold() ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE);
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer_, mode);
+    }
+    SDL_RenderGeometry(&renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

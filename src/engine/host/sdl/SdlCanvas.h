@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/host/Viewport.h"
+#include "engine/host/sdl/GlyphAtlas.h"
+#include "engine/host/sdl/TextureStore.h"
+#include "engine/scene/Canvas.h"
+
+namespace engine {
+
+/// Draws on a renderer's target. All colour is premultiplied, so edges have no fringes, and adding light is the same
+/// blend with no alpha: only a change of texture, clip or layer ends a batch.
+class SdlCanvas final : public Canvas {
+public:
+    explicit SdlCanvas(SDL_Renderer& renderer);
+
+    void beginFrame(const Viewport& viewport);
+    void endFrame() { flush(); }
+
+    void drawQuad(const Paint& paint, const Quad& quad) override;
+    void drawGlyphs(const GlyphRun& run, const Transform& transform) override;
+    void pushClip(const Rect& box) override;
+    void popClip() override;
+    void beginLayer() override;
+    void beginErasing(float alphaThreshold) override;
+    void endLayer() override;
+    float pixelsPerPoint() const override { return viewport_.scale(); }
+
+private:
+    struct Layer {
+        SDL_Texture* beneath = nullptr;
+        /// Set once the layer is being erased.
+        std::optional<uint8_t> threshold;
+    };
+
+    std::optional<uint8_t> erasingThreshold() const;
+    bool isClippedAway(const Rect& pixels) const;
+    void append(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners);
+    /// Appends a rectangle, given in a space that `toPixels` maps to the output.
+    void appendRect(SDL_Texture* texture, const Rect& box, const Transform& toPixels, const Rect& uv, SDL_Color color);
+    void flush();
+    void applyClip();
+
+    SDL_Renderer& renderer_;
+    TextureStore textures_;
+    GlyphAtlas glyphs_;
+    Viewport viewport_;
+
+    /// In pixels. The first is the whole scene.
+    std::vector<Rect> clips_;
+    std::vector<Layer> layers_;
+    /// One for each depth of layers, kept from frame to frame.
+    std::vector<SdlPointer<SDL_Texture>> layerTargets_;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/host/sdl/SdlFonts.h"
+
+#include "engine/host/sdl/SdlTypeface.h"
+
+namespace engine {
+
+std::unique_ptr<Typeface> SdlFonts::open(std::string bytes) {
+    auto face = std::make_unique<SdlTypeface>(std::move(bytes));
+    return face->isOpen() ? std::move(face) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Fonts.h"
+
+namespace engine {
+
+/// Opens font files as SdlTypeface.
+class SdlFonts final : public Fonts {
+protected:
+    std::unique_ptr<Typeface> open(std::string bytes) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/host/sdl/SdlTypeface.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/host/sdl/Sdl.h"
+
+namespace engine {
+namespace {
+
+/// So large that whole pixels measure finely. A text then takes the same room on every display.
+constexpr int kMeasuringSize = 1000;
+
+}  // namespace
+
+SdlTypeface::SdlTypeface(std::string bytes) : bytes_(std::move(bytes)), size_(kMeasuringSize) {
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    font_ = TTF_OpenFontRW(readFromMemory(bytes_), 1, size_);
+    if (font_) TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+}
+
+SdlTypeface::~SdlTypeface() {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+}
+
+void SdlTypeface::useSize(int pixelSize) const {
+    if (std::exchange(size_, pixelSize) != pixelSize) TTF_SetFontSize(font_, pixelSize);
+}
+
+std::optional<float> SdlTypeface::advance(char32_t character) const {
+    const auto [entry, isNew] = advances_.try_emplace(character);
+    if (isNew && TTF_GlyphIsProvided32(font_, character)) {
+        useSize(kMeasuringSize);
+        int pixels = 0;
+        TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        entry->second = static_cast<float>(pixels) / kMeasuringSize;
+    }
+    return entry->second;
+}
+
+std::optional<GlyphImage> SdlTypeface::rasterise(char32_t character, int pixelSize) const {
+    useSize(pixelSize);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, nullptr);
+    const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}));
+    const auto line = surface ? toImage(*surface) : std::nullopt;
+    if (!line) return std::nullopt;
+    // The surface is a line of text, enlarged where the glyph reaches behind the pen or above the ascent.
+    return GlyphImage{*line, std::max(-left, 0), std::max(TTF_FontAscent(font_), top)}.trimmed();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/host/sdl/GlyphImage.h"
+#include "engine/scene/TrueTypeFont.h"
+
+namespace engine {
+
+class SdlTypeface final : public Typeface {
+public:
+    explicit SdlTypeface(std::string bytes);
+    SdlTypeface(const SdlTypeface&) = delete;
+    SdlTypeface& operator=(const SdlTypeface&) = delete;
+    ~SdlTypeface() override;
+
+    bool isOpen() const { return font_ != nullptr; }
+    std::optional<float> advance(char32_t character) const override;
+    /// Nothing for a character without ink.
+    std::optional<GlyphImage> rasterise(char32_t character, int pixelSize) const;
+
+private:
+    void useSize(int pixelSize) const;
+
+    std::string bytes_;
+    TTF_Font* font_ = nullptr;
+    mutable int size_;
+    mutable std::unordered_map<char32_t, std::optional<float>> advances_;
+};
+
+}  // namespace engine
