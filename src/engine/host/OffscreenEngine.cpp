@@ -28,7 +28,9 @@ class OffscreenHost final : public Host {
 public:
     explicit OffscreenHost(Size pixels) : pixels_(pixels) {}
 
-    Size screenSize() const override { return {kDesignWidth, std::round(kDesignWidth * pixels_.height / pixels_.width)}; }
+    Size screenSize() const override {
+        return {kDesignWidth, std::round(kDesignWidth * pixels_.height / pixels_.width)};
+    }
     std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
     void deliverInput(Director&) override {}
     void present(Director&) override {}

@@ -39,7 +39,8 @@ public:
                                            static_cast<int>(std::lround(startingSize_.width)),
                                            static_cast<int>(std::lround(startingSize_.height)),
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
-          renderer_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
+          renderer_(
+              require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
         SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     }
 

@@ -114,7 +114,8 @@ Action scaleTo(double duration, float x, float y) {
 }
 
 Action scaleBy(double duration, float factor) {
-    return custom(duration, [=](Node& node) { return scaleStep(node, node.scaleX() * factor, node.scaleY() * factor); });
+    return custom(duration,
+                  [=](Node& node) { return scaleStep(node, node.scaleX() * factor, node.scaleY() * factor); });
 }
 
 Action rotateTo(double duration, float degrees) {

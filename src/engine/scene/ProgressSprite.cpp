@@ -54,7 +54,9 @@ void ProgressSprite::draw(Canvas& canvas, const Placement& placement) const {
 }
 
 void ProgressSprite::drawSector(Canvas& canvas, const Placement& placement, float share) const {
-    const auto vertex = [&](Vec2 at) { return Vertex{placement.transform.apply(at), placement.tint, picture().uvAt(at)}; };
+    const auto vertex = [&](Vec2 at) {
+        return Vertex{placement.transform.apply(at), placement.tint, picture().uvAt(at)};
+    };
     constexpr float kStep = 1.0f / kSectors;
     for (float turn = 0; turn < share; turn += kStep) {
         const Vertex end = vertex(rimAt(std::min(turn + kStep, share)));

@@ -11,7 +11,8 @@ namespace engine {
 class Node;
 class NodeClock;
 
-/// What the nodes of the running scene share: the passing of time, the need for a new picture, and the end of the frame.
+/// What the nodes of the running scene share: the passing of time, the need for a new picture, and the end of the
+/// frame.
 class Stage : public Current<Stage> {
 public:
     Stage();

@@ -53,7 +53,8 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
         const Vec2 at = viewport_.toOutput(quad[i].position);
         const SDL_Color color = premultiplied(quad[i].color, threshold ? Blend::Normal : paint.blend);
         // SDL drops a whole batch for one texture coordinate that rounding has put outside the texture.
-        corners[i] = {{at.x, at.y}, color, {std::clamp(quad[i].uv.x, 0.0f, 1.0f), std::clamp(quad[i].uv.y, 0.0f, 1.0f)}};
+        corners[i] = {
+            {at.x, at.y}, color, {std::clamp(quad[i].uv.x, 0.0f, 1.0f), std::clamp(quad[i].uv.y, 0.0f, 1.0f)}};
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
@@ -122,7 +123,8 @@ void SdlCanvas::beginLayer() {
     flush();
     if (layerTargets_.size() == layers_.size()) {
         const Size output = viewport_.output();
-        layerTargets_.push_back(createTarget(renderer_, static_cast<int>(output.width), static_cast<int>(output.height)));
+        layerTargets_.push_back(
+            createTarget(renderer_, static_cast<int>(output.width), static_cast<int>(output.height)));
     }
     layers_.push_back({SDL_GetRenderTarget(&renderer_)});
     SDL_SetRenderTarget(&renderer_, layerTargets_[layers_.size() - 1].get());
@@ -155,10 +157,10 @@ void SdlCanvas::appendRect(SDL_Texture* texture, const Rect& box, const Transfor
         const Vec2 at = toPixels.apply(Vec2{x, y});
         return SDL_Vertex{{at.x, at.y}, color, {u, v}};
     };
-    append(texture, {corner(box.left(), box.bottom(), uv.left(), uv.bottom()),
-                     corner(box.right(), box.bottom(), uv.right(), uv.bottom()),
-                     corner(box.right(), box.top(), uv.right(), uv.top()),
-                     corner(box.left(), box.top(), uv.left(), uv.top())});
+    append(texture,
+           {corner(box.left(), box.bottom(), uv.left(), uv.bottom()),
+            corner(box.right(), box.bottom(), uv.right(), uv.bottom()),
+            corner(box.right(), box.top(), uv.right(), uv.top()), corner(box.left(), box.top(), uv.left(), uv.top())});
 }
 
 void SdlCanvas::append(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
