@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/host/ArmatureFigures.h"
+#include "engine/host/TextWebView.h"
 #include "engine/host/sdl/SdlFonts.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Host> host)
       fonts_(std::make_unique<SdlFonts>()),
       host_(std::move(host)),
       audio_(host_->openAudio()),
+      webView_(std::make_unique<TextWebView>()),
+      figures_(std::make_unique<ArmatureFigures>()),
       director_(host_->screenSize()) {}
 
 Engine::~Engine() {

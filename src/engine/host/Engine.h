@@ -14,7 +14,9 @@
 
 namespace engine {
 
+class FigureRuntime;
 class Fonts;
+class WebView;
 
 struct EngineOptions {
     std::filesystem::path packageFolder = defaultPackageFolder();
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<WebView> webView_;
+    std::unique_ptr<FigureRuntime> figures_;
     Director director_;
 };
 

@@ -193,7 +193,8 @@ public:
     Node& listenToTouches(TouchListener listener);
     /// Lets no touch, wherever it falls, reach what lies beneath.
     Node& swallowAllTouches();
-    /// Enabling a node that has no handler makes it swallow the presses on it. Setting a first handler enables it.
+    /// Enabling a node that has no handler makes it swallow the presses on it. A first handler enables a node
+    /// that was never disabled.
     Node& setTouchEnabled(bool enabled);
     bool isTouchEnabled() const;
     bool hasTouchHandler() const;
@@ -222,7 +223,8 @@ protected:
     /// A copy of the same class without the children, which clone adds. The copy constructor copies the parts.
     virtual std::unique_ptr<Node> cloneSelf() const;
 
-    /// Builds a child that belongs to the widget itself, such as a caption. It cannot be removed.
+    /// Builds a child that belongs to the widget itself, such as a caption. It cannot be removed, and unless it
+    /// holds other nodes it fades with the widget.
     template <class T, class... Args>
     T& addPart(int z, Args&&... args) {
         return static_cast<T&>(adoptPart(std::make_unique<T>(std::forward<Args>(args)...), z));
@@ -245,6 +247,8 @@ protected:
     virtual void endDrawing(Canvas&) const {}
     /// Asks for a new frame because draw would now give another picture.
     void markDirty();
+    /// Draws the node and all below it larger about its middle. Its scale and its touch area stay as they are.
+    void setDrawnZoom(float zoom) { change(drawnZoom_, zoom); }
 
     /// While this is on, update is called every frame that the node is on stage and not paused, whatever becomes of
     /// its actions and timers. It keeps the frame loop awake, so turn it off at rest.
@@ -326,6 +330,7 @@ private:
     bool hasEntered_ = false;
     Pose pose_;
     Looks looks_;
+    float drawnZoom_ = 1;
     std::shared_ptr<NodeClock> clock_;
     std::unique_ptr<NodeInput> input_;
     std::vector<Subscription> untilExit_;

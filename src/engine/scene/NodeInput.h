@@ -20,7 +20,8 @@ struct NodeInput {
     /// On the stage's clock.
     double lockedUntil = 0;
     bool isEnabled = false;
-    bool hadHandler = false;
+    /// Whether isEnabled was set, by a call or by the first handler.
+    bool isDecided = false;
     bool swallowsPresses = true;
     bool swallowsAll = false;
     bool watchesDrags = false;

@@ -23,7 +23,7 @@ NodeInput& Node::input() {
 }
 
 NodeInput& Node::inputForHandler() {
-    if (!std::exchange(input().hadHandler, true)) input_->isEnabled = true;
+    if (!std::exchange(input().isDecided, true)) input_->isEnabled = true;
     return *input_;
 }
 
@@ -49,6 +49,7 @@ Node& Node::swallowAllTouches() {
 
 Node& Node::setTouchEnabled(bool enabled) {
     input().isEnabled = enabled;
+    input_->isDecided = true;
     return *this;
 }
 

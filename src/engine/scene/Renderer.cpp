@@ -8,18 +8,24 @@ namespace engine {
 
 void Renderer::visit(const Node& node, const Transform& parentWorld, float inheritedAlpha) {
     if (!node.isVisible()) return;
-    const Transform world = parentWorld * node.transform();
+    Transform world = parentWorld * node.transform();
+    if (const float zoom = node.drawnZoom_; zoom != 1) {
+        world = world * Transform::of(node.size().center() * (1 - zoom), 0, {zoom, zoom});
+    }
     if (!world.isInvertible()) return;
     const float alpha = inheritedAlpha * node.opacity() / 255;
     const float passedAlpha = node.cascadesOpacity() ? alpha : inheritedAlpha;
+    const auto visitChild = [&](const Node& child) {
+        visit(child, world, child.isPart_ && child.children_.empty() ? alpha : passedAlpha);
+    };
 
     if (node.isClipping()) canvas_.pushClip(world.apply(Rect{{}, node.size()}));
     node.beginDrawing(canvas_);
     const auto& order = node.drawOrder();
     auto child = order.begin();
-    for (; child != order.end() && (*child)->z() < 0; ++child) visit(**child, world, passedAlpha);
+    for (; child != order.end() && (*child)->z() < 0; ++child) visitChild(**child);
     drawOwnPicture(node, world, alpha);
-    for (; child != order.end(); ++child) visit(**child, world, passedAlpha);
+    for (; child != order.end(); ++child) visitChild(**child);
     node.endDrawing(canvas_);
     if (node.isClipping()) canvas_.popClip();
 }

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+constexpr float kPressZoom = 1.06f;
 constexpr int kTitleZ = 1;
 constexpr float kDimTitleOpacity = 150;
 
@@ -79,6 +80,7 @@ void Button::onSizeChanged() {
 
 void Button::onPressPhase(TouchPhase phase, const Touch&, bool inside) {
     pressed_ = inside && (phase == TouchPhase::Began || phase == TouchPhase::Moved);
+    setDrawnZoom(pressed_ && zooms_ && bright_ ? kPressZoom : 1);
     markDirty();
 }
 

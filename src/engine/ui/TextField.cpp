@@ -16,7 +16,7 @@ constexpr float kHintOpacity = 110;
 }  // namespace
 
 TextField::TextField() {
-    setTouchEnabled(true);
+    setTouchEnabled(true).setCascadeOpacity(true);
     restyle();
 }
 
@@ -156,7 +156,7 @@ TextField& TextField::restyle() {
     const float verticalInset = style_.multiline ? style_.inset : 0;
     const Rect window =
         Rect::between(style_.inset, verticalInset, size().width - style_.inset, size().height - verticalInset);
-    window_.setSize(window.size).setPosition(window.origin).setClipping(true).setCascadeOpacity(true);
+    window_.setSize(window.size).setPosition(window.origin).setClipping(true);
     for (Label* label : {&hint_, &label_}) {
         label->setFont(style_.font).setFontSize(style_.fontSize).setColor(style_.color).setAnchor(anchor::kBottomLeft);
     }

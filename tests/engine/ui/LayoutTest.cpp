@@ -1,0 +1,151 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/scene/Label.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TextField.h"
+#include "support/stage/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, PlacesWidgetsByDefaultsAnchorsAndExpressions) {
+    Layout& layout = addLayout(R"({"children": [
+        // A comment.
+        {"name": "Bar", "image": "tile.png", "size": ["w", 100], "anchor": "top", "children": [
+            {"name": "Title", "text": "x"},
+            {"name": "Close", "image": "tile.png", "at": ["w - (10+15)*2", "min(h, H)/2"], "z": -1, "tag": 5000000000}]},
+        {"name": "Whole"},
+        {"name": "Point", "at": [30, 40], "children": [{"name": "Dot", "image": "tile.png"}]}]})");
+
+    EXPECT_EQ(layout.size(), screenSize());
+    EXPECT_EQ(layout.get("Bar").worldBox(), Rect::between(0, 860, 640, 960));
+    EXPECT_EQ(layout.get("Title").worldPosition(), Vec2(320, 910));
+    EXPECT_EQ(layout.get("Close").position(), Vec2(590, 50));
+    EXPECT_EQ(layout.get("Close").z(), -1);
+    EXPECT_EQ(layout.get("Close").tag(), 5'000'000'000);
+    EXPECT_EQ(layout.get("Whole").worldBox(), layout.worldBox());
+    EXPECT_EQ(layout.get("Dot").worldPosition(), Vec2(30, 40));
+}
+
+TEST_F(LayoutTest, RepeatsMakeGridsAndFillInValues) {
+    Layout& layout = addLayout(R"({"children": [
+        {"name": "Slot{n+6}", "repeat": 5, "columns": 3, "step": [100, -50], "center": true, "at": [300, 500]},
+        {"name": "Page{n}", "repeat": 2, "values": {"page": "{n}"}, "children": [
+            {"name": "{id}", "text": "{{{page}.{n}}", "at": "{where}", "style": "{look}",
+             "repeat": [{"id": "A", "where": [1, 2], "look": "plain"}, {"id": "B", "where": [3, 4], "look": "big"}]}]}],
+        "styles": {"plain": {}, "big": {"scale": 2}}})");
+
+    EXPECT_EQ(layout.get("Slot7").position(), Vec2(200, 525));
+    EXPECT_EQ(layout.get("Slot11").position(), Vec2(300, 475));
+    EXPECT_EQ(layout.find("Slot12"), nullptr);
+    EXPECT_EQ(layout.label("Page2/A").text(), "{2.1}");
+    EXPECT_EQ(layout.get("Page1/B").position(), Vec2(3, 4));
+    EXPECT_EQ(layout.get("Page1/B").scaleX(), 2);
+}
+
+TEST_F(LayoutTest, StylesIncludesAndOverridesLayerInOrder) {
+    writeFile("styles/palette.json", R"({"colors": {"mud": "#102030"}})");
+    writeFile("styles/test.json", R"({"base": {"type": "button", "rotation": 10, "scale": 2, "color": "mud/128"}})");
+    writeFile("frame.json", R"({"size": [200, 100], "values": {"title": "none", "note": "kept"},
+        "children": [{"name": "Title", "text": "{title}"}, {"name": "Note", "text": "{note}"}],
+        "timelines": {"In": {"Title": "fadeIn"}}})");
+    Layout& layout = addLayout(R"({
+        "styles": {"badge": {"style": "base", "scale": 3, "children": [{"name": "Dot"}]}},
+        "children": [
+            {"name": "Buy", "style": "badge", "rotation": 20, "text": "buy", "children": [{"name": "Own"}]},
+            {"name": "Box", "include": "frame.json", "anchor": "center", "values": {"title": "bag"},
+             "override": {"Note": {"visible": false}}}]})");
+
+    Button& buy = layout.get<Button>("Buy");
+    EXPECT_EQ(buy.scaleX(), 3);
+    EXPECT_EQ(buy.rotation(), 20);
+    EXPECT_EQ(buy.color(), Color::hex(0x102030));
+    EXPECT_EQ(buy.opacity(), 128);
+    EXPECT_EQ(buy.title().text(), "buy");
+    EXPECT_TRUE(buy.find("Dot") && buy.find("Own"));
+    EXPECT_EQ(layout.get("Box").worldBox(), Rect::between(220, 430, 420, 530));
+    EXPECT_EQ(layout.label("Title").text(), "bag");
+    EXPECT_EQ(layout.label("Note").text(), "kept");
+    EXPECT_FALSE(layout.get("Note").isVisible());
+    EXPECT_TRUE(layout.get<Layout>("Box").hasTimeline("In"));
+}
+
+TEST_F(LayoutTest, EveryTypeIsBuiltAndSurvivesCloning) {
+    Layout& layout = addLayout(R"({"children": [
+        {"name": "Check", "type": "checkbox", "image": "tile.png", "mark": "tile.png", "text": "a", "selected": true},
+        {"name": "Slider", "type": "slider", "bar": "tile.png", "thumb": "tile.png", "percent": 30},
+        {"name": "Input", "type": "input", "size": [200, 40], "text": "abc", "placeholder": "name"},
+        {"name": "Scroll", "type": "scroll", "size": 100, "content": ["w", 500], "children": [
+            {"name": "Head", "size": 10, "anchor": "topLeft"}]},
+        {"name": "List", "type": "list", "size": 100, "item": {"size": ["w", 80]}, "children": [{"size": 30}]},
+        {"name": "Pages", "type": "pages", "children": [{"repeat": 3}]},
+        {"name": "Table", "type": "table", "cell": ["w", 50]}]})");
+    Node& copy = scene().addChild(layout.clone());
+    layout.removeFromParent();
+    advance(0.1);
+
+    EXPECT_TRUE(copy.get<CheckBox>("Check").isSelected());
+    EXPECT_EQ(copy.get<CheckBox>("Check").children().size(), 2);
+    EXPECT_EQ(copy.get<Slider>("Slider").percent(), 30);
+    EXPECT_EQ(copy.get<TextField>("Input").text(), "abc");
+    EXPECT_EQ(copy.get<ScrollView>("Scroll").maxOffset(), 400);
+    EXPECT_EQ(copy.get("Head").worldBox().top(), 100);
+    EXPECT_EQ(copy.get<ListView>("List").addItem().size(), Size(100, 80));
+    EXPECT_EQ(copy.get<ListView>("List").maxOffset(), 10);
+    EXPECT_EQ(copy.get<PageView>("Pages").pageCount(), 3);
+    copy.get<TableView>("Table").reloadData(100);
+    EXPECT_EQ(copy.get<TableView>("Table").maxOffset(), 5000 - 960);
+}
+
+TEST_F(LayoutTest, AFaultNamesTheFileAndTheWidgetAndLeavesTheLayoutEmpty) {
+    writeFile("loop.json", R"({"children": [{"include": "loop.json"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("colour": "#ffffff")", "unknown key \"colour\""},
+        {R"("image": "tile.png", "fontSize": 3)", "unknown key \"fontSize\""},
+        {R"("type": "knob")", "unknown type"},
+        {R"("style": "none")", "unknown style"},
+        {R"("style": "self")", "extends itself"},
+        {R"("at": ["w/", 0])", "a number is missing"},
+        {R"("at": ["1/0", 0])", "no finite value"},
+        {R"("at": [1, 2, 3])", "not a pair"},
+        {R"("visible": "yes")", "visible"},
+        {R"("color": "#12345g")", "unknown colour"},
+        {R"("text": "{nothing}")", "unknown name nothing"},
+        {R"("override": {"Absent": {}})", "Absent"},
+        {R"("include": "loop.json")", "holds itself"},
+    };
+    for (const auto& [keys, complaint] : cases) {
+        const Layout& layout = addLayout(R"({"styles": {"self": {"style": "self"}},
+            "children": [{"name": "Fine"}, {"name": "Culprit", )" +
+                                         keys + "}]}");
+        EXPECT_THAT(log.takeFaults(),
+                    ElementsAre(AllOf(HasSubstr(".json"), HasSubstr("Culprit"), HasSubstr(complaint))));
+        EXPECT_TRUE(layout.children().empty()) << keys;
+    }
+
+    addLayout(R"({"timelines": {"In": {"Culprit": {"ofset": [0, 1]}}}})");
+    addLayout("{\n\"children\": [");
+    EXPECT_THAT(log.takeFaults(), ElementsAre(AllOf(HasSubstr("Culprit"), HasSubstr("ofset")), HasSubstr("line 2")));
+}
+
+TEST_F(LayoutTest, AFileIsReadOnceUntilThePurge) {
+    writeFile("tile.json", R"({"name": "Old"})");
+    EXPECT_EQ(Layout("tile.json").name(), "Old");
+    writeFile("tile.json", R"({"name": "New"})");
+    EXPECT_EQ(Layout("tile.json").name(), "Old");
+    purgeCaches();
+    EXPECT_EQ(Layout("tile.json").name(), "New");
+}
+
+}  // namespace
+}  // namespace engine
