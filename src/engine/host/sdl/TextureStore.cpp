@@ -16,10 +16,30 @@ Color greyed(Color pixel, Grey grey) {
     return {value, value, value, pixel.a};
 }
 
+/// Makes alpha all or nothing, but for the pixels along the border: they keep where the threshold falls between them,
+/// or an enlarged shape would have steps.
+void cutOut(Image& image, int threshold) {
+    const Image source = image;
+    const auto isInside = [&](int x, int y) {
+        return source.at(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1)).a > threshold;
+    };
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int neighboursInside = isInside(x - 1, y) + isInside(x + 1, y) + isInside(x, y - 1) + isInside(x, y + 1);
+            uint8_t& alpha = image.at(x, y).a;
+            if (alpha > threshold) {
+                alpha = neighboursInside == 4 ? 255 : 128 + 127 * (alpha - threshold) / (255 - threshold);
+            } else if (alpha > 0) {
+                alpha = neighboursInside == 0 ? 0 : 127 * alpha / threshold;
+            }
+        }
+    }
+}
+
 void prepare(Image& image, TextureStore::Variant variant) {
+    if (variant.threshold) cutOut(image, *variant.threshold);
     for (Color& pixel : image.pixels) {
         pixel = greyed(pixel, variant.grey);
-        if (variant.threshold) pixel.a = pixel.a > *variant.threshold ? 255 : 0;
         if (pixel.a < 255) pixel = modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
     }
 }

@@ -1,0 +1,150 @@
+#include "engine/scene/Polygon.h"
+#include "engine/scene/ProgressSprite.h"
+#include "engine/scene/StencilClip.h"
+#include "support/stage/StageTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed = Color::hex(0xff0000), kGreen = Color::hex(0x00ff00), kBlue = Color::hex(0x0000ff);
+constexpr Color kBlack = Color::black();
+constexpr Vec2 kSpot{100, 100};
+
+MATCHER_P(IsAbout, rgb, "") {
+    const Color wanted = Color::hex(rgb);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 2;
+}
+
+/// On a display of one and a half pixels to the point, so that mixing the two up shows.
+class DrawingTest : public StageTest {
+protected:
+    DrawingTest() : StageTest({960, 1440}) {}
+
+    /// 40 points square, in two colours side by side.
+    std::string picture(Color left, Color right) {
+        Image image(40, 40, left);
+        for (int y = 0; y < 40; ++y) std::fill_n(&image.at(20, y), 20, right);
+        const std::string name = fmt::format("{}.png", ++pictureCount_);
+        writeImage(name, image);
+        return name;
+    }
+    Sprite& sprite(Color left, Color right) {
+        auto& made = scene().add<Sprite>(picture(left, right));
+        made.setPosition(kSpot);
+        return made;
+    }
+
+private:
+    int pictureCount_ = 0;
+};
+
+TEST_F(DrawingTest, DrawsByZWithNegativeBehindTheParent) {
+    auto& parent = scene().add<ColorLayer>(kGreen, Size{100, 100});
+    parent.addAt<ColorLayer>(1, kBlue, Size{20, 20});
+    Node& second = parent.add<ColorLayer>(Color::white(), Size{40, 40});
+    parent.addAt<ColorLayer>(-1, kRed);
+    EXPECT_THAT((std::array{colorAt({0, 0}), colorAt({30, 30}), colorAt({70, 70}), colorAt({639.5, 959.5})}),
+                ElementsAre(kBlue, Color::white(), kGreen, kRed));
+    second.setZ(1);
+    EXPECT_EQ(colorAt({10, 10}), Color::white());
+}
+
+TEST_F(DrawingTest, OpacityPassesOnOnlyWhereAskedAndAFlipNever) {
+    Sprite& parent = sprite(kRed, kGreen);
+    parent.add<Node>().add<ColorLayer>(kBlue, Size{10, 10});
+    parent.setFlipped(true).setOpacity(128);
+    EXPECT_THAT(colorAt({90, 110}), IsAbout(0x008000));
+    EXPECT_EQ(colorAt({85, 85}), kBlue);
+    parent.setCascadeOpacity(true);
+    EXPECT_THAT(colorAt({85, 85}), IsAbout(0x004080));
+}
+
+TEST_F(DrawingTest, TheGreysKeepTransparencyAndLightAddsUp) {
+    scene().add<ColorLayer>(Color::hex(0x000040));
+    Sprite& shown = sprite(kRed, Color::hex(0xffffff, 0));
+    shown.setGrey(Grey::Bright).setColor(kGreen).setOpacity(10);
+    EXPECT_THAT(colorAt({90, 100}), IsAbout(0x666666));
+    EXPECT_THAT(colorAt({110, 100}), IsAbout(0x000040));
+
+    shown.setGrey(Grey::Dim).setColor(Color::white()).setOpacity(255);
+    EXPECT_THAT(colorAt({90, 100}), IsAbout(0x2d2d2d));
+    shown.setGrey(Grey::None).setBlend(Blend::Additive).setOpacity(128);
+    EXPECT_THAT(colorAt({90, 100}), IsAbout(0x800040));
+}
+
+TEST_F(DrawingTest, TheColourOfClearPixelsLeavesNoFringe) {
+    sprite(kRed, Color::hex(0x00ff00, 0)).setScale(20);
+    const Color edge = colorAt(kSpot);
+    EXPECT_NEAR(edge.r, 128, 16);
+    EXPECT_EQ(edge.g, 0);
+}
+
+TEST_F(DrawingTest, ClipsNest) {
+    Node& outer = scene().add<Node>(Size{100, 100}).setClipping(true).setPosition(kSpot);
+    Node& inner = outer.add<Node>(Size{100, 100}).setClipping(true).setPosition({50, 50});
+    inner.add<ColorLayer>(kRed).setPosition({-200, -200});
+    outer.add<Node>(Size{10, 10}).setClipping(true).setPosition({300, 0}).add<ColorLayer>(kGreen).setX(-400);
+    scene().add<ColorLayer>(kBlue, Size{10, 10});
+
+    EXPECT_THAT((std::array{colorAt({151, 199}), colorAt({149, 175}), colorAt({175, 201}), colorAt({5, 5})}),
+                ElementsAre(kRed, kBlack, kBlack, kBlue));
+}
+
+TEST_F(DrawingTest, AStencilCutsAboveItsThresholdAndFollowsItsShape) {
+    scene().add<ColorLayer>(kRed);
+    const std::string hole = picture(Color::black(200), Color::black(60));
+    for (const auto& [threshold, faintHalf] : {std::pair{0.5f, 0x7f0000}, {0.0f, 0xff0000}}) {
+        auto& clip = scene().add<StencilClip>(threshold);
+        Node& shape = clip.addShape<Sprite>(hole).setPosition(kSpot);
+        clip.add<ColorLayer>(Color::black(128));
+        EXPECT_EQ(colorAt({90, 100}), kRed);
+        EXPECT_THAT(colorAt({110, 100}), IsAbout(faintHalf));
+
+        shape.runAction(act::spawn({act::moveTo(0.1, {400, 700}), act::scaleTo(0.1, 5)}));
+        advance(0.1);
+        EXPECT_THAT(colorAt({90, 100}), IsAbout(0x7f0000));
+        EXPECT_EQ(colorAt({320, 780}), kRed);
+        clip.removeFromParent();
+    }
+}
+
+TEST_F(DrawingTest, NineSliceBordersKeepTheirSize) {
+    sprite(kRed, kGreen).setNineSlice({25, 5, 5, 5}).setSize({400, 40}).setAnchor(anchor::kLeft);
+    EXPECT_THAT((std::array{colorAt({117, 100}), colorAt({123, 100}), colorAt({497, 100})}),
+                ElementsAre(kRed, kGreen, kGreen));
+}
+
+TEST_F(DrawingTest, AProgressSpriteIsCutAndNotSqueezed) {
+    auto& progress = scene().add<ProgressSprite>(picture(kRed, kGreen));
+    progress.setPosition(kSpot).runAction(act::progressTo(1, 100));
+    advance(0.75);
+    EXPECT_THAT((std::array{colorAt({98, 100}), colorAt({108, 100}), colorAt({112, 100})}),
+                ElementsAre(kRed, kGreen, kBlack));
+    progress.setSweep(ProgressSprite::Sweep::Clockwise);
+    EXPECT_THAT((std::array{colorAt({118, 118}), colorAt({82, 82}), colorAt({90, 110})}),
+                ElementsAre(kGreen, kRed, kBlack));
+}
+
+TEST_F(DrawingTest, APolygonIsFilledAndOutlined) {
+    scene().add<Polygon>().addShape({{0, 0}, {0, 100}, {100, 0}}, kRed, kGreen, 6).setPosition(kSpot);
+    EXPECT_THAT((std::array{colorAt({120, 120}), colorAt({150, 150}), colorAt({160, 160})}),
+                ElementsAre(kRed, kGreen, kBlack));
+}
+
+TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndSurviveAPurge) {
+    sprite(kRed, kRed);
+    writeFile("cut.png", files().read("1.png")->substr(0, 40));
+    EXPECT_EQ(scene().add<Sprite>("cut.png").size(), Size(40, 40));
+    scene().add<Sprite>("absent.png");
+    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("absent.png")));
+
+    purgeCaches();
+    EXPECT_EQ(colorAt(kSpot), kRed);
+    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("cut.png")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include <SDL2/SDL.h>
+
+#include <chrono>
+
+#include "engine/host/WindowHost.h"
+#include "support/stage/StageTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HostTest : public testing::Test {
+protected:
+    static Scene& startScene(Engine& engine) {
+        director().replaceScene(std::make_unique<Scene>());
+        engine.step(0);
+        return *director().runningScene();
+    }
+    static std::unique_ptr<Host> openUnseenWindow(const char* audioDriver) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, audioDriver, SDL_HINT_OVERRIDE);
+        return openWindow("test", Size{320, 480});
+    }
+    static void post(SDL_Event event) { SDL_PushEvent(&event); }
+
+    LogCatcher log;
+    TempFolder folder;
+    EngineOptions options{.writableFolder = folder.path()};
+};
+
+TEST_F(HostTest, AnEngineCanFollowAnother) {
+    for (const Color color : {Color::hex(0xff0000), Color::hex(0x0000ff)}) {
+        OffscreenEngine engine(options, {320, 693});
+        startScene(engine).add<ColorLayer>(color);
+        EXPECT_EQ(screenSize(), Size(640, 1386));
+        EXPECT_EQ(engine.screenshot().at(319, 692), color);
+        settings().setInteger("runs", settings().getInteger("runs") + 1);
+    }
+    const OffscreenEngine engine(options);
+    EXPECT_EQ(settings().getInteger("runs"), 2);
+}
+
+TEST_F(HostTest, AResizedWindowKeepsTheMouseOnThePicture) {
+    Engine engine(options, openUnseenWindow("dummy"));
+    std::vector<Vec2> presses;
+    int backs = 0;
+    startScene(engine).onBackKey([&] { ++backs; }).onPress([&](TouchPhase phase, const Touch& touch) {
+        if (phase == TouchPhase::Began) presses.push_back(touch.position);
+    });
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_SetWindowSize(window, 520, 480);
+
+    // The picture is still 320 wide, between bars of 100.
+    for (const int x : {50, 110}) post({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = 470}});
+    post({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    post({.type = SDL_QUIT});
+    engine.run();
+    EXPECT_THAT(presses, ElementsAre(Vec2(20, 20)));
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {
+    struct Counter : Node {
+        void draw(Canvas&, const Placement&) const override { ++draws; }
+        mutable int draws = 0;
+    };
+    Engine engine(options, openUnseenWindow("dummy"));
+    const auto& counter = startScene(engine).add<Counter>();
+    const Subscription end = scheduler().after(0.5, [] { director().quit(); });
+    const auto start = std::chrono::steady_clock::now();
+    engine.run();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(490));
+    EXPECT_EQ(counter.draws, 1);
+}
+
+TEST_F(HostTest, SoundWorksAlikeWithAndWithoutADevice) {
+    using namespace std::string_view_literals;
+    folder.write("upd/beep.wav", "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\1\0\1"sv);
+    for (const std::string driver : {"dummy", "none"}) {
+        const Engine engine(options, openUnseenWindow(driver.c_str()));
+        EXPECT_EQ(dynamic_cast<SilentAudio*>(&audio()) != nullptr, driver == "none");
+        audio().playMusic("beep.wav", true);
+        const auto first = audio().playEffect("beep.wav");
+        EXPECT_NE(audio().playEffect("beep.wav"), first);
+        audio().stopEffect(first);
+        audio().setMusicVolume(1.5);
+        EXPECT_EQ(audio().musicVolume(), 1);
+        audio().playEffect("absent.mp3");
+        EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("absent.mp3")));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/scene/Label.h"
+
+#include "engine/base/Text.h"
+#include "support/stage/StageTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LabelTest : public StageTest {
+protected:
+    LabelTest() { useFullFont(); }
+
+    /// The text with a bar wherever a new line starts.
+    static std::string linesOf(const Label& label) {
+        const std::u32string text = decodeUtf8(label.text());
+        std::u32string marked;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (i > 0 && label.caretBox(i).bottom() < label.caretBox(i - 1).bottom()) marked += U'|';
+            marked += text[i];
+        }
+        return encodeUtf8(marked);
+    }
+};
+
+TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
+    for (const std::string expected : {"一二三四五|六", "一二三四|五，六", "一二三四|「五」", "一二三|10000", "hello |wonderful",
+                                       "0123456789|012", "一\n|二"}) {
+        std::string text = expected;
+        std::erase(text, '|');
+        Label label(text, {}, 20);
+        label.setBox({expected.starts_with("0") ? 112 : 100, 0});
+        EXPECT_EQ(linesOf(label), expected);
+        EXPECT_EQ(label.lineCount(), 2);
+        EXPECT_FLOAT_EQ(label.size().height, 48);
+    }
+}
+
+TEST_F(LabelTest, MeasuresAlignsAndShrinks) {
+    Label label("桃花戰旗", "No Such Face", 20);
+    EXPECT_EQ(label.size(), Size(80, 24));
+
+    label.setBox({200, 100}).setAlignment(HAlign::Right, VAlign::Top);
+    EXPECT_EQ(label.caretBox(0).origin, Vec2(120, 76));
+    EXPECT_EQ(label.characterAt({165, 90}), 2u);
+
+    label.setBox({}).setMaxWidth(40);
+    EXPECT_EQ(label.size(), Size(40, 12));
+}
+
+TEST_F(LabelTest, AMissingGlyphCountsOnlyInOurOwnTexts) {
+    auto& label = scene().add<Label>();
+    label.setForeignText("😀\xff\xc0");
+    step();
+    engine.screenshot();
+    EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
+
+    label.setText("好😀");
+    advance(0.1);
+    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("glyph: 😀")));
+}
+
+TEST_F(LabelTest, ABitmapFontCanBeSwappedBeforeItsText) {
+    writeImage("num/n.png", Image(40, 20, Color::hex(0x00ff00)));
+    writeFile("num/n.fnt", R"({"image": "n.png", "lineHeight": 20, "glyphs": {"7": [0, 0, 12, 20, 10]}})");
+    auto& label = scene().add<Label>("等級");
+    label.setFont("num/n.fnt").setText(777).setPosition({100, 100});
+    step();
+    EXPECT_EQ(label.size(), Size(30, 20));
+    EXPECT_EQ(colorAt({110, 100}), Color::hex(0x00ff00));
+}
+
+TEST_F(LabelTest, TheInkIsCentredInItsBoxAndTheOutlineSurroundsIt) {
+    auto& label = scene().add<Label>("■", "", 100);
+    label.setOutline(Color::hex(0xff0000), 6).setColor(Color::hex(0x00ff00)).setPosition({200, 200});
+    // The square is 80 points wide.
+    EXPECT_EQ(colorAt({200, 200}), Color::hex(0x00ff00));
+    for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        EXPECT_EQ(colorAt(Vec2{200, 200} + side * 43), Color::hex(0xff0000));
+        EXPECT_EQ(colorAt(Vec2{200, 200} + side * 50), Color::black());
+    }
+}
+
+}  // namespace
+}  // namespace engine
