@@ -54,7 +54,9 @@ TEST_F(HostTest, AResizedWindowKeepsTheMouseOnThePicture) {
     SDL_SetWindowSize(window, 520, 480);
 
     // The picture is still 320 wide, between bars of 100.
-    for (const int x : {50, 110}) post({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = 470}});
+    for (const int x : {50, 110})
+        post({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = 470}});
     post({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
     post({.type = SDL_QUIT});
     engine.run();
@@ -78,7 +80,8 @@ TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {
 
 TEST_F(HostTest, SoundWorksAlikeWithAndWithoutADevice) {
     using namespace std::string_view_literals;
-    folder.write("upd/beep.wav", "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\1\0\1"sv);
+    folder.write("upd/beep.wav",
+                 "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\1\0\1"sv);
     for (const std::string driver : {"dummy", "none"}) {
         const Engine engine(options, openUnseenWindow(driver.c_str()));
         EXPECT_EQ(dynamic_cast<SilentAudio*>(&audio()) != nullptr, driver == "none");

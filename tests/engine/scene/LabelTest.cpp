@@ -26,12 +26,12 @@ protected:
 };
 
 TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
-    for (const std::string expected : {"一二三四五|六", "一二三四|五，六", "一二三四|「五」", "一二三|10000", "hello |wonderful",
-                                       "0123456789|012", "一\n|二"}) {
+    for (const std::string expected : {"一二三四五|六", "一二三四|五，六", "一二三四|「五」", "一二三|10000",
+                                       "hello |wonderful", "012345678|9012", "一\n|二"}) {
         std::string text = expected;
         std::erase(text, '|');
         Label label(text, {}, 20);
-        label.setBox({expected.starts_with("0") ? 112 : 100, 0});
+        label.setBox({100, 0});
         EXPECT_EQ(linesOf(label), expected);
         EXPECT_EQ(label.lineCount(), 2);
         EXPECT_FLOAT_EQ(label.size().height, 48);

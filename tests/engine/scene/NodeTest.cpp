@@ -68,7 +68,10 @@ TEST_F(NodeTest, ACloneHasTheLooksButNotTheBehaviour) {
 TEST_F(NodeTest, AnyCallbackMayRemoveItsNodeItsParentOrItsScene) {
     using Hook = std::function<void(Node&, Callback)>;
     const std::map<std::string, Hook> hooks{
-        {"action", [](Node& node, Callback call) { node.runSequence({act::call(call), act::moveBy(1, {9, 9})}); }},
+        {"action",
+         [](Node& node, Callback call) {
+             node.runSequence({act::call(call), act::moveBy(1, {9, 9})});
+         }},
         {"tween", [](Node& node, Callback call) { node.runAction(act::tween(1, [call](float) { call(); })); }},
         {"timer", [](Node& node, Callback call) { node.every(0.01, call); }},
         {"tap", [](Node& node, Callback call) { node.onTap(call); }},

@@ -25,7 +25,8 @@ void cutOut(Image& image, int threshold) {
     };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const int neighboursInside = isInside(x - 1, y) + isInside(x + 1, y) + isInside(x, y - 1) + isInside(x, y + 1);
+            const int neighboursInside =
+                isInside(x - 1, y) + isInside(x + 1, y) + isInside(x, y - 1) + isInside(x, y + 1);
             uint8_t& alpha = image.at(x, y).a;
             if (alpha > threshold) {
                 alpha = neighboursInside == 4 ? 255 : 128 + 127 * (alpha - threshold) / (255 - threshold);
