@@ -1,0 +1,145 @@
+#include "app/data/cards/CardManager.h"
+
+#include "proto/team.pb.h"
+#include "support/net/LoggedInTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<Wid> widsOf(const CardList& cards) {
+    std::vector<Wid> wids;
+    for (const CardPtr& card : cards) wids.push_back(card->getWid());
+    return wids;
+}
+
+class CardManagerTest : public LoggedInTest {
+protected:
+    int teamOf(Wid wid) { return cards.getCardByWid(wid)->getTeamIndex(); }
+    void startCure(int wireSlot, Wid wid, int seconds) {
+        cards.addCardCureInfo(wireSlot, messageOf<cs::CureRecord>(fmt::format("WID: {} EndTime: {}", wid, now() + seconds)));
+    }
+
+    CardManager& cards = player().getCardManager();
+};
+
+TEST_F(CardManagerTest, LineUpRequestsCarryEveryFieldAndChangeNothing) {
+    cards.sendAddTeamPlayer(1, 103);
+    cards.sendLeaveTeam(2, 102);
+    cards.changeTeamInfo(1, 101, 104);
+    cards.changeTeamInfo(1, 101, 999);
+    EXPECT_THAT(sent(), ElementsAre("TEAM_REQ Op: 1 PkgCardID: 3 PkgCardWID: 103 TeamCardID: 0 TeamCardWID: 0 TeamIdx: 0",
+                                    "TEAM_REQ Op: 2 PkgCardID: 0 PkgCardWID: 0 TeamCardID: 2 TeamCardWID: 102 TeamIdx: 1",
+                                    "TEAM_REQ Op: 3 PkgCardID: 4 PkgCardWID: 104 TeamCardID: 1 TeamCardWID: 101 TeamIdx: 0"));
+    EXPECT_THAT(widsOf(cards.getTeamByIndex(1)), ElementsAre(101, 102));
+}
+
+TEST_F(CardManagerTest, AFormerMemberIsFreeOnlyIfNoOtherTeamListsIt) {
+    const auto& changes = watch(cards, EVENT_CODE::UPDATETEAM);
+    push(MSG_TYPE::TEAM_RES, "TeamIdx: 1 Team { TeamCards { WID: 103 } TeamCards { WID: 102 } }");
+    EXPECT_THAT(widsOf(cards.getTeamByIndex(2)), ElementsAre(103, 102));
+    EXPECT_EQ(teamOf(102), 2);
+
+    push(MSG_TYPE::TEAM_RES, "Succ: 1 TeamIdx: 1");
+    push(MSG_TYPE::TEAM_RES, "TeamIdx: 5");
+    push(MSG_TYPE::TEAM_RES, "TeamIdx: 1 Team { TeamCards { WID: 104 } }");
+    EXPECT_EQ(std::tuple(teamOf(102), teamOf(103), teamOf(104)), std::tuple(1, 0, 2));
+    EXPECT_THAT(changes, ElementsAre(FieldsAre(2), FieldsAre(2)));
+}
+
+TEST_F(CardManagerTest, SumsATeam) {
+    cards.addTeamPlayer(104, 1, 6);
+    EXPECT_EQ(cards.getTeamPlayerByIndex(1, 3)->getWid(), 104);
+    EXPECT_EQ(cards.getTeamPlayerTotalLv(1), 13);
+    EXPECT_EQ(cards.getTeamPlayerCostTotalTili(1), 3 + 3 * db::cardDef.find(1)->costTili);
+    EXPECT_EQ(cards.getTeamPlayerCostTotalTili(3), 3);
+}
+
+TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
+    const auto& updates = watch(cards, EVENT_CODE::UPDATECARD);
+    const auto& removals = watch(cards, EVENT_CODE::REMOVECARD);
+    const CardPtr held = cards.getCardByWid(101);
+    EXPECT_TRUE(cards.isNewCard(1));
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 2 Card { ID: 1 WID: 105 Lvl: 1 }");
+    EXPECT_FALSE(cards.isNewCard(1));
+    setCard("ID: 1 WID: 101 Lvl: 9");
+    setCard("ID: 6 WID: 106 Lvl: 1");
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 1 Card { WID: 103 }");
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 1 Card { WID: 999 }");
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 7 Card { WID: 104 }");
+
+    EXPECT_EQ(held->getLv(), 9);
+    EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(101, 102, 104, 105, 106));
+    EXPECT_THAT(updates, ElementsAre(FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
+    EXPECT_THAT(removals, SizeIs(2));
+}
+
+TEST_F(CardManagerTest, ARemovedCardLeavesItsCureSlotAndIsSkippedInItsTeam) {
+    startCure(0, 101, 60);
+    cards.removeCard(101);
+    EXPECT_THAT(cards.getCardCureInfo(), IsEmpty());
+    EXPECT_EQ(cards.getTeamLeader(1)->getWid(), 102);
+    EXPECT_EQ(cards.getTeamPlayerNum(1), 1);
+}
+
+TEST_F(CardManagerTest, ACureEndsWithItsTimeOrItsSlot) {
+    startCure(0, 101, 5);
+    startCure(1, 102, 60);
+    startCure(6, 103, 60);
+    startCure(2, 999, 60);
+    EXPECT_THAT(cards.getCardCureInfo(), SizeIs(2));
+    EXPECT_EQ(cards.getCardCureInfoByIndex(1)->cardWid, 101);
+    EXPECT_EQ(cards.getCardByWid(101)->getRestOfTime(), 5000);
+    advance(5);
+    EXPECT_FALSE(cards.isCardOnCure(101));
+    EXPECT_TRUE(cards.isCardOnCure(102));
+    cards.removeCardCureInfo(2);
+    EXPECT_FALSE(cards.isCardOnCure(102));
+}
+
+TEST_F(CardManagerTest, TheHealingHintIsForBeginnersWithABrokenCardOutOfCure) {
+    const char* broken = "ID: 3 WID: 103 Lvl: 1 Hp: 49 MaxHp: 100";
+    setCard(broken);
+    EXPECT_FALSE(cards.isNewCureCard());
+    setBaseInfo("Lvl: 9");
+    setCard(broken);
+    EXPECT_TRUE(cards.isNewCureCard());
+    startCure(0, 103, 60);
+    cards.newCureJudge();
+    EXPECT_FALSE(cards.isNewCureCard());
+    EXPECT_FALSE(cards.cureListEmpty());
+}
+
+TEST_F(CardManagerTest, SortsByEachOrder) {
+    // Kinds 2 and 101 are of type 2, kind 1 of type 4; kinds 10 and 101 have two stars; 101 alone has quality 2.
+    push(MSG_TYPE::ROLE_DETAIL_INFO_RES, R"(Card {
+        Cards { ID: 1 WID: 5 Lvl: 7 Hp: 9 MaxHp: 10 } Cards { ID: 1 WID: 1 Lvl: 12 Hp: 1 MaxHp: 3 }
+        Cards { ID: 2 WID: 2 Lvl: 7 } Cards { ID: 10 WID: 3 Lvl: 7 Hp: 3 MaxHp: 10 }
+        Cards { ID: 101 WID: 4 Lvl: 1 Hp: 5 MaxHp: 5 } })");
+    const std::pair<void (CardManager::*)(), std::vector<Wid>> cases[] = {
+        {&CardManager::sortByCardLvDown, {1, 3, 2, 5, 4}},   {&CardManager::sortByCardLvUp, {4, 3, 2, 5, 1}},
+        {&CardManager::sortByCardTypeDown, {1, 5, 3, 4, 2}}, {&CardManager::sortByCardTypeUp, {4, 2, 3, 1, 5}},
+        {&CardManager::sortByQualityUp, {3, 5, 2, 1, 4}},    {&CardManager::sortByQualityDown, {4, 3, 5, 2, 1}},
+        {&CardManager::sortByInjuredLevel, {3, 1, 5, 2, 4}},
+    };
+    for (const auto& [sort, order] : cases) {
+        (cards.*sort)();
+        EXPECT_EQ(widsOf(cards.getPlayerCardList()), order);
+    }
+    EXPECT_THAT(widsOf(cards.getPlayerCardListByCareer(CAREER::BAIREN)), ElementsAre(2, 4));
+}
+
+TEST_F(CardManagerTest, TheBookOnlyOpens) {
+    EXPECT_EQ(cards.isCardInBook(5), false);
+    push(MSG_TYPE::TUJIAN_RES, "CardID: 5 CardID: 987654");
+    EXPECT_THAT(cards.getCardBookInfo(db::cardDef.find(5)->bookIndex), testing::Optional(FieldsAre(5, true)));
+    EXPECT_EQ(cards.isCardInBook(1), true);
+    EXPECT_EQ(cards.isCardInBook(987654), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "app/data/cards/CardManager.h"
+#include "app/data/db/EconomyTables.h"
+#include "app/data/equipment/ArmManager.h"
+#include "proto/hub.pb.h"
+#include "support/net/LoggedInTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using MainPlayerTest = LoggedInTest;
+
+TEST_F(MainPlayerTest, ARoleChangeReplacesEveryValue) {
+    const auto& updates = watch(player(), EVENT_CODE::UPDATEROLE);
+    setBaseInfo(R"(Lvl: 30 Gold: 1 Shuijing: 2 RMB: 3 QCure: 7 JjcGlory: 10 Wood: 11 Iron: 12 Cloth: 13 Rock: 14
+                   XuanIron: 15 Silk: 16 QiRock: 17 XLReel: 18 XLReelGao: 19 QReel: 20 TSVal: 21 QuickFightItem: 24
+                   CardEvolveItemA: 26 CardEvolveItemE: 30 DayInfo { AddTiliMoneyCount: 2 AddTiliRMBCount: 3 })");
+    for (int kind = 0; kind <= 30; ++kind) {
+        const bool listed = (kind >= 1 && kind <= 3) || kind == 7 || (kind >= 10 && kind <= 21);
+        EXPECT_EQ(player().getMaterialNumById(kind), listed ? std::optional<int64_t>(kind) : std::nullopt);
+    }
+    EXPECT_THAT(player().getAllStuffInfo(), ElementsAre(11, 12, 13, 14, 15, 16, 17));
+    EXPECT_EQ(player().getEvolveCoinByQuality(1), 26);
+    EXPECT_EQ(player().getEvolveCoinByQuality(5), 30);
+    EXPECT_EQ(player().getEvolveCoinByQuality(6), 0);
+    EXPECT_EQ(player().getDiamondBuyTiliCount(), 3);
+
+    setBaseInfo("Lvl: 9999");
+    EXPECT_EQ(player().getGoldNum(), 0);
+    EXPECT_EQ(player().getGoldBuyTiliCount(), 0);
+    EXPECT_EQ(player().getMaxExp(), db::rolelvlDef.find(30)->maxExp) << "a level without a row keeps the limits";
+    EXPECT_THAT(updates, SizeIs(2));
+}
+
+TEST_F(MainPlayerTest, TheVipRecruitCountsFromVipFive) {
+    const std::tuple<int, int, int, bool> cases[] = {{0, 0, 99, true}, {4, 99, 0, false}, {5, 99, 0, true}, {5, 99, 99, false}};
+    for (const auto& [vip, freeIn, vipIn, due] : cases) {
+        setBaseInfo(fmt::format("Lvl: 1 VipLvl: {} NextFreeAwardTime: {} NextVipFreeAwardTime: {}", vip, now() + freeIn,
+                                now() + vipIn));
+        EXPECT_EQ(player().isTimeToFreeRecruit(), due) << vip << " " << freeIn << " " << vipIn;
+    }
+}
+
+TEST_F(MainPlayerTest, ASecondRoleDetailReplacesCardsTeamsAndArms) {
+    const std::string detail = R"(
+        Card { Maxnum: 60 Cards { ID: 5 WID: 201 Lvl: 1 } Cards { ID: 987654 WID: 202 } Cards { ID: 6 WID: 203 Lvl: 1 } }
+        Team { Teams {} Teams { TeamCards { WID: 202 } TeamCards { WID: 203 } } Teams {} Teams {} Teams {}
+               Teams { TeamCards { WID: 201 } } }
+        Arm { Maxnum: 30 Arms { ArmID: 100110 WID: 1 } })";
+    push(MSG_TYPE::ROLE_DETAIL_INFO_RES, detail);
+    push(MSG_TYPE::ROLE_DETAIL_INFO_RES, detail);
+
+    const CardManager& cards = player().getCardManager();
+    EXPECT_EQ(cards.getMaxSlot(), 2);
+    EXPECT_EQ(cards.getMaxGridNum(), 60);
+    EXPECT_EQ(cards.getImportTeamLeader(), nullptr);
+    EXPECT_THAT(cards.getTeamByIndex(2), ElementsAre(cards.getCardByWid(203)));
+    EXPECT_EQ(cards.getCardByWid(201)->getTeamIndex(), 0) << "there is no sixth team";
+    EXPECT_EQ(cards.isCardInBook(1), true);
+    EXPECT_EQ(player().getArmManager().getArmCount(), 1);
+}
+
+TEST_F(MainPlayerTest, PassesOnTipsActionPointAnswersAndTheExtendText) {
+    const auto& answers = watch(player(), EVENT_CODE::TILIOPTIONRES);
+    push(MSG_TYPE::SYS_TIP, "Tip: '100%s'");
+    push(MSG_TYPE::TILI_ACTION_RES, "Succ: -2");
+    player().savePlayerExtendInfo("step");
+    EXPECT_THAT(delegate.tips, ElementsAre("100%s"));
+    EXPECT_EQ(answers.at(0).succ(), -2);
+    EXPECT_THAT(sent(), ElementsAre("CLIENT_EXTEND_REQ extend: \"step\""));
+    EXPECT_EQ(player().getPlayerExtendInfo(), "step");
+}
+
+}  // namespace
+}  // namespace game
