@@ -77,10 +77,12 @@ TEST_F(WebServicesTest, TheNoticeOutlivesTheLoginSceneAndKeepsWhatTheReplyLacks)
 
 TEST_F(WebServicesTest, ACommentGoesOutEncodedAndComesBackAsValidText) {
     const auto& replies = watch(comments, CommentManager::EVENT::ADD_COMMENT);
-    replyWith(encodeBase64("{\"code\": \"100\", \"info\": [7, {\"mid\": \"12\", \"nickname\": 8, \"message\": \"a\xff\", \"num\": 3}]}"));
+    replyWith(encodeBase64(
+        "{\"code\": \"100\", \"info\": [7, {\"mid\": \"12\", \"nickname\": 8, \"message\": \"a\xff\", \"num\": 3}]}"));
     comments.addCommentReq(kCard, "a&uin=1 %");
-    EXPECT_THAT(lastForm(), UnorderedElementsAre(Pair("opertype", "1"), Pair("type", "1"), Pair("kid", "5"), Pair("uin", "77"),
-                                                 Pair("message", "a&uin=1 %"), Pair("nickname", "Liu")));
+    EXPECT_THAT(lastForm(),
+                UnorderedElementsAre(Pair("opertype", "1"), Pair("type", "1"), Pair("kid", "5"), Pair("uin", "77"),
+                                     Pair("message", "a&uin=1 %"), Pair("nickname", "Liu")));
     ASSERT_THAT(replies, SizeIs(1));
     EXPECT_EQ(replies[0].code, CommentReply::kSuccess);
     EXPECT_EQ(replies[0].subject, kCard);

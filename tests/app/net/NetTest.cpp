@@ -18,7 +18,8 @@ std::string tip(const std::string& text) {
 class NetTest : public engine::HeadlessTest {
 protected:
     NetTest() {
-        for (const auto event : {Net::EVENT_CONNECTED, Net::EVENT_CONNECT_FAILURE, Net::EVENT_CLOSE, Net::EVENT_CLOSED}) {
+        for (const auto event :
+             {Net::EVENT_CONNECTED, Net::EVENT_CONNECT_FAILURE, Net::EVENT_CLOSE, Net::EVENT_CLOSED}) {
             listeners.push_back(net->addEventListener(event, [this, event] { seen.emplace_back(event.name); }));
         }
         onTip([this](const cs::CsSysTip& message) { seen.push_back(message.tip()); });

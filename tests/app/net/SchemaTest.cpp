@@ -43,7 +43,8 @@ TEST_F(SchemaTest, TheBuiltInSchemaServesInPlaceOfABadFile) {
 }
 
 TEST(MsgInfoTest, ATemplateCarriesEveryFieldWithItsDefault) {
-    EXPECT_EQ(getMsgInfo(MSG_TYPE::ARM_REQ).ShortDebugString(), "ArmID: 0 ArmWid: 0 CardID: 0 CardWid: 0 Idx: 0 MsgType: 1");
+    EXPECT_EQ(getMsgInfo(MSG_TYPE::ARM_REQ).ShortDebugString(),
+              "ArmID: 0 ArmWid: 0 CardID: 0 CardWid: 0 Idx: 0 MsgType: 1");
     const auto forge = getMsgInfo(MSG_TYPE::FORGE_REQ);
     EXPECT_TRUE(forge.recast().arm().has_wid());
     EXPECT_TRUE(forge.has_make());

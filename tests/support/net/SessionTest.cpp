@@ -26,13 +26,14 @@ SessionTest::SessionTest() {
 void SessionTest::scriptLogin() {
     peer.answer(MSG_TYPE::DIR_REQ, worldEntry(1, "Name: 'First' StatFlag: 1 RegionID: 9"));
     peer.answer(MSG_TYPE::AUTH_REQ, "Uin: 77 Enc: 'secret'");
-    peer.answer(MSG_TYPE::LOGIN_REQ,
-                fmt::format("Succ: 1 IsSelectCamp: 1 SvrTime: {} PlayerData {{ Uin: 77 Name: 'Liu' BaseInfo {{ Lvl: 12 }} }}",
-                            kStartTime + kServerLead));
+    peer.answer(
+        MSG_TYPE::LOGIN_REQ,
+        fmt::format("Succ: 1 IsSelectCamp: 1 SvrTime: {} PlayerData {{ Uin: 77 Name: 'Liu' BaseInfo {{ Lvl: 12 }} }}",
+                    kStartTime + kServerLead));
     peer.answer(MSG_TYPE::TUJIAN_REQ, "CardID: 1");
-    for (const MsgId query : std::initializer_list<MsgId>{MSG_TYPE::SIGNIN_REQ, MSG_TYPE::LEVELUP_REWARD_REQ,
-                                                          MSG_TYPE::MONTH_CARD_REQ, MSG_TYPE::ACTIVITY_REQ,
-                                                          MSG_TYPE::TASK_REQ}) {
+    for (const MsgId query :
+         std::initializer_list<MsgId>{MSG_TYPE::SIGNIN_REQ, MSG_TYPE::LEVELUP_REWARD_REQ, MSG_TYPE::MONTH_CARD_REQ,
+                                      MSG_TYPE::ACTIVITY_REQ, MSG_TYPE::TASK_REQ}) {
         peer.answer(query, "MsgType: 1");
     }
     peer.answer(MSG_TYPE::ROLE_DETAIL_INFO_REQ, kRoleDetail);

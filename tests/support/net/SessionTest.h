@@ -59,7 +59,8 @@ protected:
     std::vector<Payload>& watch(EventSource& source, Event<Payload> event) {
         const auto seen = std::make_shared<std::vector<Payload>>();
         watched_.push_back(seen);
-        watchers_.push_back(source.addEventListener(event, [seen](const Payload& payload) { seen->push_back(payload); }));
+        watchers_.push_back(
+            source.addEventListener(event, [seen](const Payload& payload) { seen->push_back(payload); }));
         return *seen;
     }
 

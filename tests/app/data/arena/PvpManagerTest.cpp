@@ -40,7 +40,8 @@ TEST_F(PvpManagerTest, WorksOutTheFiguresOfTheOwnRecord) {
     EXPECT_EQ(info.winsStillNeeded(), db::JjcLvlDef.find(1)->vnum - 2);
 
     answer("MsgType: 1 Info { JjcBase { Top: 987654 VNum: 29 FNum: 21 Lvl: 15 } }");
-    EXPECT_EQ(std::tuple(info.winRate, info.gloryAward, info.winsStillNeeded(), info.fightNum), std::tuple(58, 0, 0, 0));
+    EXPECT_EQ(std::tuple(info.winRate, info.gloryAward, info.winsStillNeeded(), info.fightNum),
+              std::tuple(58, 0, 0, 0));
 }
 
 TEST_F(PvpManagerTest, AttackersAreHealedCopiesAndDefendersTheCardsThemselves) {
@@ -82,19 +83,21 @@ TEST_F(PvpManagerTest, APickersResultBecomesTheRightEdit) {
     arena.editAtkTeam(103, 101);
     arena.editDefTeam(104, 0);
     arena.reqEnterPvp(7);
-    EXPECT_THAT(sent(),
-                ElementsAre(AllOf(StartsWith("JJC_REQ MsgType: 11 "),
-                                  HasSubstr("AttkChg { JjcCardID: 3 JjcCardWid: 103 PkgCardID: 1 PkgCardWid: 101 }")),
-                            StartsWith("JJC_REQ MsgType: 2 Chg { JjcCardID: 4 JjcCardWid: 104 PkgCardID: 0 PkgCardWid: 0 }"),
-                            AllOf(StartsWith("JJC_REQ MsgType: 4 "), HasSubstr("Enter { EnemyTop: 7 TeamIdx: 5 }"))));
+    EXPECT_THAT(
+        sent(),
+        ElementsAre(AllOf(StartsWith("JJC_REQ MsgType: 11 "),
+                          HasSubstr("AttkChg { JjcCardID: 3 JjcCardWid: 103 PkgCardID: 1 PkgCardWid: 101 }")),
+                    StartsWith("JJC_REQ MsgType: 2 Chg { JjcCardID: 4 JjcCardWid: 104 PkgCardID: 0 PkgCardWid: 0 }"),
+                    AllOf(StartsWith("JJC_REQ MsgType: 4 "), HasSubstr("Enter { EnemyTop: 7 TeamIdx: 5 }"))));
 }
 
 TEST_F(PvpManagerTest, ARefusedOrAbsentPartIsNoSuccess) {
     const auto& entries = watch(arena, PVP_EVENT::ENTER_PVP);
     const auto& fights = watch(arena, PVP_EVENT::START_FIGHT);
     const auto& purchases = watch(arena, PVP_EVENT::STORE_BUY);
-    for (const char* fields : {"MsgType: 3", "MsgType: 3 Enter { Succ: 1 }", "MsgType: 4", "MsgType: 4 Fight { Succ: -1 }",
-                               "MsgType: 10", "MsgType: 10 Buy { Succ: 1 One { ID: 2 BuyNum: 1 } }", "MsgType: 3 Enter { Spy: 1 }"}) {
+    for (const char* fields :
+         {"MsgType: 3", "MsgType: 3 Enter { Succ: 1 }", "MsgType: 4", "MsgType: 4 Fight { Succ: -1 }", "MsgType: 10",
+          "MsgType: 10 Buy { Succ: 1 One { ID: 2 BuyNum: 1 } }", "MsgType: 3 Enter { Spy: 1 }"}) {
         answer(fields);
     }
     EXPECT_THAT(entries, ElementsAre(FieldsAre(1)));
@@ -105,7 +108,9 @@ TEST_F(PvpManagerTest, ARefusedOrAbsentPartIsNoSuccess) {
 
 TEST_F(PvpManagerTest, ListsAreReplacedWholeAndHoldOnlyKnownCards) {
     answer("MsgType: 6 Top { One { CardID: 1 } One { CardID: 2 } }");
-    answer("MsgType: 6 Top { One { CardID: 987654 } One { Name: 'Sun' RoleLvl: 1 JjcLvl: 2 CardID: 3 CardLvl: 4 Top: 5 win: 6 } }");
+    answer(
+        "MsgType: 6 Top { One { CardID: 987654 } One { Name: 'Sun' RoleLvl: 1 JjcLvl: 2 CardID: 3 CardLvl: 4 Top: 5 "
+        "win: 6 } }");
     EXPECT_THAT(arena.getRankInfo(), ElementsAre(FieldsAre("Sun", 1, 2, 3, 4, 5, 6)));
 
     const auto& views = watch(arena, PVP_EVENT::VIEW_TEAM);

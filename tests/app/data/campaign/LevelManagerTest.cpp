@@ -88,7 +88,8 @@ TEST_F(LevelManagerTest, EachOddConditionHoldsUpToTheTeamsValueAndItsEvenOneBeyo
     // Team 1: two cards of grade 1 and the careers 4 and 2, with 12 levels between them.
     setCard("ID: 1 WID: 101 Lvl: 5 Zhancha: 8");
     const CardManager& cards = player().getCardManager();
-    for (const auto& [id, reached] : {std::pair(1, 2), {3, 0}, {11, 0}, {13, 0}, {15, 1}, {19, 1}, {23, 12}, {25, 8}, {27, 2}, {29, 2}}) {
+    for (const auto& [id, reached] :
+         {std::pair(1, 2), {3, 0}, {11, 0}, {13, 0}, {15, 1}, {19, 1}, {23, 12}, {25, 8}, {27, 2}, {29, 2}}) {
         EXPECT_TRUE(meetsRoadCondition(cards, 1, id, reached)) << id;
         EXPECT_FALSE(meetsRoadCondition(cards, 1, id, reached + 1)) << id;
         EXPECT_FALSE(meetsRoadCondition(cards, 1, id + 1, reached)) << id;

@@ -21,7 +21,8 @@ class CardManagerTest : public LoggedInTest {
 protected:
     int teamOf(Wid wid) { return cards.getCardByWid(wid)->getTeamIndex(); }
     void startCure(int wireSlot, Wid wid, int seconds) {
-        cards.addCardCureInfo(wireSlot, messageOf<cs::CureRecord>(fmt::format("WID: {} EndTime: {}", wid, now() + seconds)));
+        cards.addCardCureInfo(wireSlot,
+                              messageOf<cs::CureRecord>(fmt::format("WID: {} EndTime: {}", wid, now() + seconds)));
     }
 
     CardManager& cards = player().getCardManager();
@@ -32,9 +33,10 @@ TEST_F(CardManagerTest, LineUpRequestsCarryEveryFieldAndChangeNothing) {
     cards.sendLeaveTeam(2, 102);
     cards.changeTeamInfo(1, 101, 104);
     cards.changeTeamInfo(1, 101, 999);
-    EXPECT_THAT(sent(), ElementsAre("TEAM_REQ Op: 1 PkgCardID: 3 PkgCardWID: 103 TeamCardID: 0 TeamCardWID: 0 TeamIdx: 0",
-                                    "TEAM_REQ Op: 2 PkgCardID: 0 PkgCardWID: 0 TeamCardID: 2 TeamCardWID: 102 TeamIdx: 1",
-                                    "TEAM_REQ Op: 3 PkgCardID: 4 PkgCardWID: 104 TeamCardID: 1 TeamCardWID: 101 TeamIdx: 0"));
+    EXPECT_THAT(sent(),
+                ElementsAre("TEAM_REQ Op: 1 PkgCardID: 3 PkgCardWID: 103 TeamCardID: 0 TeamCardWID: 0 TeamIdx: 0",
+                            "TEAM_REQ Op: 2 PkgCardID: 0 PkgCardWID: 0 TeamCardID: 2 TeamCardWID: 102 TeamIdx: 1",
+                            "TEAM_REQ Op: 3 PkgCardID: 4 PkgCardWID: 104 TeamCardID: 1 TeamCardWID: 101 TeamIdx: 0"));
     EXPECT_THAT(widsOf(cards.getTeamByIndex(1)), ElementsAre(101, 102));
 }
 

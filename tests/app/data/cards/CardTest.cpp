@@ -34,7 +34,8 @@ TEST(MonsterCardTest, GrowsWithItsLevelAndIsWoundedByQuarters) {
     row.hp = 100;
     MonsterCard monster(row, 1);
     using enum HpState;
-    for (const auto& [hp, state] : {std::pair(50, NORMAL), {49, QINGSHANG}, {25, QINGSHANG}, {24, ZHONGSHANG}, {-5, DEAD}}) {
+    for (const auto& [hp, state] :
+         {std::pair(50, NORMAL), {49, QINGSHANG}, {25, QINGSHANG}, {24, ZHONGSHANG}, {-5, DEAD}}) {
         monster.setHp(hp);
         EXPECT_EQ(nameOf(monster.getState()), nameOf(state)) << hp;
         EXPECT_EQ(monster.isPoYi(), state != NORMAL);
@@ -57,7 +58,8 @@ TEST_F(CardTest, ACureCostsByLevelStarsAndWound) {
 }
 
 TEST_F(CardTest, ARecordReplacesAnotherArmAndKeepsUnlistedSlots) {
-    const CardPtr card = build("ID: 1 Arms { Arm { ArmID: 100110 WID: 1 } } Arms { Idx: 2 Arm { ArmID: 150110 WID: 2 } }");
+    const CardPtr card =
+        build("ID: 1 Arms { Arm { ArmID: 100110 WID: 1 } } Arms { Idx: 2 Arm { ArmID: 150110 WID: 2 } }");
     const PlayerCard before = *card;
     card->changeCardData(messageOf<cs::CardRecord>("ID: 113 Arms { Arm { ArmID: 100310 WID: 3 } }"));
     EXPECT_EQ(card->getName(), db::cardDef.find(113)->name);
@@ -69,7 +71,8 @@ TEST_F(CardTest, ARecordReplacesAnotherArmAndKeepsUnlistedSlots) {
 }
 
 TEST_F(CardTest, ReadsStuntsBreakthroughsAndAttributes) {
-    const CardPtr card = build("ID: 1 Flag: 13 Zhancha: 4 Zhan: 5 Stren { ZhiliLvl: 6 } Ones { ID: 9 } Ones { ID: 3 Lock: 1 }");
+    const CardPtr card =
+        build("ID: 1 Flag: 13 Zhancha: 4 Zhan: 5 Stren { ZhiliLvl: 6 } Ones { ID: 9 } Ones { ID: 3 Lock: 1 }");
     EXPECT_EQ(card->getAssistFightNum(), 2);
     EXPECT_EQ(std::tuple(card->getSpy(), card->getZhansha(), card->getZhiliLv()), std::tuple(4, 5, 6));
     EXPECT_THAT(card->getStuntIdLists(), ElementsAre(9, 3));
@@ -81,7 +84,8 @@ TEST_F(CardTest, ReadsStuntsBreakthroughsAndAttributes) {
 }
 
 TEST_F(CardTest, AnUpgradeFallsDueAtThreeLevels) {
-    const std::tuple<int, int, bool> cases[] = {{5, 0, true}, {8, 1, true}, {10, 2, true}, {5, 1, false}, {6, 0, false}, {10, 3, false}};
+    const std::tuple<int, int, bool> cases[] = {{5, 0, true},  {8, 1, true},  {10, 2, true},
+                                                {5, 1, false}, {6, 0, false}, {10, 3, false}};
     for (const auto& [level, upgrades, due] : cases) {
         EXPECT_EQ(build(fmt::format("ID: 1 EvolveLvl: {} EvolveUpgrade: {}", level, upgrades))->isEvolveOpen(), due);
     }

@@ -36,8 +36,8 @@ TEST(ArmTest, ListsOnlyTheBonusesAboveZero) {
     row.hp = -3;
     row.hit = 4;
     row.luck = 200;
-    EXPECT_THAT(Arm(row, 1).getTotalAttrInfo(),
-                ElementsAre(FieldsAre(MESSAGE_CARD_ATTR::MINGZHONG, 4, 6), FieldsAre(MESSAGE_CARD_ATTR::XINGYUN, 200, 9)));
+    EXPECT_THAT(Arm(row, 1).getTotalAttrInfo(), ElementsAre(FieldsAre(MESSAGE_CARD_ATTR::MINGZHONG, 4, 6),
+                                                            FieldsAre(MESSAGE_CARD_ATTR::XINGYUN, 200, 9)));
 }
 
 TEST_F(ArmManagerTest, FollowsEachKindOfChangeAndAnnouncesAll) {

@@ -29,8 +29,8 @@ TEST_F(LinkTest, TheClockKeepsItsFirstOffsetAndTheHeartbeatEchoesTheLastTime) {
     EXPECT_NEAR(lead, kServerLead, 1);
     peer.answer(MSG_TYPE::HEART_REQ, "SvrTime: 1200000");
     advance(4);
-    EXPECT_THAT(peer.takeRequests(),
-                ElementsAre(fmt::format("HEART_REQ SvrTime: {}", kStartTime + kServerLead), "HEART_REQ SvrTime: 1200000"));
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(fmt::format("HEART_REQ SvrTime: {}", kStartTime + kServerLead),
+                                                 "HEART_REQ SvrTime: 1200000"));
     EXPECT_EQ(now() - deviceTime(), lead);
     EXPECT_EQ(session.timeManager().getSvrMonth(), 1);
     EXPECT_EQ(session.timeManager().getSvrSecond(), "00");

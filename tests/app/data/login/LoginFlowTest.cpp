@@ -121,7 +121,8 @@ TEST_F(LoginFlowTest, RefusesAForbiddenWorldAndQuickTaps) {
 TEST_F(LoginFlowTest, AndroidLogsInWithThePublishersAccount) {
     runtime.platform = PlatformKind::Android;
     std::optional<std::string> user;
-    partner = {.isLogin = [&] { return user.has_value(); }, .login = [&] { user = "-1"; }, .getUserId = [&] { return user; }};
+    partner = {
+        .isLogin = [&] { return user.has_value(); }, .login = [&] { user = "-1"; }, .getUserId = [&] { return user; }};
     startFlow();
     sent();
     pressLogin();

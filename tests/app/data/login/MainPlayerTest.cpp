@@ -35,7 +35,8 @@ TEST_F(MainPlayerTest, ARoleChangeReplacesEveryValue) {
 }
 
 TEST_F(MainPlayerTest, TheVipRecruitCountsFromVipFive) {
-    const std::tuple<int, int, int, bool> cases[] = {{0, 0, 99, true}, {4, 99, 0, false}, {5, 99, 0, true}, {5, 99, 99, false}};
+    const std::tuple<int, int, int, bool> cases[] = {
+        {0, 0, 99, true}, {4, 99, 0, false}, {5, 99, 0, true}, {5, 99, 99, false}};
     for (const auto& [vip, freeIn, vipIn, due] : cases) {
         setBaseInfo(fmt::format("Lvl: 1 VipLvl: {} NextFreeAwardTime: {} NextVipFreeAwardTime: {}", vip, now() + freeIn,
                                 now() + vipIn));

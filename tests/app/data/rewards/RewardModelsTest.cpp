@@ -88,7 +88,8 @@ TEST_F(RewardModelsTest, AClaimedGiftShowsOnlyWithTheQueryThatFollows) {
     EXPECT_THAT(sent(), ElementsAre("ACTIVITY_REQ ActivityId: 0 MsgType: 1 RewardId: 0"));
     EXPECT_TRUE(gifts.isKillBossGiftAcceptable(2));
 
-    push(MSG_TYPE::ACTIVITY_RSP, "MsgType: 1 Boss_Kill_Rewards_Old: 2 Rmb_Card_Award_Time: 1 Rmb_Card_Award_Time_Rewards: 1");
+    push(MSG_TYPE::ACTIVITY_RSP,
+         "MsgType: 1 Boss_Kill_Rewards_Old: 2 Rmb_Card_Award_Time: 1 Rmb_Card_Award_Time_Rewards: 1");
     EXPECT_TRUE(gifts.isKillBossGiftAlreadyGet(2));
     EXPECT_FALSE(gifts.isKillBossAcceptable() || gifts.isOhAcceptable());
     EXPECT_THAT(events, ElementsAre(FieldsAre(1), FieldsAre(2), FieldsAre(1)));
@@ -98,8 +99,9 @@ TEST_F(RewardModelsTest, TheSevenDaysBeginAfterAnHourAndEndOnTheTenth) {
     SevenDayData& activity = player().getSevenDayGiftData();
     EXPECT_TRUE(activity.isActivityEnd());
     push(MSG_TYPE::REG_TASK_RSP, fmt::format("Day: {}", now() + 2 * kDay));
-    const std::pair<int64_t, int> cases[] = {{-25 * kHour, -1}, {-1, 0}, {kHour - 1, 0}, {kHour, 1}, {25 * kHour - 1, 1},
-                                             {25 * kHour, 2},   {217 * kHour - 1, 9},    {217 * kHour, 10}};
+    const std::pair<int64_t, int> cases[] = {
+        {-25 * kHour, -1},   {-1, 0},         {kHour - 1, 0},       {kHour, 1},
+        {25 * kHour - 1, 1}, {25 * kHour, 2}, {217 * kHour - 1, 9}, {217 * kHour, 10}};
     for (const auto& [passed, day] : cases) {
         clock.advance(static_cast<double>(passed - activity.getPassTime()));
         EXPECT_EQ(activity.getCurDay(), day) << passed;

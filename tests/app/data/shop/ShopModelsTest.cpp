@@ -37,7 +37,8 @@ TEST_F(ShopModelsTest, OnlyASuccessfulQueryIsSilent) {
 }
 
 TEST_F(ShopModelsTest, OnlyAndroidPaysThroughThePublisherOnThisChannel) {
-    const std::vector<std::string> own = {"SHOP_REQ ID: 2 Type: 0", "SHOP_REQ ID: 7 Type: 0", "MONTH_CARD_REQ MsgType: 2"};
+    const std::vector<std::string> own = {"SHOP_REQ ID: 2 Type: 0", "SHOP_REQ ID: 7 Type: 0",
+                                          "MONTH_CARD_REQ MsgType: 2"};
     const std::vector<std::string> orders = {"CHARGE_ORDER_REQ Channel: 501 Rmb: 150 Type: 1 Value: 2", own[1],
                                              "CHARGE_ORDER_REQ Channel: 501 Rmb: 99 Type: 2 Value: 1"};
     for (const PlatformKind platform : {PlatformKind::Other, PlatformKind::Ios, PlatformKind::Android}) {
@@ -69,8 +70,9 @@ TEST_F(ShopModelsTest, AnAcceptedOrderGoesToThePublisherUnderItsProductId) {
 TEST_F(ShopModelsTest, TodayCountsOnTheMonthCardUntilItsRewardIsClaimed) {
     const std::tuple<double, bool, int> cases[] = {{3.2, true, 3}, {3.2, false, 4}, {0.5, true, 0}, {-2.5, false, 0}};
     for (const auto& [daysLeft, claimed, shown] : cases) {
-        push(MSG_TYPE::MONTH_CARD_RES, fmt::format("info {{ ExpireTime: {} NextRewardTime: {} }}",
-                                                   now() + static_cast<int64_t>(daysLeft * 86400), now() + (claimed ? 60 : 0)));
+        push(MSG_TYPE::MONTH_CARD_RES,
+             fmt::format("info {{ ExpireTime: {} NextRewardTime: {} }}", now() + static_cast<int64_t>(daysLeft * 86400),
+                         now() + (claimed ? 60 : 0)));
         push(MSG_TYPE::MONTH_CARD_RES, "Succ: 1");
         EXPECT_EQ(monthCard.getValidDay(), shown) << daysLeft;
         EXPECT_EQ(monthCard.UnAableToGet(), claimed);
