@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "app/shell/BaseLayer.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+/// The home screen: the leader's portrait, the fight button and the way to every other feature.
+class MainLayer : public BaseLayer {
+public:
+    MainLayer();
+
+    void showAttackLayer();
+    Node& attackPanel() { return get("Panel_Attack"); }
+    Node& recruitBtn() { return get("Button_Recruit"); }
+
+protected:
+    void onEnter() override;
+    void onEnterAction() override;
+
+private:
+    void addPortrait();
+    void addButtons();
+    void onPortraitTapped();
+    void showRedDots();
+    bool isLayerExist(std::string_view name);
+
+    Layout& layout_;
+    std::string curlayerName_;
+    bool hasPortrait_ = false;
+    Ticket reaction_;
+};
+
+}  // namespace game

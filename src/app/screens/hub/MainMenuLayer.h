@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "app/shell/LayerManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/CheckBox.h"
+
+namespace game {
+
+/// The toolbar with the status bar. The hub has one, and so do the scenes that keep the tabs in view.
+class MainMenuLayer : public Layer, public EventSource {
+public:
+    /// A tab was tapped; its target opens next.
+    static constexpr Event<> kLayerChange{"layerChange"};
+
+    MainMenuLayer();
+
+    /// While the home screen's fight panel is open the Manor tab hides and the Home tab closes the panel.
+    void onAttackPanelOpened();
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Tab {
+        CheckBox* box = nullptr;
+        Ticket unlocking;
+    };
+
+    Tab& tab(HubState state) { return btnGroup_.at(static_cast<size_t>(state) - 1); }
+    void onTabTapped(HubState state);
+    void onToolBarBtnSelected(HubState lit);
+    void onButtonSelected(HubState state);
+    void onToolBarUpdate();
+    void setTips();
+
+    std::array<Tab, 7> btnGroup_;
+    TapThrottle tabThrottle_{1};
+    Node* cureRed_ = nullptr;
+    Node* taskRed_ = nullptr;
+};
+
+}  // namespace game

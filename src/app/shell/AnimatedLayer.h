@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/shell/BaseLayer.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+/// A content layer whose layout comes in with "UIAniIn" and goes with "UIAniOut".
+class AnimatedLayer : public BaseLayer {
+public:
+    void onLeaveAction(const Action& swap) override;
+
+protected:
+    AnimatedLayer(std::string_view layoutPath, HubState state, int zOrder = kDefaultZ);
+
+    void onEnterAction() override;
+    /// The entering animation is over; the moment for tutorial steps.
+    virtual void onEnterActionEnded() {}
+
+    Layout& layout() { return layout_; }
+
+private:
+    Layout& layout_;
+};
+
+}  // namespace game

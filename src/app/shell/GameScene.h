@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/shell/LayerManager.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+using namespace engine;
+
+class ConfirmBoxLayer;
+class MessageBoxLayer;
+
+/// Marks the popups that hub layers put on the scene; a tab change or a layer swap removes them.
+inline constexpr int64_t TOOLBAR_POPUP_TAG = 100002;
+
+/// The base of every scene and view. It keeps the toast and the yes/no box that the screens on it share.
+class GameScene : public Scene {
+public:
+    struct BoxOrder {
+        int msgBox = 200;
+        int confirmBox = 200;
+    };
+
+    GameScene() : GameScene(BoxOrder{}) {}
+    explicit GameScene(BoxOrder z);
+
+    MessageBoxLayer& msgBox() { return msgBox_; }
+    ConfirmBoxLayer& confirmBox() { return confirmBox_; }
+
+    void showMessageBox(std::string_view text);
+    /// The question is dropped while another is up.
+    void showConfirmBox(std::string_view text, Callback onYes);
+
+    /// A tab of this scene's toolbar, or null when it has none.
+    Node* toolBarTab(HubState tab);
+
+    /// Adds a popup of a hub layer, such as a card picker.
+    template <class Popup, class... Args>
+    Popup& addPopup(int z, Args&&... args) {
+        Popup& popup = addAt<Popup>(z, std::forward<Args>(args)...);
+        popup.setTag(TOOLBAR_POPUP_TAG);
+        return popup;
+    }
+
+private:
+    MessageBoxLayer& msgBox_;
+    ConfirmBoxLayer& confirmBox_;
+};
+
+GameScene& runningScene();
+
+/// The widget name of a toolbar tab.
+std::string_view toolBarTabName(HubState tab);
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/data/login/SessionDelegate.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+/// Does on screen, and through the SDK, what the session's models ask for.
+class SessionPresenter final : public SessionDelegate {
+public:
+    void showServerTip(const std::string& tip) override;
+    void showHoldOnLayer() override;
+    void removeHoldOnLayer() override;
+    void enterLoginScene() override;
+    void onLoginAccepted() override;
+    void pay(const Payment& payment) override;
+
+private:
+    engine::Weak<engine::Node> reconnectLayer_;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The reward strip: shows money and items for two seconds and removes itself.
+class MessageBoxGetItemLayer : public Layer {
+public:
+    struct Item {
+        int itemType;
+        int64_t itemNum;
+    };
+
+    explicit MessageBoxGetItemLayer(const std::vector<Item>& items);
+};
+
+/// Adds the banner on which gains are shown to `host`. It unfolds after a moment; two seconds later `ending` runs.
+Sprite& addAwardBanner(Node& host, const Action& ending = act::removeSelf());
+
+}  // namespace game

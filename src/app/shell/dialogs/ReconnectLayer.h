@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+using namespace engine;
+
+class ConfirmBoxLayer;
+
+/// Covers the screen and takes every touch while the link is being restored.
+class ReconnectLayer : public Layer {
+public:
+    ReconnectLayer();
+
+    void showHoldOnLayer();
+    /// Asks whether to connect again or to go back to the login scene.
+    void showReconnectBox();
+
+protected:
+    void onExit() override;
+
+private:
+    Layout& holdOn_;
+    ConfirmBoxLayer& box_;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "app/data/guide/GuideProgress.h"
+#include "app/shell/LayerManager.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+using namespace engine;
+
+struct GuideStep;
+
+/// One step of a batch: the widget to light, and what a tap on it would do. The widget itself never gets the tap.
+struct GuideEntry {
+    Weak<Node> widget;
+    Callback callback;
+};
+
+/// The entry for a toolbar tab of the running scene, which enters that tab's layer.
+GuideEntry toolBarEntry(HubState tab = HubState::MAIN);
+
+/// The tutorial: its progress, and the highlighted steps that let the player touch one widget only.
+class GuideManager : public GuideProgress {
+public:
+    using GuideProgress::GuideProgress;
+
+    /// Starts a batch with one entry per step; while one runs, shows its current step again instead.
+    /// The caller tests the episode. Without a host the overlay goes on the running scene.
+    void guideByStep(int step, std::vector<GuideEntry> entries, Node* host = nullptr);
+    bool isBatchRunning() const;
+
+private:
+    void showCurrentStep(Node& host);
+    GuideEntry getWidgetAndCallback() const;
+    void initGuideInfo(const GuideStep& step, const GuideEntry& entry);
+    void nextStep(const GuideStep& step);
+    void clearOverlay();
+    void endBatch();
+
+    int startStep_ = 0;
+    int curStep_ = 0;
+    std::vector<GuideEntry> widgets_;
+    Weak<Node> scene_;
+    Weak<Node> guide_;
+    Weak<Node> guarantee_;
+    Ticket delay_;
+};
+
+/// Adds the story player, which plays the current episode from the given step.
+Node* startStory(Node& host, int z, int firstStep = 1);
+
+}  // namespace game

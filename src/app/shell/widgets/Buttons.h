@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "config/Assets.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+using namespace engine;
+
+struct ButtonFeel {
+    std::string_view sound = SOUNDS_FX::NORMALBTN;
+    /// For how many seconds after a tap the button ignores touches.
+    double lockFor = 0;
+};
+
+/// Makes any widget an ordinary button: a tap plays the sound and runs the action.
+Node& onButton(Node& widget, Callback action, ButtonFeel feel = {});
+
+/// Lets a tap through only when the device's clock has moved on by enough whole seconds since the last one let through.
+class TapThrottle {
+public:
+    explicit TapThrottle(int64_t minimumSeconds) : minimumSeconds_(minimumSeconds) {}
+
+    bool accept();
+
+private:
+    int64_t minimumSeconds_;
+    int64_t clickTime_ = 0;
+};
+
+}  // namespace game

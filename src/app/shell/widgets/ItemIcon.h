@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/data/db/Reward.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+/// The icon of money, an arm or a card, the last two in their quality frame, centred on its own origin.
+/// Null for another kind or an unknown id.
+std::unique_ptr<engine::Node> makeItemIcon(db::RewardKind kind, int id);
+/// Empty for another kind or an unknown id.
+std::string itemName(db::RewardKind kind, int id);
+
+}  // namespace game
