@@ -88,6 +88,7 @@ private:
 Jobs allJobs(Sources& sources) {
     Jobs jobs;
     addFontJobs(sources, jobs);
+    addSoundJobs(sources, jobs);
     addPictureJobs(sources, jobs);
     addCopyJobs(sources, jobs);
     return jobs;
