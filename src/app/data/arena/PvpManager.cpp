@@ -73,7 +73,7 @@ void PvpManager::refreshShopInfo(StoreCount count) {
 }
 
 CardList PvpManager::getAtkTeam() const {
-    if (pvpInfo_.flag != 1) return atkTeam_;
+    if (pvpInfo_.flag != 1) return atkTeamInfo_;
     CardList team = cards_.getTeamByIndex(1);
     std::ranges::transform(team, team.begin(), healedCopy);
     return team;
@@ -81,7 +81,7 @@ CardList PvpManager::getAtkTeam() const {
 
 CardList PvpManager::getDefTeam() const {
     CardList team;
-    for (const Wid wid : defTeam_) {
+    for (const Wid wid : defTeamInfo_) {
         if (CardPtr card = cards_.getCardByWid(wid)) team.push_back(std::move(card));
     }
     return team;
@@ -96,15 +96,15 @@ bool PvpManager::isCardOnPvpDefTeam(int groupId) const {
 }
 
 bool PvpManager::holdsCard(Wid wid) const {
-    return std::ranges::count(defTeam_, wid) > 0 || getAtkTeamPlayerByWid(wid);
+    return std::ranges::count(defTeamInfo_, wid) > 0 || getAtkTeamPlayerByWid(wid);
 }
 
 void PvpManager::addAtkTeamPlayer(CardPtr card, int slot) {
-    putInSlot(atkTeam_, std::move(card), slot);
+    putInSlot(atkTeamInfo_, std::move(card), slot);
 }
 
 void PvpManager::addDefTeamPlayer(const CardPtr& card, int slot) {
-    putInSlot(defTeam_, card->getWid(), slot);
+    putInSlot(defTeamInfo_, card->getWid(), slot);
 }
 
 void PvpManager::reqAllPvpInfo() {
@@ -243,10 +243,10 @@ void PvpManager::onEnemy(const cs::JjcEnemy& enemy) {
                   .winRate = winRateOf(base),
                   .pvpLv = base.lvl(),
                   .gloryAward = gloryPerHourAt(base.top())};
-    enemyTeam_.clear();
+    enemyTeamInfo_.clear();
     for (const cs::CardRecord& record : enemy.cards()) {
-        if (enemyTeam_.size() == CardManager::kTeamSize) break;
-        if (CardPtr card = cards_.buildCard(record)) enemyTeam_.push_back(std::move(card));
+        if (enemyTeamInfo_.size() == CardManager::kTeamSize) break;
+        if (CardPtr card = cards_.buildCard(record)) enemyTeamInfo_.push_back(std::move(card));
     }
     pvpInfo_.chgNum = enemy.chgnum();
     pvpInfo_.flag = enemy.flag();
@@ -279,13 +279,13 @@ void PvpManager::onShopInfo(const cs::JjcShopInfo& info) {
 }
 
 void PvpManager::takeAtkTeam(const cs::TeamRecord& team) {
-    atkTeam_.clear();
+    atkTeamInfo_.clear();
     int slot = 0;
     for (const CardPtr& card : ownedMembers(team)) addAtkTeamPlayer(healedCopy(card), ++slot);
 }
 
 void PvpManager::takeDefTeam(const cs::TeamRecord& team) {
-    defTeam_.clear();
+    defTeamInfo_.clear();
     int slot = 0;
     for (const CardPtr& card : ownedMembers(team)) addDefTeamPlayer(card, ++slot);
 }

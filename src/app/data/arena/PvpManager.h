@@ -40,7 +40,7 @@ public:
     const PvpInfo& getPvpInfo() const { return pvpInfo_; }
     int64_t getFightNumRecoverTime() const { return pvpInfo_.addFightNumTime; }
     const EnemyInfo& getEnemyInfo() const { return enemyInfo_; }
-    const CardList& getEnemyDefTeamPlayer() const { return enemyTeam_; }
+    const CardList& getEnemyDefTeamPlayer() const { return enemyTeamInfo_; }
     const std::vector<RankEntry>& getRankInfo() const { return rankListInfo_; }
     const std::vector<StoreCount>& getShopInfo() const { return gloryStoreInfo_; }
     /// 0 for a good without a count.
@@ -100,9 +100,9 @@ private:
     const CardManager& cards_;
     PvpInfo pvpInfo_;
     EnemyInfo enemyInfo_;
-    CardList atkTeam_;
-    std::vector<Wid> defTeam_;  // not the cards, which a role detail replaces
-    CardList enemyTeam_;
+    CardList atkTeamInfo_;
+    std::vector<Wid> defTeamInfo_;  // not the cards, which a role detail replaces
+    CardList enemyTeamInfo_;
     std::vector<RankEntry> rankListInfo_;
     std::vector<StoreCount> gloryStoreInfo_;
     Subscription answers_;

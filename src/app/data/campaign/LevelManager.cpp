@@ -32,7 +32,7 @@ const db::SectionDef* LevelManager::getSectionInfo(int chapterId, int number) co
 }
 
 void LevelManager::setMaxSectionInfo(int sectionId, int bossHp, int bossMaxHp, int isBossDie) {
-    if (maxSectionInfo_ && sectionId > maxSectionInfo_->maxSectionId) newSectionOpen_ = true;
+    if (maxSectionInfo_ && sectionId > maxSectionInfo_->maxSectionId) bNewSectionOpen_ = true;
     maxSectionInfo_ = {sectionId, bossHp, bossMaxHp, isBossDie};
 }
 
@@ -69,11 +69,11 @@ bool LevelManager::isEliteChapterPass(int chapterId) const {
 
 void LevelManager::setSelSection(int sectionId, SectionType type) {
     if (type == SectionType::NORMAL) {
-        normalSelection_ = sectionId;
-        newSectionOpen_ = false;
+        curSelSection_.normal = sectionId;
+        bNewSectionOpen_ = false;
     } else if (type == SectionType::ELITE) {
-        eliteSelection_ = sectionId;
-        if (sectionId == maxEliteInfo_.sectionid) eliteNewOpen_ = false;
+        curSelSection_.elite = sectionId;
+        if (sectionId == maxEliteInfo_.sectionid) activeLevel_.newOpen = false;
     }
 }
 
@@ -123,7 +123,7 @@ void LevelManager::onEliteSectionRes(const cs::PloySectionInfoRes& answer) {
     if (answer.succ() != 0) return;
     std::vector<int> passed;
     for (const cs::PloySection& section : answer.one()) passed.push_back(section.id());
-    if (passIds_.overwrite(passed)) eliteNewOpen_ = true;
+    if (activeLevel_.passIds.overwrite(passed)) activeLevel_.newOpen = true;
 }
 
 }  // namespace game

@@ -53,22 +53,22 @@ public:
     /// For normal sections.
     bool isSectionPass(int sectionId) const;
     /// Whether the frontier has moved since a normal section was last chosen.
-    bool isNewSectionOpen() const { return newSectionOpen_; }
+    bool isNewSectionOpen() const { return bNewSectionOpen_; }
 
     /// Asks for the list of passed elite sections.
     void onEliteInfo();
     /// Looks for newly opened sections first. The result never falls.
     MaxEliteInfo getMaxEliteInfo();
     bool isEliteSectionExist(int sectionId) const;
-    bool isEliteSectionPass(int sectionId) const { return passIds_.contains(sectionId); }
+    bool isEliteSectionPass(int sectionId) const { return activeLevel_.passIds.contains(sectionId); }
     bool isEliteChapterPass(int chapterId) const;
     /// Whether the highest open elite section is yet to be chosen.
-    bool isEliteNewOpen() const { return eliteNewOpen_; }
+    bool isEliteNewOpen() const { return activeLevel_.newOpen; }
 
     void setSelSection(int sectionId, SectionType type);
     /// 0 until one is chosen.
-    int getLastNorSelSectionId() const { return normalSelection_; }
-    int getLastEliteSelSectionId() const { return eliteSelection_; }
+    int getLastNorSelSectionId() const { return curSelSection_.normal; }
+    int getLastEliteSelSectionId() const { return curSelSection_.elite; }
 
     /// A node's monsters in the order of their places, with the empty ones closed up.
     static std::vector<std::shared_ptr<MonsterCard>> createMonster(int tollgateId);
@@ -86,11 +86,15 @@ private:
     std::map<int, std::vector<const db::SectionDef*>> chapters_;
     std::optional<MaxSectionInfo> maxSectionInfo_;
     MaxEliteInfo maxEliteInfo_;
-    IdList passIds_;
-    int normalSelection_ = 0;
-    int eliteSelection_ = 0;
-    bool newSectionOpen_ = false;
-    bool eliteNewOpen_ = true;
+    struct {
+        bool newOpen = true;
+        IdList passIds;
+    } activeLevel_;  // the elite mode
+    struct {
+        int normal = 0;
+        int elite = 0;
+    } curSelSection_;
+    bool bNewSectionOpen_ = false;
     Subscription answers_;
     Subscription passLists_;
 };

@@ -128,8 +128,8 @@ public:
     void newCureJudge();
 
     /// Whether to ask before diamonds make up for crystal in stunt learning.
-    bool isStuntCostTips() const { return stuntTipsCost_; }
-    void setStuntCostTipsState(bool ask) { stuntTipsCost_ = ask; }
+    bool isStuntCostTips() const { return bStuntTipsCost_; }
+    void setStuntCostTipsState(bool ask) { bStuntTipsCost_ = ask; }
 
     // The book.
 
@@ -157,7 +157,7 @@ private:
     std::map<int, CureSlot> cureCardInfo_;
     std::map<int, BookEntry> cardBookIds_;
     bool isNewCure_ = false;
-    bool stuntTipsCost_ = true;
+    bool bStuntTipsCost_ = true;
     std::vector<Subscription> answers_;
 };
 

@@ -134,20 +134,20 @@ std::optional<std::string> PlayerCard::checkEvolveConditionSatisfaction() const 
 }
 
 std::optional<int> PlayerCard::getAbilitysByIndex(int position) const {
-    return position >= 0 && position < getStuntNum() ? std::optional(stuntIds_[position]) : std::nullopt;
+    return position >= 0 && position < getStuntNum() ? std::optional(abilityInfo_.ids[position]) : std::nullopt;
 }
 
 int PlayerCard::getIndexByStuntId(int stuntId) const {
-    const auto found = std::ranges::find(stuntIds_, stuntId);
-    return found == stuntIds_.end() ? -1 : static_cast<int>(found - stuntIds_.begin());
+    const auto found = std::ranges::find(abilityInfo_.ids, stuntId);
+    return found == abilityInfo_.ids.end() ? -1 : static_cast<int>(found - abilityInfo_.ids.begin());
 }
 
 bool PlayerCard::isStuntLock(int stuntId) const {
-    return isStuntExist(stuntId) && stuntLocks_.at(stuntId);
+    return isStuntExist(stuntId) && abilityInfo_.isLock.at(stuntId);
 }
 
 int PlayerCard::getStuntLockNum() const {
-    return static_cast<int>(std::ranges::count_if(stuntLocks_, [](const auto& lock) { return lock.second; }));
+    return static_cast<int>(std::ranges::count_if(abilityInfo_.isLock, [](const auto& lock) { return lock.second; }));
 }
 
 CardPtr findCard(const CardList& cards, Wid wid) {

@@ -109,20 +109,19 @@ public:
     /// Takes a list of `cs::CardStunt`.
     template <class Stunts>
     void resetStunts(const Stunts& ones) {
-        stuntIds_.clear();
-        stuntLocks_.clear();
+        abilityInfo_ = {};
         for (const auto& one : ones) {
-            stuntIds_.push_back(one.id());
-            stuntLocks_[one.id()] = one.lock() == 1;
+            abilityInfo_.ids.push_back(one.id());
+            abilityInfo_.isLock[one.id()] = one.lock() == 1;
         }
     }
     /// Stunt positions count from 0.
-    const std::vector<int>& getStuntIdLists() const { return stuntIds_; }
+    const std::vector<int>& getStuntIdLists() const { return abilityInfo_.ids; }
     std::optional<int> getAbilitysByIndex(int position) const;
     /// -1 for a stunt that the card does not hold.
     int getIndexByStuntId(int stuntId) const;
-    int getStuntNum() const { return static_cast<int>(stuntIds_.size()); }
-    bool isStuntExist(int stuntId) const { return stuntLocks_.contains(stuntId); }
+    int getStuntNum() const { return static_cast<int>(abilityInfo_.ids.size()); }
+    bool isStuntExist(int stuntId) const { return abilityInfo_.isLock.contains(stuntId); }
     bool isStuntLock(int stuntId) const;
     int getStuntLockNum() const;
 
@@ -139,8 +138,10 @@ private:
     StrenInfo strenInfo_;
     std::map<int, Arm> arms_;
     int armOpenNum_ = 0;
-    std::vector<int> stuntIds_;
-    std::map<int, bool> stuntLocks_;
+    struct {
+        std::vector<int> ids;
+        std::map<int, bool> isLock;
+    } abilityInfo_;
     int assistFightFlag_ = 0;
     EvolveInfo evolve_;
     int64_t cureEndTime_ = 0;

@@ -61,9 +61,8 @@ MainPlayer::MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const Ser
     answers_.push_back(net_->addEvent(MSG_TYPE::LOGIN_RES, this, &MainPlayer::onEnterWorld));
     answers_.push_back(net_->addEvent(MSG_TYPE::ROLE_INFO_CHG, this, &MainPlayer::onRoleChgRes));
     answers_.push_back(net_->addEvent(MSG_TYPE::ROLE_DETAIL_INFO_RES, this, &MainPlayer::onRoleDetailRes));
-    answers_.push_back(net_->relay(MSG_TYPE::TILI_ACTION_RES, *this, EVENT_CODE::TILIOPTIONRES));
-    answers_.push_back(
-        net_->addEvent(MSG_TYPE::SYS_TIP, [this](const cs::CsSysTip& tip) { delegate_.showServerTip(tip.tip()); }));
+    answers_.push_back(net_->addEvent(MSG_TYPE::SYS_TIP, this, &MainPlayer::onSysTips));
+    answers_.push_back(net_->addEvent(MSG_TYPE::TILI_ACTION_RES, this, &MainPlayer::onTiliRes));
 }
 
 MainPlayer::~MainPlayer() = default;
@@ -117,6 +116,14 @@ bool MainPlayer::isTimeToSignIn() const {
 void MainPlayer::onRoleChgRes(const cs::CsRoleInfoChgRes& change) {
     record_.fill(change.baseinfo());
     dispatchEvent(EVENT_CODE::UPDATEROLE);
+}
+
+void MainPlayer::onSysTips(const cs::CsSysTip& tip) {
+    delegate_.showServerTip(tip.tip());
+}
+
+void MainPlayer::onTiliRes(const cs::TiliActionRes& answer) {
+    dispatchEvent(EVENT_CODE::TILIOPTIONRES, answer);
 }
 
 void MainPlayer::initData() {

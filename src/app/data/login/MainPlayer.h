@@ -139,6 +139,8 @@ private:
     void onEnterWorld(const cs::LoginRes& answer);
     void onRoleChgRes(const cs::CsRoleInfoChgRes& change);
     void onRoleDetailRes(const cs::DetailInfoRes& detail);
+    void onSysTips(const cs::CsSysTip& tip);
+    void onTiliRes(const cs::TiliActionRes& answer);
 
     std::shared_ptr<Net> net_;
     PlayerRecord& record_;

@@ -15,7 +15,7 @@ GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
 
 bool GiftDataManager::isOhAcceptable() const {
     return std::ranges::any_of(db::CardAwardTimeRewardDef, [this](const auto& gift) {
-        return gift.time <= recruitTimes_ && !isOHGiftAlreadyGet(gift.id);
+        return gift.time <= giftInfo_.oh.recruitTimes && !isOHGiftAlreadyGet(gift.id);
     });
 }
 
@@ -38,11 +38,11 @@ void GiftDataManager::onGiftRes(const cs::ActivityRsp& answer) {
     }
     switch (answer.msgtype()) {
         case cs::ACTIVITY_TYPE_QUERY:
-            firstChargeState_ = static_cast<FirstChargeState>(answer.first_charge_reward());
-            bossGiftsClaimable_.assign(answer.boss_kill_rewards_new());
-            bossGiftsClaimed_.assign(answer.boss_kill_rewards_old());
-            recruitTimes_ = answer.rmb_card_award_time();
-            recruitGiftsClaimed_.assign(answer.rmb_card_award_time_rewards());
+            giftInfo_.firstCharge_state = static_cast<FirstChargeState>(answer.first_charge_reward());
+            giftInfo_.killBoss.can_receive_ids.assign(answer.boss_kill_rewards_new());
+            giftInfo_.killBoss.already_receive_ids.assign(answer.boss_kill_rewards_old());
+            giftInfo_.oh.recruitTimes = answer.rmb_card_award_time();
+            giftInfo_.oh.already_receive_ids.assign(answer.rmb_card_award_time_rewards());
             progress_.dispatchProgressEvent(MSG_TYPE::ACTIVITY_RSP);
             break;
         case cs::ACTIVITY_TYPE_REWARD: reqGiftInfo(); break;

@@ -22,15 +22,15 @@ class GiftDataManager : public EventSource {
 public:
     GiftDataManager(Net& net, LoadingProgress& progress);
 
-    FirstChargeState getFirstChargeState() const { return firstChargeState_; }
-    bool isFirstChargeAcceptable() const { return firstChargeState_ == FirstChargeState::ACCEPTABLE; }
+    FirstChargeState getFirstChargeState() const { return giftInfo_.firstCharge_state; }
+    bool isFirstChargeAcceptable() const { return giftInfo_.firstCharge_state == FirstChargeState::ACCEPTABLE; }
 
-    bool isKillBossGiftAcceptable(int giftId) const { return bossGiftsClaimable_.contains(giftId); }
-    bool isKillBossGiftAlreadyGet(int giftId) const { return bossGiftsClaimed_.contains(giftId); }
-    bool isKillBossAcceptable() const { return !bossGiftsClaimable_.empty(); }
+    bool isKillBossGiftAcceptable(int giftId) const { return giftInfo_.killBoss.can_receive_ids.contains(giftId); }
+    bool isKillBossGiftAlreadyGet(int giftId) const { return giftInfo_.killBoss.already_receive_ids.contains(giftId); }
+    bool isKillBossAcceptable() const { return !giftInfo_.killBoss.can_receive_ids.empty(); }
 
-    int getDiamondRecruitNum() const { return recruitTimes_; }
-    bool isOHGiftAlreadyGet(int giftId) const { return recruitGiftsClaimed_.contains(giftId); }
+    int getDiamondRecruitNum() const { return giftInfo_.oh.recruitTimes; }
+    bool isOHGiftAlreadyGet(int giftId) const { return giftInfo_.oh.already_receive_ids.contains(giftId); }
     bool isOhAcceptable() const;
 
     void reqGiftInfo();
@@ -43,11 +43,17 @@ private:
 
     Net& net_;
     LoadingProgress& progress_;
-    FirstChargeState firstChargeState_ = FirstChargeState::CLOSE;
-    IdList bossGiftsClaimable_;
-    IdList bossGiftsClaimed_;
-    int recruitTimes_ = 0;
-    IdList recruitGiftsClaimed_;
+    struct {
+        FirstChargeState firstCharge_state = FirstChargeState::CLOSE;
+        struct {
+            IdList can_receive_ids;
+            IdList already_receive_ids;
+        } killBoss;
+        struct {
+            int recruitTimes = 0;
+            IdList already_receive_ids;
+        } oh;
+    } giftInfo_;
     Subscription answers_;
 };
 

@@ -39,16 +39,16 @@ public:
     std::vector<TaskRecord> getmissionList(int tasktype) const;
     /// How many can be claimed.
     int getTipsNumByType(int tasktype) const;
-    bool isNewFiniTask() const { return newFiniTask_; }
+    bool isNewFiniTask() const { return bNewFiniTask_; }
 
 private:
     void onGetAllMission(const cs::TaskRes& answer);
-    void haveCompleteTask() { newFiniTask_ = getTipsNumByType(kAllTypes) > 0; }
+    void haveCompleteTask() { bNewFiniTask_ = getTipsNumByType(kAllTypes) > 0; }
 
     Net& net_;
     LoadingProgress& progress_;
     std::map<int, TaskRecord> task_;
-    bool newFiniTask_ = false;
+    bool bNewFiniTask_ = false;
     Subscription answers_;
 };
 
