@@ -16,7 +16,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr Vec2 kStride{60, 40};
 
 Vec2 startOf(int sprite) {
-    return {20 + sprite % 25 * 20, 20 + sprite / 25 * 25};
+    return Vec2(20 + sprite % 25 * 20, 20 + sprite / 25 * 25);
 }
 
 /// A renderer without a display, which rasterises only while the clock is stopped.

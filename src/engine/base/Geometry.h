@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
+
+/// Lets `{column * 90, y}` be written with any mix of whole and real numbers.
+template <class T>
+concept Coordinate = std::is_arithmetic_v<T>;
 
 /// A point or an offset in design points; y points up.
 struct Vec2 {
     constexpr Vec2() = default;
-    constexpr Vec2(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Vec2(Coordinate auto x, Coordinate auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
@@ -22,7 +27,7 @@ struct Vec2 {
 
 struct Size {
     constexpr Size() = default;
-    constexpr Size(double width, double height)
+    constexpr Size(Coordinate auto width, Coordinate auto height)
         : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
     constexpr Vec2 center() const { return {width / 2, height / 2}; }

@@ -41,3 +41,10 @@ SdlPointer<SDL_Texture> createTarget(SDL_Renderer& renderer, int width, int heig
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals. Unloading them would make the leak check take it all for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
