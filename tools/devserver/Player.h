@@ -49,6 +49,7 @@ public:
     State& state() {
         return saved_.get<State>();
     }
+    google::protobuf::Message& state(const google::protobuf::Message& prototype) { return saved_.open(prototype); }
     /// State that all accounts share.
     template <class State>
     State& shared() {

@@ -21,13 +21,15 @@ public:
         return static_cast<State&>(open(State::default_instance()));
     }
 
+    /// The same for a type that is known only at run time.
+    google::protobuf::Message& open(const google::protobuf::Message& prototype);
+
     /// Replaces the file in one step, if anything changed.
     void commit();
     /// Goes back to the last commit.
     void rollback();
 
 private:
-    google::protobuf::Message& open(const google::protobuf::Message& prototype);
     void write() const;
 
     std::filesystem::path file_;

@@ -109,6 +109,7 @@ public:
     std::set<MsgId> ignored;
     std::set<MsgId> failing;
     Delivery delivery = Delivery::Whole;
+    std::vector<std::function<void(Player&)>> changesAtLogin;
 
 private:
     void serve(Link& link, MsgId id, const Message& request) {
@@ -134,6 +135,7 @@ private:
         if (request.type() != cs::AuthReq::QUICK && request.type() != cs::AuthReq::PARTNER) return answer;
         disconnect(request.uin(), nullptr);
         const World::Ticket ticket = world.authenticate(options.account, request.uin());
+        for (const auto& change : std::exchange(changesAtLogin, {})) world.withPlayer(ticket.uin, change);
         answer.set_uin(ticket.uin);
         answer.set_enc(ticket.enc);
         return answer;
@@ -192,6 +194,7 @@ void Server::chooseAccount(AccountKind kind) {
 }
 
 void Server::withPlayer(const std::function<void(Player&)>& change) {
+    if (std::ranges::none_of(impl_->links, &Link::uin)) return impl_->changesAtLogin.push_back(change);
     impl_->forEachPlayer([&](int64_t uin) { impl_->world.withPlayer(uin, change); });
 }
 

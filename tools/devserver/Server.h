@@ -82,7 +82,8 @@ public:
 
     /// Later authentications get this prepared account. Each kind keeps its own progress.
     void chooseAccount(AccountKind kind);
-    /// Changes the state of everybody who is logged in, and pushes the changes.
+    /// Changes the state of everybody who is logged in, and pushes the changes. With nobody logged in, it changes the
+    /// account that next authenticates.
     void withPlayer(const std::function<void(Player&)>& change);
     /// Sends a message of the catalogue to everybody who is logged in, and changes no state.
     void push(const google::protobuf::Message& message);

@@ -1,14 +1,20 @@
 #include "app/screens/Screens.h"
 
+#include "app/screens/hub/ExecutionLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/screens/hub/MainScene.h"
+#include "app/screens/hub/TouchEffectLayer.h"
+#include "app/screens/login/LoginScene.h"
 
 namespace game {
 
 ScreenRegistry makeScreenRegistry() {
     ScreenRegistry screens;
+    screens.add<LoginScene>("LoginScene");
     screens.add<MainScene>("MainScene");
     screens.add<MainLayer>("MainLayer");
+    screens.add<ExecutionLayer>("ExecutionLayer");
+    screens.add<TouchEffectLayer>("TouchEffectLayer");
     return screens;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/data/Model.h"
+#include "app/data/hub/GiftCodeService.h"
 #include "app/data/login/CustomerData.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/login/ServerClock.h"
@@ -29,6 +30,7 @@ public:
     /// These two, from the first accepted login on.
     TimeManager& timeManager() const;
     ReconnectManager& reconnectManager() const;
+    GiftCodeService& giftCodes() { return giftCodes_; }
     bool hasLoggedIn() const { return timeManager_ != nullptr; }
 
     /// The device's time until a login is accepted.
@@ -54,6 +56,7 @@ private:
 
     SessionDelegate& delegate_;
     PlayerRecord record_;
+    GiftCodeService giftCodes_{CONFIG_CUSTOMER_DATA};
     std::shared_ptr<Net> net_;
     std::unique_ptr<MainPlayer> mainPlayer_;
     std::unique_ptr<TimeManager> timeManager_;

@@ -2,6 +2,7 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/data/rewards/SevenDayData.h"
+#include "app/screens/hub/GameNoticeLayer.h"
 #include "app/screens/hub/MainMenuLayer.h"
 #include "app/screens/hub/MainScene.h"
 #include "app/shell/FeatureGates.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kHomeZ = 12;
 constexpr int kLayoutZ = 2;
+constexpr int kNoticeZ = 100;
 constexpr double kRedDotInterval = 1;
 constexpr double kReactionTime = 2.5;
 constexpr int kFightEffectCount = 2;
@@ -76,6 +78,7 @@ void MainLayer::addButtons() {
     onButton(get("Button_Chapter"), [] { app().enterNorBattleLayer(); });
     onButton(get("Button_Arena"), [] { app().enterPvpLayer(); });
     onButton(get("Button_Explore"), [] { app().enterExploreScene(); });
+    onButton(get("Button_GameNotice"), [this] { addAt<GameNoticeLayer>(kNoticeZ); });
     onButton(get("Button_SignIn"), [] { app().enterSignInLayer(); });
     onButton(recruitBtn(), [] { app().enterRecruitCardScene(); });
     onButton(get("Button_ExchangeCard"), [] { app().enterCardScoreLayer(); });

@@ -3,6 +3,7 @@
 #include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/rewards/MissionManager.h"
+#include "app/screens/hub/GameSettingLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/shell/Hub.h"
 #include "app/shell/Screen.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::array kTabs = {HubState::MAIN, HubState::TEAM, HubState::CURE, HubState::STREN,
                               HubState::TASK, HubState::SHOP, HubState::MANOR};
+constexpr int kSettingsZ = 2;
 constexpr double kLockTime = 1;
 constexpr double kRedDotInterval = 1;
 
@@ -31,6 +33,8 @@ MainMenuLayer::MainMenuLayer() {
         tab(state).box = &box;
     }
     onButton(get("ExtraBuyButton"), [] { app().enterMallLayer(); }, {.lockFor = kLockTime});
+    Node& gameSettingLayer = addAt<GameSettingLayer>(kSettingsZ).hide();
+    onButton(get("Mask"), [&gameSettingLayer] { gameSettingLayer.show(); });
 
     cureRed_ = &get("newCure");
     taskRed_ = &get("newTask");

@@ -1,0 +1,62 @@
+#include "app/screens/hub/ExecutionLayer.h"
+
+#include "app/data/login/TimeManager.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+using Way = TiliRefill::Way;
+
+constexpr double kHandTurnTime = 3;
+constexpr std::string_view kClaimWaiting = "Json/Execution/bt_lingqu_normal.png";
+constexpr std::string_view kClaimReady = "Json/Execution/bt_lingqu_light.png";
+
+}  // namespace
+
+ExecutionLayer::ExecutionLayer() : BaseLayer(HubState::CLEAR), refill_(net(), mainPlayer(), timeManager()) {
+    add<Layout>("Json/Execution/Execution.json");
+    label("exeVal_1").setText(refill_.forGold().points);
+    label("exeVal_2").setText(refill_.forDiamonds().points);
+    get("second").runAction(act::forever(act::rotateBy(kHandTurnTime, 360)));
+
+    onButton(get("getBtn"), [this] {
+        if (surplusTime_.left() == 0) refill_.request(Way::FREE);
+    });
+    onButton(get("goldBuyBtn"),
+             [this] { offerPurchase(Way::MONEY, MESSAGE_TIPS::EXE_GOLD_BUY, MESSAGE_TIPS::COIN_NOT_ENOUGH); });
+    onButton(get("diamondBuyBtn"),
+             [this] { offerPurchase(Way::DIAMOND, MESSAGE_TIPS::EXE_DIAMOND_BUY, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH); });
+    onButton(get("closeBtn"), [] { app().enterMainLayer(); }, {.sound = SOUNDS_FX::CLOSEBTN});
+}
+
+void ExecutionLayer::onEnter() {
+    BaseLayer::onEnter();
+    whileEntered(refill_.onAnswer([this](bool granted) {
+        runningScene().showMessageBox(granted ? MESSAGE_TIPS::SHOPITEM_SUCC : MESSAGE_TIPS::SHOPITEM_FAIL);
+        refresh();
+    }));
+    refresh();
+}
+
+void ExecutionLayer::refresh() {
+    label("goldNum").setText(refill_.forGold().price);
+    label("diamondNum").setText(refill_.forDiamonds().price);
+    surplusTime_.start(*this, refill_.secondsToFreeClaim(), [this](int64_t left) { showTimeLeft(left); });
+    showTimeLeft(surplusTime_.left());
+}
+
+void ExecutionLayer::showTimeLeft(int64_t seconds) {
+    label("surplus").setText(formatDuration(seconds));
+    const std::string_view look = seconds > 0 ? kClaimWaiting : kClaimReady;
+    get<Button>("getBtn").setPictures(look, look);
+}
+
+void ExecutionLayer::offerPurchase(Way way, std::string_view question, std::string_view tooPoor) {
+    const TiliRefill::Offer offer = way == Way::MONEY ? refill_.forGold() : refill_.forDiamonds();
+    if (!offer.affordable) return runningScene().showMessageBox(tooPoor);
+    runningScene().showConfirmBox(formatText(question, offer.price, offer.points),
+                                  [refill = refill_, way] { refill.request(way); });
+}
+
+}  // namespace game

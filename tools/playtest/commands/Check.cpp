@@ -1,0 +1,113 @@
+// What is on screen.
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ProgressBar.h"
+#include "playtest/Commands.h"
+#include "playtest/Widgets.h"
+
+namespace playtest {
+
+namespace {
+
+using engine::Node;
+
+/// Waits until what `read` makes of the target is `wanted`.
+void expect(Harness& harness, const Target& target, const std::string& wanted, std::string (*read)(const Node&)) {
+    harness.waitUntil([&]() -> std::string {
+        const Node* node = harness.find(target);
+        if (!node) return target.path() + " is not on screen";
+        const std::string found = read(*node);
+        return found == wanted ? "" : fmt::format("{} is {}", target.path(), quote(found));
+    });
+}
+
+template <class Widget>
+const Widget& as(const Node& node) {
+    if (const auto* widget = dynamic_cast<const Widget*>(&node)) return *widget;
+    throw Failure("that cannot be asked of a {}", className(node));
+}
+
+std::string textOf(const Node& node) {
+    if (auto text = shownText(node)) return *text;
+    throw Failure("{} holds no text", node.name());
+}
+
+std::string pictureOf(const Node& node) {
+    return std::filesystem::path(as<engine::Sprite>(node).texturePath()).filename();
+}
+
+std::string percentOf(const Node& node) {
+    return fmt::format("{:.0f}", as<engine::ProgressBar>(node).percent());
+}
+
+std::string ability(const Node& node) {
+    return isDisabled(node) ? "disabled" : "enabled";
+}
+
+std::string selection(const Node& node) {
+    return as<engine::CheckBox>(node).isSelected() ? "selected" : "unselected";
+}
+
+std::string greyness(const Node& node) {
+    return as<engine::Sprite>(node).grey() == engine::Grey::None ? "coloured" : "grey";
+}
+
+/// A command of the form "picture TARGET VALUE".
+Commands::Command comparing(std::string (*read)(const Node&)) {
+    return [read](Harness& harness, Arguments& arguments) {
+        const Target target = arguments.target();
+        expect(harness, target, arguments.text(), read);
+    };
+}
+
+void is(Harness& harness, Arguments& arguments) {
+    static const std::map<std::string, std::string (*)(const Node&)> readers{
+        {"enabled", ability},      {"disabled", ability}, {"selected", selection},
+        {"unselected", selection}, {"grey", greyness},    {"coloured", greyness}};
+    const Target target = arguments.target();
+    const auto reader = readers.find(arguments.text());
+    if (reader == readers.end()) throw Failure("a widget is enabled, disabled, selected, unselected, grey or coloured");
+    expect(harness, target, reader->first, reader->second);
+}
+
+void see(Harness& harness, Arguments& arguments) {
+    const Target target = arguments.target();
+    if (arguments.empty()) {
+        harness.waitFor(target);
+    } else {
+        expect(harness, target, arguments.text(), textOf);
+    }
+}
+
+void gone(Harness& harness, Arguments& arguments) {
+    const Target target = arguments.target();
+    harness.waitUntil([&] { return harness.find(target) ? "it is still on screen" : ""; });
+}
+
+void absent(Harness& harness, Arguments& arguments) {
+    if (harness.find(arguments.target())) throw Failure("it is on screen");
+}
+
+void count(Harness& harness, Arguments& arguments) {
+    const Target target = arguments.target();
+    const int wanted = arguments.integer();
+    harness.waitUntil([&] {
+        const auto found = std::ssize(target.findAll(harness.scene()));
+        return found == wanted ? "" : fmt::format("{} are on screen", found);
+    });
+}
+
+}  // namespace
+
+void addCheckCommands(Commands& commands) {
+    commands.add("see", see);
+    commands.add("gone", gone);
+    commands.add("absent", absent);
+    commands.add("count", count);
+    commands.add("is", is);
+    commands.add("picture", comparing(pictureOf));
+    commands.add("percent", comparing(percentOf));
+}
+
+}  // namespace playtest
