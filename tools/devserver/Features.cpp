@@ -13,6 +13,7 @@ void installGiftCodes(Registry& on);
 void installGifts(Registry& on);
 void installGuide(Registry& on);
 void installHub(Registry& on);
+void installManor(Registry& on);
 void installMonthCard(Registry& on);
 void installNotice(Registry& on);
 void installSevenDay(Registry& on);
@@ -32,6 +33,7 @@ void installFeatures(Registry& registry) {
     installGifts(registry);
     installGuide(registry);
     installHub(registry);
+    installManor(registry);
     installMonthCard(registry);
     installNotice(registry);
     installSevenDay(registry);

@@ -5,6 +5,7 @@
 #include "app/screens/hub/MainScene.h"
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
+#include "app/screens/manor/ManorScene.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<MainLayer>("MainLayer");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
+    screens.add<ManorScene>("ManorScene");
     return screens;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/data/manor/Manor.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+/// The manor's award and level-up displays. One plays at a time; a new one ends the last.
+class ManorDisplays {
+public:
+    explicit ManorDisplays(Layout& layout) : layout_(layout) {}
+
+    void showLvUpSucLayer(Manor::Type building);
+    void showLineUpLvUpLayer(int formation);
+    void showGetAwardLayer(int moneyId, int64_t amount);
+
+private:
+    void stop();
+    Sprite& playLevelUp(const std::string& picture, double lingerTime);
+
+    Layout& layout_;
+};
+
+}  // namespace game

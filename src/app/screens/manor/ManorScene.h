@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/screens/manor/CommandPanel.h"
+#include "app/screens/manor/ManorDisplays.h"
+#include "app/screens/manor/StudioPanel.h"
+#include "app/screens/manor/YieldPanel.h"
+#include "app/shell/GameScene.h"
+
+namespace game {
+
+/// The manor: its buildings, and the panel of at most one of them.
+class ManorScene : public GameScene {
+public:
+    ManorScene();
+
+protected:
+    void onEnter() override;
+
+private:
+    std::array<BuildingPanel*, 4> panels() { return {&castle_, &stope_, &command_, &studio_}; }
+    BuildingPanel* openPanel();
+    void showPanel(BuildingPanel& panel);
+    void resetAllPanel();
+    void updateShownLayer();
+    void tick();
+    void onManorRes(Manor::MsgType kind);
+
+    Manor manor_;
+    Layout& layout_;
+    YieldPanel castle_;
+    YieldPanel stope_;
+    CommandPanel command_;
+    StudioPanel studio_;
+    ManorDisplays displays_;
+};
+
+}  // namespace game
