@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/data/Model.h"
+#include "app/data/db/CardTables.h"
+#include "engine/scene/Audio.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Armature;
+class Layout;
+}  // namespace engine
+
+namespace game {
+
+using namespace engine;
+
+/// The reveal of a card that the player has just received. Only "moreBtn" takes touches; the opener removes it.
+class NewCardLayer : public Layer {
+public:
+    /// `dropCard` tells a battle drop from a recruit. Without a card it shows the arm and is finished at once.
+    NewCardLayer(int cardId, int armId, Wid wid, bool dropCard);
+
+    bool isNewCardAniOver() const { return bShowAniOver_; }
+    void setNewCardAniOver() { bShowAniOver_ = true; }
+    /// Jumps to where the card stands revealed, and counts as finished.
+    void skipToAniEnded();
+    /// Where a tap belongs to "moreBtn", in screen coordinates; empty when there is no such button.
+    Rect btnRect() const { return btnRect_; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void showCard(const db::CardDef& kind, Wid wid);
+    void showArm(int armId);
+    void playDrop(const db::CardDef& kind, bool fromStart);
+    void setStringWithLength(std::string_view dialog);
+    void showDetail(Wid wid);
+
+    Layout& uiWidget_;
+    Armature* animation_ = nullptr;
+    Rect btnRect_;
+    Audio::EffectId soundIdx_ = 0;
+    bool bShowAniOver_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "app/screens/cards/StuntDetailPanel.h"
+
+#include "app/data/db/GrowthTables.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+
+StuntDetailPanel::StuntDetailPanel(int stuntId) : Layout("Json/EditCard/StuntDetailPanel.json") {
+    get("Panel_Center").onTap([this] { removeFromParent(); });
+    image("StuntIcon").setTexture(CardPictures::stuntIcon(stuntId));
+    if (const auto* stunt = db::stuntDef.find(stuntId)) {
+        label("StuntName").setText(stunt->name);
+        label("StuntDesc").setText(stunt->desc);
+    }
+}
+
+}  // namespace game
