@@ -11,7 +11,7 @@ Job fileJob(std::string origin, std::string output, std::function<std::string()>
 
 void addCopyJobs(Sources& sources, Jobs& jobs) {
     const std::pair<std::string, std::string> kFolders[] = {
-        {"layouts", ""}, {"animations", ""}, {"styles", "styles/"}, {"tables", "db/"}};
+        {"layouts", ""}, {"animations", ""}, {"launcher", "launcher/"}, {"styles", "styles/"}, {"tables", "db/"}};
     for (const auto& [folder, target] : kFolders) {
         for (const std::string& file : sources.list(folder)) {
             jobs.push_back(fileJob(file, target + file.substr(folder.size() + 1), [&sources, file] {

@@ -54,7 +54,13 @@ void Engine::run() {
     while (!director_.hasQuit()) {
         step(std::min(lap(), kLongestFrame));
         host_->present(director_);
-        std::this_thread::sleep_until(last + Seconds(kFrameTime));
+        // Web requests get the rest of the frame, or a row of them would take several frames each.
+        const auto frameEnd = last + Seconds(kFrameTime);
+        while (http_.pendingCount() > 0 && Steady::now() < frameEnd) {
+            http_.wait(Seconds(frameEnd - Steady::now()).count());
+            http_.poll();
+        }
+        std::this_thread::sleep_until(frameEnd);
 
         const double rest = director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime;
         if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;

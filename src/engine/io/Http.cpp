@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -113,7 +114,7 @@ void Http::poll() {
 }
 
 void Http::wait(double seconds) {
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)), nullptr);
 }
 
 void Http::dropFinished() {
