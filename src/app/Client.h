@@ -6,6 +6,10 @@
 #include "engine/host/Engine.h"
 #include "engine/host/StandInBridge.h"
 
+namespace launcher {
+class Launcher;
+}
+
 namespace game {
 
 class MyApp;
@@ -25,6 +29,7 @@ private:
     Deployment deployment_;
     std::unique_ptr<engine::Engine> engine_;
     engine::StandInBridge bridge_;
+    std::unique_ptr<launcher::Launcher> launcher_;
     std::unique_ptr<MyApp> app_;
 };
 

@@ -78,7 +78,8 @@ void publish(const ReleaseOptions& options, const std::string& name) {
 }  // namespace
 
 std::string_view archiveOf(std::string_view name) {
-    if (std::ranges::any_of(kLauncherFiles, [name](auto start) { return name.starts_with(start); })) return lcherZipName;
+    if (std::ranges::any_of(kLauncherFiles, [name](auto start) { return name.starts_with(start); }))
+        return lcherZipName;
     return name.starts_with("res/db/") || name.ends_with(".json") ? kGameZipName : "";
 }
 

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         if (std::error_code absent; equivalent(options.package, options.site, absent)) {
             throw std::invalid_argument("--to must not be the package itself");
         }
-        if (mkupdate::makeRelease(options)) fmt::print("wrote the archives and the list of {}\n", options.package.string());
+        if (mkupdate::makeRelease(options))
+            fmt::print("wrote the archives and the list of {}\n", options.package.string());
     } catch (const std::exception& error) {
         fmt::print(stderr, "mkupdate: {}\n", error.what());
         return 1;

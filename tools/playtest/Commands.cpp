@@ -11,6 +11,7 @@ void addMonkeyCommands(Commands&);
 void addOutputCommands(Commands&);
 void addServerCommands(Commands&);
 void addSessionCommands(Commands&);
+void addUpdateCommands(Commands&);
 
 Commands::Commands() {
     addAccountCommands(*this);
@@ -21,6 +22,7 @@ Commands::Commands() {
     addOutputCommands(*this);
     addServerCommands(*this);
     addSessionCommands(*this);
+    addUpdateCommands(*this);
 }
 
 void Commands::add(std::string name, Command command) {

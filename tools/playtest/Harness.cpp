@@ -23,6 +23,8 @@ namespace {
 constexpr int64_t kStartTime = 1'773'194'400;
 constexpr char kTimeZone[] = "CST-8";
 
+constexpr char kClosedPort[] = "http://127.0.0.1:1/";
+
 /// In real seconds.
 constexpr double kWebPause = 0.0005;
 /// A widget that never rests, such as a bobbing arrow, is touched after this long.
@@ -56,7 +58,7 @@ Harness::Harness(Options options)
     : options_(std::move(options)),
       console_(options_.verbose),
       clock_(kStartTime),
-      server_(clock_, {.seed = options_.seed, .keepRequests = true}),
+      server_(clock_, {.seed = options_.seed, .updateFolder = updates_.folder(), .keepRequests = true}),
       random_(options_.seed) {
     setenv("TZ", kTimeZone, 1);
     tzset();
@@ -64,12 +66,14 @@ Harness::Harness(Options options)
 
 Harness::~Harness() = default;
 
-void Harness::startClient() {
+void Harness::startClient(Start start) {
     client_.reset();
     game::DeploymentSettings settings;
     settings.pointAt(devserver::kHost, server_.ports().web);
     settings.CONFIG_DIRSVR_PORT = server_.ports().directory;
     settings.platform = options_.platform;
+    settings.GAME_RELEASE = start == Start::ThroughLauncher;
+    if (updates_.isDown) settings.launcherServer = kClosedPort;
     const EngineOptions engine{
         .writableFolder = folder_.path, .clock = &clock_, .seed = options_.seed, .platform = options_.platform};
     client_ = std::make_unique<game::Client>(settings, std::make_unique<OffscreenEngine>(engine, options_.size));

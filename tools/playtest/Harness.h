@@ -11,6 +11,7 @@
 #include "engine/base/Runtime.h"
 #include "playtest/Console.h"
 #include "playtest/Target.h"
+#include "playtest/UpdateSite.h"
 
 namespace engine {
 class Node;
@@ -43,11 +44,14 @@ public:
     /// In virtual seconds.
     static constexpr double kPatience = 120;
 
+    enum class Start { Direct, ThroughLauncher };
+
     explicit Harness(Options options = {});
     ~Harness();
 
     const Options& options() const { return options_; }
     devserver::Server& server() { return server_; }
+    UpdateSite& updates() { return updates_; }
     engine::ManualClock& clock() { return clock_; }
     Console& console() { return console_; }
     /// The script's own, so that drawing from it changes nothing in the game.
@@ -56,7 +60,7 @@ public:
     size_t& matchedRequests() { return matchedRequests_; }
 
     /// Ends the client, if it runs, and starts it on the same folder.
-    void startClient();
+    void startClient(Start start = Start::Direct);
     /// Started, and not yet exited.
     bool isRunning() const;
     /// These two throw `Failure` unless the client runs.
@@ -104,6 +108,7 @@ private:
     Options options_;
     Console console_;
     TemporaryFolder folder_;
+    UpdateSite updates_{folder_.path / "updates"};
     engine::ManualClock clock_;
     devserver::Server server_;
     std::unique_ptr<game::Client> client_;

@@ -10,7 +10,8 @@ constexpr size_t kPieceBytes = 16 << 10;
 }  // namespace
 
 void CheckCode::update(std::string_view data) {
-    for (size_t start = 0; start < data.size(); start += kPieceBytes) digest_.update(hex(data.substr(start, kPieceBytes)));
+    for (size_t start = 0; start < data.size(); start += kPieceBytes)
+        digest_.update(hex(data.substr(start, kPieceBytes)));
 }
 
 std::string hex(std::string_view data) {

@@ -29,7 +29,8 @@ void Launcher::startPass() {
     fonts().setDefaultFace(kFace);
     auto scene = std::make_unique<LauncherScene>();
     const Updater::Listener listener{
-        .onProgress = scene->ifAlive([view = scene.get()](const Progress& progress) { view->_updateProgressUI(progress); }),
+        .onProgress =
+            scene->ifAlive([view = scene.get()](const Progress& progress) { view->_updateProgressUI(progress); }),
         .onRestart = [this] { startPass(); },
         .onEnd = [this](UpdateRetType) { enterGame(); },
     };
@@ -55,7 +56,8 @@ void Launcher::reloadFiles(std::initializer_list<const char*> archives) const {
     if (settings_.DEBUG_UPDATE) return;
     for (const char* archive : archives) {
         const std::string name = settings_.libDir() + archive;
-        if (!files().mountArchive(files().updateFolder() / name) && !files().mountArchive(files().packageFolder() / name)) {
+        if (!files().mountArchive(files().updateFolder() / name) &&
+            !files().mountArchive(files().packageFolder() / name)) {
             logLine("cannot mount {}; going on with the loose files", name);
         }
     }

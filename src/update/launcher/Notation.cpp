@@ -98,7 +98,8 @@ private:
 
     char escaped() {
         constexpr std::string_view kLetters = "nrt\\\"'", kMeanings = "\n\r\t\\\"'";
-        if (rest_.empty() || kLetters.find(rest_.front()) == kLetters.npos) return static_cast<char>(number<uint8_t>(3));
+        if (rest_.empty() || kLetters.find(rest_.front()) == kLetters.npos)
+            return static_cast<char>(number<uint8_t>(3));
         return kMeanings[kLetters.find(nextCharacter())];
     }
 

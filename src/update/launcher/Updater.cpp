@@ -38,13 +38,17 @@ bool hasOnlySafeNames(const FileList& list) {
 
 int getAppVersionCode() {
     std::optional<int> code;
-    if (platformKind() == PlatformKind::Android) code = nativeBridge().ask<int>(kAndroidBridgeClass, "getAppVersionCode");
+    if (platformKind() == PlatformKind::Android)
+        code = nativeBridge().ask<int>(kAndroidBridgeClass, "getAppVersionCode");
     if (platformKind() == PlatformKind::Ios) code = nativeBridge().ask<int>(kIosBridgeClass, "getVersionBuild");
     return code.value_or(kDefaultBuildCode);
 }
 
 Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener)
-    : settings_(std::move(settings)), restarts_(restarts), listener_(std::move(listener)), _path(files().updateFolder()) {}
+    : settings_(std::move(settings)),
+      restarts_(restarts),
+      listener_(std::move(listener)),
+      _path(files().updateFolder()) {}
 
 void Updater::_checkUpdate() {
     std::error_code ignored;
