@@ -46,6 +46,11 @@ void loadArmatureFile(std::string_view path) {
     }
 }
 
+void unloadArmatureFile(std::string_view path) {
+    std::erase_if(armatureFiles(), [path](const auto& file) { return file.second == path; });
+    assets().erase<ArmatureData>(path);
+}
+
 Armature::Armature() : Armature(std::shared_ptr<const ArmatureData>()) {}
 
 Armature::Armature(std::string_view name) : Armature(findArmature(name)) {

@@ -15,6 +15,8 @@ class Rig;
 
 /// Makes the armature of an ".anim.json" file available by its name. An absent or malformed file is reported.
 void loadArmatureFile(std::string_view path);
+/// Forgets the file and its name. Armatures made from it keep their data.
+void unloadArmatureFile(std::string_view path);
 
 /// A skeletal animation around its own position. It draws nothing until it is first played.
 /// See docs/content/animations.md.

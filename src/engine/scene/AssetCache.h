@@ -29,6 +29,10 @@ public:
         return asset;
     }
 
+    template <class T>
+    void erase(std::string_view name) {
+        shelves_[typeid(T)].erase(std::string(name));
+    }
     void clear() { shelves_.clear(); }
 
 private:

@@ -1,0 +1,128 @@
+#include "app/screens/battle/AttackView.h"
+
+#include "app/data/campaign/LevelManager.h"
+#include "app/data/cards/CardManager.h"
+#include "app/data/db/CampaignTables.h"
+#include "app/screens/battle/ChooseLayoutLayer.h"
+#include "app/screens/battle/effects/Scenery.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutorialSection = 7011;
+constexpr int kBossNode = 1;
+constexpr int kNoBackground = -1;
+
+constexpr Searchlight::Pace kSearchlight{.open = 0.1, .sweeps = {0.7, 1.0, 0.6}, .end = 0.4};
+constexpr ChooseLayoutLayer::Style kChooser{.z = 20, .disablesPickedButton = true, .fadeOutTime = 0.01};
+
+constexpr int kChasePanelZ = 5;
+constexpr Vec2 kChasePanelOffset{40, 0};
+constexpr int kChaseGuideStep = 99;
+constexpr int kLastEpisodeWithChaseGuide = 15;
+
+int backgroundOf(int tollgateId) {
+    const db::TollgateDef* node = db::tollgateDef.find(tollgateId);
+    return node ? node->levelbgid : kNoBackground;
+}
+
+}  // namespace
+
+AttackView::AttackView(int sectionId, int tollgateId, int spy, int teamIdx, bool isElite)
+    : BattleView({.searchlight = kSearchlight, .announcesSpyBanner = true, .afterMelee = Trigger::catchselect},
+                 backgroundOf(tollgateId), spy,
+                 {{Trigger::catchselect, {State::STATE_PHYAGAIN}, State::STATE_CATCHSELECT, [this] { offerChase(); }},
+                  {Trigger::catch_, {State::STATE_CATCHSELECT}, State::STATE_CATCH, [this] { startChasePhase(); }}}),
+      sectionid_(sectionId),
+      levelid_(tollgateId),
+      isElite_(isElite),
+      fight_(net(), reconnectManager(), sectionId, tollgateId, teamIdx) {
+    setName("attackScene");
+    rng() = Random(deviceTime());
+    addWeather(*this, backgroundOf(tollgateId));
+    initAtkPlayer(mainPlayer().getCardManager().getTeamByIndex(teamIdx));
+
+    whileAlive(fight_.addEventListener(CampaignFight::kFightResolved, [this](const cs::FightInfo& actions) { onFight(actions); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kChaseResolved, [this](const cs::FightInfo& actions) { onChase(actions); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kChaseRefused, [this] { fire(Trigger::finish); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kAwarded, [this](const ResultInfo& result) { onAward(result); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kAwardRefused, [] { app().popView(); }));
+}
+
+void AttackView::onEnter() {
+    whileEntered(mainPlayer().getLevelManager().addEventListener(
+        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { fight_.onAnswer(answer); }));
+    BattleView::onEnter();
+    app().playMusic(isBoss() ? SOUNDS_FX::BOSSATTACK : SOUNDS_FX::ATTACK);
+}
+
+bool AttackView::isBoss() const {
+    const db::TollgateDef* node = db::tollgateDef.find(levelid_);
+    return node && node->type == kBossNode;
+}
+
+bool AttackView::allowsFastFight() const {
+    const LevelManager& levelManager = mainPlayer().getLevelManager();
+    return !isBoss() && (isElite_ ? levelManager.isEliteSectionPass(sectionid_) : levelManager.isSectionPass(sectionid_));
+}
+
+void AttackView::chooseFormation() {
+    if (!hasFormations() || sectionid_ == kTutorialSection) return selectedLineUp(0);
+    auto& chooser = addAt<ChooseLayoutLayer>(kChooser.z, kChooser, [this](int formation) { selectedLineUp(formation); });
+    if (allowsFastFight()) chooser.offerFastFight([this] { fastFight(); });
+}
+
+void AttackView::onFight(const cs::FightInfo& actions) {
+    for (const auto& monster : LevelManager::createMonster(levelid_)) addEnemy("Json/cardTemplate/Enemy.json", monster);
+    fileActions(actions);
+    showDefCards();
+}
+
+void AttackView::offerChase() {
+    chasePanel_ = &addAt<Layout>(kChasePanelZ, "Json/Battle_RoundNignt/Battle_RoundNignt.json");
+    chasePanel_->setAnchor(anchor::kCenter).setPosition(screenCenter() + kChasePanelOffset);
+    onButton(chasePanel_->get("GiveUpBtn"), [this] { giveUpChase(); });
+    Node& continueButton = onButton(chasePanel_->get("ContinueBtn"), [this] { startChase(); });
+    chasePanel_->play("RoundNightShow", [this, &continueButton] {
+        const int episode = guideManager().episode;
+        if (chaseChosen_ || episode < 0 || episode > kLastEpisodeWithChaseGuide) return;
+        guideManager().guideByStep(kChaseGuideStep, {{&continueButton, ifAlive([this] { startChase(); })}});
+    });
+}
+
+bool AttackView::closeChaseChoice() {
+    for (const char* name : {"GiveUpBtn", "ContinueBtn"}) chasePanel_->get(name).setTouchEnabled(false);
+    return !std::exchange(chaseChosen_, true);
+}
+
+void AttackView::giveUpChase() {
+    if (closeChaseChoice()) chasePanel_->play("selected", [this] { fire(Trigger::finish); });
+}
+
+void AttackView::startChase() {
+    if (!closeChaseChoice()) return;
+    app().playMusic(isBoss() ? SOUNDS_FX::BOSSCATCH : SOUNDS_FX::NORCATCH);
+    chasePanel_->play("selected", [this] {
+        app().playSound("music/sounds/catch.mp3");
+        chargeIntoDawn([this] {
+            fight_.requestChase();
+            chasePanel_->hide();
+        });
+    });
+}
+
+void AttackView::onChase(const cs::FightInfo& actions) {
+    fileActions(actions);
+    fire(Trigger::catch_);
+}
+
+void AttackView::onAward(const ResultInfo& resultInfo) {
+    if (sectionid_ != kTutorialSection) return showResult(resultInfo);
+    // The role detail takes the lent cards out of the team again.
+    mainPlayer().roleDetailReq();
+    app().enterMainLayer();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Armature.h"
+
+namespace game {
+
+using namespace engine;
+
+/// Plays the movement of a loaded armature's own name in the middle of a battle view, and leaves it there.
+Armature& playSceneAnimation(Node& view, std::string_view name, float scale = 2);
+
+void addRain(Node& view);
+/// Adds the weather that belongs to a background, if it has any.
+void addWeather(Node& view, int backgroundId);
+
+}  // namespace game
