@@ -1,5 +1,7 @@
 #include "app/screens/Screens.h"
 
+#include "app/screens/battle/AttackView.h"
+#include "app/screens/battle/PvpAttackView.h"
 #include "app/screens/hub/ExecutionLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/screens/hub/MainScene.h"
@@ -17,6 +19,8 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
     screens.add<ManorScene>("ManorScene");
+    screens.add<AttackView, int, int, int, int, bool>("AttackView");
+    screens.add<PvpAttackView, int>("PvpAttackView");
     return screens;
 }
 
