@@ -87,22 +87,23 @@ void AttackView::offerChase() {
     Node& continueButton = onButton(chasePanel_->get("ContinueBtn"), [this] { startChase(); });
     chasePanel_->play("RoundNightShow", [this, &continueButton] {
         const int episode = guideManager().episode;
-        if (chaseChosen_ || episode < 0 || episode > kLastEpisodeWithChaseGuide) return;
+        if (episode < 0 || episode > kLastEpisodeWithChaseGuide) return;
         guideManager().guideByStep(kChaseGuideStep, {{&continueButton, ifAlive([this] { startChase(); })}});
     });
 }
 
-bool AttackView::closeChaseChoice() {
+void AttackView::closeChaseChoice() {
+    chasePanel_->stop("RoundNightShow");
     for (const char* name : {"GiveUpBtn", "ContinueBtn"}) chasePanel_->get(name).setTouchEnabled(false);
-    return !std::exchange(chaseChosen_, true);
 }
 
 void AttackView::giveUpChase() {
-    if (closeChaseChoice()) chasePanel_->play("selected", [this] { fire(Trigger::finish); });
+    closeChaseChoice();
+    chasePanel_->play("selected", [this] { fire(Trigger::finish); });
 }
 
 void AttackView::startChase() {
-    if (!closeChaseChoice()) return;
+    closeChaseChoice();
     app().playMusic(isBoss() ? SOUNDS_FX::BOSSCATCH : SOUNDS_FX::NORCATCH);
     chasePanel_->play("selected", [this] {
         app().playSound("music/sounds/catch.mp3");

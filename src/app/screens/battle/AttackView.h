@@ -22,8 +22,7 @@ private:
     void onFight(const cs::FightInfo& actions);
 
     void offerChase();
-    /// False when the choice has been made already.
-    bool closeChaseChoice();
+    void closeChaseChoice();
     void giveUpChase();
     void startChase();
     void onChase(const cs::FightInfo& actions);
@@ -34,7 +33,6 @@ private:
     bool isElite_;
     CampaignFight fight_;
     Layout* chasePanel_ = nullptr;
-    bool chaseChosen_ = false;
 };
 
 }  // namespace game

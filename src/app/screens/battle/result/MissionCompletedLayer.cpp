@@ -2,7 +2,6 @@
 
 #include "app/data/battle/CountUp.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EquipmentTables.h"
 #include "app/screens/battle/result/MemberTile.h"
 #include "app/screens/cards/NewCardLayer.h"
 #include "app/shell/Screen.h"
@@ -39,14 +38,6 @@ void slideIn(Node& entry, double delay, Vec2 place, Callback onArrival = [] {}) 
     entry.hide().setOpacity(0).runSequence({act::delay(delay), act::show(),
                                             act::spawn({act::fadeIn(kSlideTime), act::moveTo(kSlideTime, place)}),
                                             act::call(std::move(onArrival))});
-}
-
-void showArm(const db::ArmDef& arm) {
-    auto& drop = runningScene().addAt<Layout>(kRevealZ, "Json/EditCard/ArmDrop.json");
-    drop.image("ArmIcon").setTexture(Common::getArmIconById(arm.icon));
-    drop.image("ArmFrame").setTexture(Common::getQualityFrame(arm.quality));
-    drop.label("ArmName").setText(arm.name);
-    app().playSound(SOUNDS_FX::NEW);
 }
 
 }  // namespace
@@ -136,21 +127,14 @@ void MissionCompletedLayer::updateDataImmediately() {
 void MissionCompletedLayer::onScreenTap() {
     if (!bTouchJump_) return updateDataImmediately();
     if (!taps_.accept()) return;
-    if (resultInfo_.award.hasDrop() && !std::exchange(revealed_, true)) return revealDrop();
+    if (resultInfo_.award.hasDrop() && !newCard_) return revealDrop();
     if (!newCard_ || newCard_->isNewCardAniOver()) exitBattleView();
 }
 
 void MissionCompletedLayer::revealDrop() {
     const FightAward& award = resultInfo_.award;
-    if (db::cardDef.contains(award.cardId)) {
-        newCard_ = &runningScene().addAt<NewCardLayer>(kRevealZ, award.cardId, award.armId, award.cardWid, true);
-        addSkipButton();
-    } else if (const db::ArmDef* arm = db::armDef.find(award.armId)) {
-        showArm(*arm);
-    } else {
-        logLine("Unknown drop: card {}, arm {}", award.cardId, award.armId);
-        exitBattleView();
-    }
+    newCard_ = &runningScene().addAt<NewCardLayer>(kRevealZ, award.cardId, award.armId, award.cardWid, true);
+    if (!newCard_->isNewCardAniOver()) addSkipButton();
 }
 
 void MissionCompletedLayer::addSkipButton() {

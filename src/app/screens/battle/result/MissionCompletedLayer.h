@@ -36,7 +36,6 @@ private:
     std::vector<MemberTile*> tiles_;
     bool bTouchJump_ = false;  ///< a tap leaves, instead of skipping
     bool skipped_ = false;
-    bool revealed_ = false;
     Weak<NewCardLayer> newCard_;
     TapThrottle taps_;
 };
