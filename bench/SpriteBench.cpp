@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Rasteriser.h"
 #include "engine/host/OffscreenEngine.h"
-#include "engine/host/sdl/SdlCanvas.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -18,28 +18,6 @@ constexpr Vec2 kStride{60, 40};
 Vec2 startOf(int sprite) {
     return Vec2(20 + sprite % 25 * 20, 20 + sprite / 25 * 25);
 }
-
-/// A renderer without a display, which rasterises only while the clock is stopped.
-class Rasteriser {
-public:
-    static Rasteriser open() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_OVERRIDE);
-        return {};
-    }
-
-    SDL_Renderer& renderer() const { return *renderer_; }
-    void finishFrame(benchmark::State& state) const {
-        state.PauseTiming();
-        SDL_RenderPresent(renderer_.get());
-        state.ResumeTiming();
-    }
-
-private:
-    SdlSubsystem video_{SDL_INIT_VIDEO};
-    SdlPointer<SDL_Window> window_{require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))};
-    SdlPointer<SDL_Renderer> renderer_{require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED))};
-};
 
 void MovingSprites_Engine(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "peach-banner-sprite-bench";

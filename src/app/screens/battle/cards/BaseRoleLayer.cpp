@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kGodQuality = 6;
-constexpr std::string_view kQualityColours[] = {"green", "blue", "purple", "yellow", "red"};
 constexpr std::string_view kGreyGodFrame = "GreyGodFrame";
 constexpr Vec2 kGodLookOffset{-1, 2};
 constexpr int kBadgeZ = 2;
@@ -56,8 +55,21 @@ constexpr HpLook kHpLooks[] = {
     {HpState::ZHONGSHANG, "HpBarR", "Json/cardTemplate/ui/map_state_heavyinjured.png"},
 };
 
-std::string_view colourOf(int quality) {
-    return kQualityColours[std::clamp<int>(quality, 1, std::size(kQualityColours)) - 1];
+struct QualityLook {
+    std::string_view frame;
+    std::string_view background;
+};
+
+constexpr QualityLook kQualityLooks[] = {
+    {"Json/cardTemplate/typeBorder/map_cardframe_green2.png", "Json/cardTemplate/typeBorder/map_greenbg2.png"},
+    {"Json/cardTemplate/typeBorder/map_cardframe_blue2.png", "Json/cardTemplate/typeBorder/map_bluebg2.png"},
+    {"Json/cardTemplate/typeBorder/map_cardframe_purple2.png", "Json/cardTemplate/typeBorder/map_purplebg2.png"},
+    {"Json/cardTemplate/typeBorder/map_cardframe_yellow2.png", "Json/cardTemplate/typeBorder/map_yellowbg2.png"},
+    {"Json/cardTemplate/typeBorder/map_cardframe_red2.png", "Json/cardTemplate/typeBorder/map_redbg2.png"},
+};
+
+const QualityLook& lookOf(int quality) {
+    return kQualityLooks[std::clamp<int>(quality, 1, std::size(kQualityLooks)) - 1];
 }
 
 double hitSeconds(const Hurt& action) {
@@ -73,7 +85,7 @@ bool isDamage(const BaseRoleLayer::Target& target) {
 
 BaseRoleLayer::BaseRoleLayer(std::string_view layoutPath, std::shared_ptr<MonsterCard> card, Seat seat,
                              const SideValues& values)
-    : Layout(layoutPath), card_(std::move(card)), seat_(seat), values_(values) {
+    : Layout(layoutPath), card_(std::move(card)), seat_(seat), values_(values), cutInPortrait_(Picture::fromFile(Common::getHugeIconPathById(getIconId()))) {
     image("RoleIcon").setTexture(Common::getPkIconById(getIconId()));
     initCardType(card_->getGrade(), card_->getCareer());
 }
@@ -84,11 +96,11 @@ void BaseRoleLayer::initCardType(int grade, int career) {
 }
 
 void BaseRoleLayer::showFrame(int quality) {
-    image("CardBorder").setTexture(fmt::format("Json/cardTemplate/typeBorder/map_cardframe_{}2.png", colourOf(quality)));
+    image("CardBorder").setTexture(lookOf(quality).frame);
 }
 
 void BaseRoleLayer::showBackground(int quality) {
-    image("RoleBg").setTexture(fmt::format("Json/cardTemplate/typeBorder/map_{}bg2.png", colourOf(quality)));
+    image("RoleBg").setTexture(lookOf(quality).background);
 }
 
 bool BaseRoleLayer::isGod() const {

@@ -7,6 +7,7 @@
 #include "app/data/battle/Hurt.h"
 #include "app/data/cards/MonsterCard.h"
 #include "engine/base/EventSource.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Layout.h"
 
 namespace game {
@@ -100,6 +101,7 @@ private:
     std::shared_ptr<MonsterCard> card_;
     Seat seat_;
     const SideValues& values_;
+    Picture cutInPortrait_;  // read ahead, so that no attack waits for it
     bool inMelee_ = false;
 };
 
