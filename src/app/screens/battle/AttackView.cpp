@@ -44,8 +44,10 @@ AttackView::AttackView(int sectionId, int tollgateId, int spy, int teamIdx, bool
     addWeather(*this, backgroundOf(tollgateId));
     initAtkPlayer(mainPlayer().getCardManager().getTeamByIndex(teamIdx));
 
-    whileAlive(fight_.addEventListener(CampaignFight::kFightResolved, [this](const cs::FightInfo& actions) { onFight(actions); }));
-    whileAlive(fight_.addEventListener(CampaignFight::kChaseResolved, [this](const cs::FightInfo& actions) { onChase(actions); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kFightResolved,
+                                       [this](const cs::FightInfo& actions) { onFight(actions); }));
+    whileAlive(fight_.addEventListener(CampaignFight::kChaseResolved,
+                                       [this](const cs::FightInfo& actions) { onChase(actions); }));
     whileAlive(fight_.addEventListener(CampaignFight::kChaseRefused, [this] { fire(Trigger::finish); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwarded, [this](const ResultInfo& result) { onAward(result); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwardRefused, [] { app().popView(); }));
@@ -65,12 +67,14 @@ bool AttackView::isBoss() const {
 
 bool AttackView::allowsFastFight() const {
     const LevelManager& levelManager = mainPlayer().getLevelManager();
-    return !isBoss() && (isElite_ ? levelManager.isEliteSectionPass(sectionid_) : levelManager.isSectionPass(sectionid_));
+    return !isBoss() &&
+           (isElite_ ? levelManager.isEliteSectionPass(sectionid_) : levelManager.isSectionPass(sectionid_));
 }
 
 void AttackView::chooseFormation() {
     if (!hasFormations() || sectionid_ == kTutorialSection) return selectedLineUp(0);
-    auto& chooser = addAt<ChooseLayoutLayer>(kChooser.z, kChooser, [this](int formation) { selectedLineUp(formation); });
+    auto& chooser =
+        addAt<ChooseLayoutLayer>(kChooser.z, kChooser, [this](int formation) { selectedLineUp(formation); });
     if (allowsFastFight()) chooser.offerFastFight([this] { fastFight(); });
 }
 

@@ -151,7 +151,8 @@ void BattleView::addPlayerSpyBuff() {
     auto& banner = addAt<Sprite>(kSpyBannerZ, strikesSecond ? "fightUI/houshou.png" : "fightUI/xianshou.png");
     banner.setPosition({screenCenter().x, kSpyBannerHeight}).setVisible(!style_.announcesSpyBanner);
     if (style_.announcesSpyBanner) app().playSound(strikesSecond ? SOUNDS_FX::DECBUFF : SOUNDS_FX::ADDBUFF);
-    const Action floatAway = act::spawn({act::fadeOut(kSpyBannerFadeTime), act::moveBy(kSpyBannerFadeTime, kSpyBannerRise)});
+    const Action floatAway =
+        act::spawn({act::fadeOut(kSpyBannerFadeTime), act::moveBy(kSpyBannerFadeTime, kSpyBannerRise)});
     banner.runSequence({act::delay(kSpyBannerDelay), act::show(), act::easeOut(floatAway),
                         act::call([this] { chooseFormation(); }), act::removeSelf()});
 }

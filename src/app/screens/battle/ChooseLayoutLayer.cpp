@@ -47,7 +47,8 @@ ChooseLayoutLayer::ChooseLayoutLayer(const Style& style, std::function<void(int)
 
 void ChooseLayoutLayer::offerFastFight(Callback onFastFight) {
     fastFightBtn_.show().onTap([this, onFastFight = std::move(onFastFight)] {
-        if (mainPlayer().getFastFightCount() <= 0) return runningScene().showMessageBox(MESSAGE_TIPS::FAST_FIGHT_NOT_ENOUGH);
+        if (mainPlayer().getFastFightCount() <= 0)
+            return runningScene().showMessageBox(MESSAGE_TIPS::FAST_FIGHT_NOT_ENOUGH);
         fastFightBtn_.setTouchEnabled(false);
         leave(0, onFastFight);
     });

@@ -9,7 +9,8 @@ namespace game {
 
 using namespace engine;
 
-/// The choice of a formation before a fight. It removes itself when the first choice to finish leaving has been reported.
+/// The choice of a formation before a fight. It removes itself when the first choice to finish leaving has been
+/// reported.
 class ChooseLayoutLayer : public Layout {
 public:
     struct Style {

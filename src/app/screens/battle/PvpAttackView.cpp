@@ -27,7 +27,8 @@ PvpAttackView::PvpAttackView(int spy)
     for (const CardPtr& card : atkPlayers) card->setHp(card->getMaxHp());
     initAtkPlayer(atkPlayers);
 
-    whileAlive(fight_.addEventListener(ArenaFight::kFightResolved, [this](const cs::FightInfo& actions) { onFight(actions); }));
+    whileAlive(fight_.addEventListener(ArenaFight::kFightResolved,
+                                       [this](const cs::FightInfo& actions) { onFight(actions); }));
     whileAlive(fight_.addEventListener(ArenaFight::kFightRefused, [] { app().popView(); }));
 }
 

@@ -17,7 +17,8 @@ TEST_F(CampaignBattle, KeepsItsTimesFromTheScoutToTheChaseOffer) {
     EXPECT_NEAR(timeOf("see zhenchashibai"), 2 + 2.8, kFrames);
     EXPECT_NEAR(timeOf("see chooseLayout"), 2.5, kFrames);
     play("wait 1\nabsent FastFightBtn\ntap Button_3");
-    EXPECT_NEAR(timeOf("tap Button_4\nsent TOLLGATE_REQ MsgType: 5 LineUp { LineUp: 3 FastFight: 0 SectionID: 14 }"), 2.3, kFrames);
+    EXPECT_NEAR(timeOf("tap Button_4\nsent TOLLGATE_REQ MsgType: 5 LineUp { LineUp: 3 FastFight: 0 SectionID: 14 }"),
+                2.3, kFrames);
     play("wait 1\nno-more TOLLGATE_REQ");
     EXPECT_NEAR(timeOf("sent TOLLGATE_REQ MsgType: 5 LineUp { LineUp: 3 }"), 4, kFrames);
 
@@ -33,7 +34,9 @@ TEST_F(CampaignBattle, KeepsItsTimesFromTheScoutToTheChaseOffer) {
 TEST_F(CampaignBattle, WoundsShowOnTheCardsAndTheLastEnemyEndsTheFight) {
     play("server card 2 Hp: 50 MaxHp: 100\nserver card 3 Hp: 0");
     enter(kBossNode);
-    play("see RoleBg2/BitmapLabelHp \"50/100\"\npercent RoleBg2/HpBarG 50\nabsent RoleBg2/HurtIcon\nis RoleBg3/RoleIcon grey");
+    play(
+        "see RoleBg2/BitmapLabelHp \"50/100\"\npercent RoleBg2/HpBarG 50\nabsent RoleBg2/HurtIcon\nis RoleBg3/RoleIcon "
+        "grey");
     fight(blow(1, 0, 1, 21) + blow(1, 1, 1, 5) + blow(0, 0, 0, 9999, 3) + blow(0, 1, 1, 9999) + blow(0, 3, 2, 9999) +
           blow(0, 0, 0, 1, 1, 4));
     play(R"(picture RoleBg7/CardBorder bossgold.png
@@ -74,7 +77,7 @@ TEST_F(CampaignBattle, TheTutorialsFightSkipsTheChooserAndTheGrade) {
             push TOLLGATE_RES MsgType: 4 FightSelect { Succ: 0 }
             sent TOLLGATE_REQ MsgType: 6)");
     guideManager().episode = -1;
-    play("push TOLLGATE_RES MsgType: 7 Award { Succ: 0 Award { Star: 1 } }\nsent ROLE_DETAIL_REQ\nsee MainLayer");
+    play("push TOLLGATE_RES MsgType: 7 Award { Succ: 0 Award { Star: 1 } }\nsent ROLE_DETAIL_INFO_REQ\nsee MainLayer");
 }
 
 TEST_F(CampaignBattle, ActsOnlyOnTheFirstAnswerToTheStepAwaited) {
@@ -107,8 +110,8 @@ TEST_F(CampaignBattle, AnyFailureCodeLeadsOutOfTheBattle) {
 
 TEST_F(CampaignBattle, AMalformedFightNeitherCrashesNorStalls) {
     enter();
-    fight(blow(0, 9, 0, 5) + blow(0, 0, 9, 5) + blow(0, 0, 0, 5, 1, 9) + blow(1, 0, 0, INT32_MIN, 42) + "Hurt { Phase: 2 }" +
-          blow(0, 0, 0, 1, 1, 2) + blow(1, 0, 0, 1, 1, 2) + blow(0, 0, 0, 1, 1, 2));
+    fight(blow(0, 9, 0, 5) + blow(0, 0, 9, 5) + blow(0, 0, 0, 5, 1, 9) + blow(1, 0, 0, INT32_MIN, 42) +
+          "Hurt { Phase: 2 }" + blow(0, 0, 0, 1, 1, 2) + blow(1, 0, 0, 1, 1, 2) + blow(0, 0, 0, 1, 1, 2));
     play("see GiveUpBtn");
 }
 
@@ -119,7 +122,8 @@ TEST_F(ArenaBattle, StartsAtFullHealthAndEndsOnItsGrade) {
     for (int round = 0; round < 2; ++round) {
         app().pushPvpAttackView(1);
         play("percent RoleBg1/HpBarG 100\ntap Button_2\nsent JJC_REQ MsgType: 7 Lineup { Lineup: 2 }");
-        const std::string answer = "push JJC_RES MsgType: 4 Fight { Star: 4 " + blow(1, 0, 0, 99) + blow(0, 0, 0, 7, 1, 6) + "}";
+        const std::string answer =
+            "push JJC_RES MsgType: 4 Fight { Star: 4 " + blow(1, 0, 0, 99) + blow(0, 0, 0, 7, 1, 6) + "}";
         play(answer + "\n" + answer);
         play(R"(see RoleBg7/BitmapLabelHp "500/500"
                 see zhuijituru

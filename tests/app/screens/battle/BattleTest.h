@@ -38,9 +38,10 @@ protected:
     }
 
     static std::string blow(int side, int idx, int target, int hp, int type = 1, int phase = 3) {
-        return fmt::format("Hurt {{ Phase: {} AttkSide: {} Attkidx: {} SkillID: {} SkillLvl: 1 "
-                           "List {{ AttkType: {} Idx: {} Hp: {} }} }} ",
-                           phase, side, idx, phase == 2 ? 21 : 2, type, target, hp);
+        return fmt::format(
+            "Hurt {{ Phase: {} AttkSide: {} Attkidx: {} SkillID: {} SkillLvl: 1 "
+            "List {{ AttkType: {} Idx: {} Hp: {} }} }} ",
+            phase, side, idx, phase == 2 ? 21 : 2, type, target, hp);
     }
 
     /// How many seconds a script takes.

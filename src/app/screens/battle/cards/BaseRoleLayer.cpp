@@ -85,7 +85,11 @@ bool isDamage(const BaseRoleLayer::Target& target) {
 
 BaseRoleLayer::BaseRoleLayer(std::string_view layoutPath, std::shared_ptr<MonsterCard> card, Seat seat,
                              const SideValues& values)
-    : Layout(layoutPath), card_(std::move(card)), seat_(seat), values_(values), cutInPortrait_(Picture::fromFile(Common::getHugeIconPathById(getIconId()))) {
+    : Layout(layoutPath),
+      card_(std::move(card)),
+      seat_(seat),
+      values_(values),
+      cutInPortrait_(Picture::fromFile(Common::getHugeIconPathById(getIconId()))) {
     image("RoleIcon").setTexture(Common::getPkIconById(getIconId()));
     initCardType(card_->getGrade(), card_->getCareer());
 }
@@ -112,7 +116,10 @@ void BaseRoleLayer::addGodLook() {
     const Vec2 middle = frame.size().center() + kGodLookOffset;
     loadArmatureFile("effect/shenka/shenka.anim.json");
     frame.add<Armature>("shenka").play("Animation1").setPosition(middle);
-    frame.add<Sprite>("Json/cardTemplate/typeBorder/god.png").setName(std::string(kGreyGodFrame)).setPosition(middle).hide();
+    frame.add<Sprite>("Json/cardTemplate/typeBorder/god.png")
+        .setName(std::string(kGreyGodFrame))
+        .setPosition(middle)
+        .hide();
     get("GradePic").setZ(kBadgeZ);
     get("CareerPic").setZ(kBadgeZ);
 }
@@ -196,8 +203,9 @@ void BaseRoleLayer::attack_Phy(const Hurt& action, const std::vector<Target>& ta
     app().playSound(fmt::format("voices/phy/{}.mp3", getIconId()));
     seat_.effectPlayer.playSkillAtkEffet(*action.effect, values_.side, action.isCut);
     runSequence({advance(kStep, kLunge), act::delay(hitSeconds(action) - kStep), advance(kStep, kThrust),
-                 advance(kStep, -kThrust), advance(kStep, -kLunge), act::delay(kLungeRest),
-                 act::call([this, phase] { dispatchEvent(EVENT_CODE::ONPHYHITEND, {this, phase}); })});
+                 advance(kStep, -kThrust), advance(kStep, -kLunge), act::delay(kLungeRest), act::call([this, phase] {
+                     dispatchEvent(EVENT_CODE::ONPHYHITEND, {this, phase});
+                 })});
 }
 
 void BaseRoleLayer::hit_Phy(const HurtTarget& entry, const Hurt& action) {

@@ -31,8 +31,10 @@ MonsterLayer::MonsterLayer(std::string_view layoutPath, std::shared_ptr<MonsterC
     }
     showFrame(getCard().getQuality());
     showBackground(getCard().getQuality());
-    if (getCard().getBorder() == kGoldBorder) image("CardBorder").setTexture("Json/cardTemplate/typeBorder/bossgold.png");
-    if (getCard().getBorder() == kSilverBorder) image("CardBorder").setTexture("Json/cardTemplate/typeBorder/bosssliver.png");
+    if (getCard().getBorder() == kGoldBorder)
+        image("CardBorder").setTexture("Json/cardTemplate/typeBorder/bossgold.png");
+    if (getCard().getBorder() == kSilverBorder)
+        image("CardBorder").setTexture("Json/cardTemplate/typeBorder/bosssliver.png");
     if (isGod()) addGodLook();
 }
 

@@ -43,7 +43,8 @@ void PlayerLayer::addSpyBuff(int spy, int position) {
     const Vec2 place = frame.size().center() + Vec2(0, raised ? kRaisedMarkLift : 0);
     Armature& mark = frame.addChild(Common::createGameArmature("tishengxiajiang", place, kSpyMarkScale), kSpyMarkZ);
     mark.hide();
-    after(position * kSpyMarkStagger + kSpyMarkDelay, [&mark, raised] { mark.play(raised ? "tisheng" : "xiajiang").show(); });
+    after(position * kSpyMarkStagger + kSpyMarkDelay,
+          [&mark, raised] { mark.play(raised ? "tisheng" : "xiajiang").show(); });
 }
 
 }  // namespace game

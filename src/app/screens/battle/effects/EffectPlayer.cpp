@@ -59,7 +59,8 @@ void EffectPlayer::playSkillAtkEffet(const db::EffectDef& effect, FightSide side
     });
 }
 
-void EffectPlayer::playSkillDefEffect(const db::EffectDef& effect, FightSide side, int slot, bool cut, AttackType type) {
+void EffectPlayer::playSkillDefEffect(const db::EffectDef& effect, FightSide side, int slot, bool cut,
+                                      AttackType type) {
     rng() = Random(deviceTime() + slot);
     if (Armature* impact = play(hitClip(effect, side, cut), hitPlace(slot))) impact->removeOnComplete();
     audio().playEffect(type == AttackType::CRIT ? EFFECTSOUNDS_FX::HARDHIT : EFFECTSOUNDS_FX::HIT);

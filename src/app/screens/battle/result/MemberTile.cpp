@@ -33,7 +33,9 @@ MemberTile::MemberTile(const PlayerCard& card, int gainedExp, bool isLeader, boo
 
     Sprite& plate = image("CardName").setTexture(fmt::format("photo/cardName/{}.png", card.getGroupId()));
     plate.setOpacity(0);
-    plate.add<Label>(card.getName(), TTF_FILE::HEADING, kNameSize).setOutline(TTF_COLOR::BROWN, kNameOutline).centerInParent();
+    plate.add<Label>(card.getName(), TTF_FILE::HEADING, kNameSize)
+        .setOutline(TTF_COLOR::BROWN, kNameOutline)
+        .centerInParent();
 }
 
 void MemberTile::start() {
