@@ -31,6 +31,14 @@ Size screenFor(Size window) {
     return {Host::kDesignWidth, std::clamp(height, kShortestScreen, kTallestScreen)};
 }
 
+/// SDL falls back on a driver that shows nothing, with which the game would run unseen for ever.
+void requireDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY");
+    }
+}
+
 class WindowHost final : public Host {
 public:
     WindowHost(const std::string& title, std::optional<Size> wanted)
@@ -100,6 +108,8 @@ std::unique_ptr<Host> openWindow(const std::string& title, std::optional<Size> s
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    requireDisplay();
     return std::make_unique<WindowHost>(title, size);
 }
 

@@ -16,8 +16,10 @@ constexpr std::string_view kClaimReady = "Json/Execution/bt_lingqu_light.png";
 
 ExecutionLayer::ExecutionLayer() : BaseLayer(HubState::CLEAR), refill_(net(), mainPlayer(), timeManager()) {
     add<Layout>("Json/Execution/Execution.json");
-    label("exeVal_1").setText(refill_.forGold().points);
-    label("exeVal_2").setText(refill_.forDiamonds().points);
+    const int goldAddTili = refill_.forGold().points;
+    const int diamondAddTili = refill_.forDiamonds().points;
+    label("exeVal_1").setText(goldAddTili);
+    label("exeVal_2").setText(diamondAddTili);
     get("second").runAction(act::forever(act::rotateBy(kHandTurnTime, 360)));
 
     onButton(get("getBtn"), [this] {
