@@ -2,6 +2,7 @@
 
 #include "app/screens/battle/AttackView.h"
 #include "app/screens/battle/PvpAttackView.h"
+#include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/hub/ExecutionLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/screens/hub/MainScene.h"
@@ -16,6 +17,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<LoginScene>("LoginScene");
     screens.add<MainScene>("MainScene");
     screens.add<MainLayer>("MainLayer");
+    screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
     screens.add<ManorScene>("ManorScene");

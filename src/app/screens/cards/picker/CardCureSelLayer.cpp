@@ -1,0 +1,88 @@
+#include "app/screens/cards/picker/CardCureSelLayer.h"
+
+#include "app/data/cards/CardManager.h"
+#include "app/screens/cards/CardLayer.h"
+#include "app/screens/cards/picker/CardGesture.h"
+#include "app/shell/Screen.h"
+#include "app/shell/dialogs/MessageBoxLayer.h"
+#include "engine/ui/TableView.h"
+
+namespace game {
+namespace {
+
+constexpr int kToastZ = 100;
+constexpr int kCureStep = 16;
+constexpr Vec2 kHeroFilterPanelPos{229, 649};
+constexpr Vec2 kRankFilterPanelPos{232, 488};
+
+/// These menus open without a sound.
+void attachMenu(Node& button, Node& panel, Vec2 place) {
+    panel.get("RankBtnBg").setPosition(place);
+    button.onTap([&panel] { panel.show(); });
+}
+
+}  // namespace
+
+CardCureSelLayer::CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, Node& rootPanel)
+    : cureIndex_(cureIndex),
+      cardSelCallBack_(std::move(cardSelCallBack)),
+      rootPanel_(&rootPanel),
+      msgBox_(addAt<MessageBoxLayer>(kToastZ)) {
+    setY(kRaise);
+}
+
+void CardCureSelLayer::initUI() {
+    addMaskLayer().setY(-kRaise);
+    add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
+    mainPlayer().getCardManager().sortByInjuredLevel();
+    resetCardLayer();
+    attachTableView(get<TableView>("CardTable").setCellSize(cellSize()));
+    attachMenu(get("ShowTypeBtn"), initHeroTypeSelLayer(), kHeroFilterPanelPos);
+    attachMenu(get("RankBtn"), initRankTypeSelLayer(), kRankFilterPanelPos);
+}
+
+void CardCureSelLayer::addBackKeyPadEvent() {
+    get("BackBtn").onTap([this] { closeWith([this] { showRootPanel(); }); });
+}
+
+bool CardCureSelLayer::isListed(const PlayerCard& card) const {
+    return card.getHp() < card.getMaxHp() && !mainPlayer().getCardManager().isCardOnCure(card.getWid());
+}
+
+Vec2 CardCureSelLayer::tileCenter(int) const {
+    // Counted from the strip's top, because the plate hangs far below the tile.
+    return {cellSize().width / 2, tableView()->size().height - cellSize().height / 2};
+}
+
+void CardCureSelLayer::decorate(CardLayer& tile) {
+    tile.showCureCostInfo();
+}
+
+void CardCureSelLayer::setCardTouchFunc(CardLayer& tile) {
+    attachGesture(tile, {.onTap = [this, card = tile.cardInfo()] { cureCardSelResponse(*card); }, .list = tableView()});
+}
+
+void CardCureSelLayer::cureCardSelResponse(const PlayerCard& card) {
+    if (card.getCureCostGold() > mainPlayer().getGoldNum()) return msgBox_.showText(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+    closeWith([&] {
+        cardSelCallBack_(cureIndex_, card.getWid());
+        showRootPanel();
+    });
+}
+
+void CardCureSelLayer::showRootPanel() {
+    if (rootPanel_) rootPanel_->show();
+}
+
+void CardCureSelLayer::onEntered() {
+    if (!std::exchange(guideManager().needCure, false)) return;
+    CardLayer* tile = revealCard([](const PlayerCard&) { return true; });
+    if (!tile) {
+        showRootPanel();
+        return abandonGuide();
+    }
+    const GuideEntry cure{&tile->guidePic(), ifAlive([this, card = tile->cardInfo()] { cureCardSelResponse(*card); })};
+    guideManager().guideByStep(kCureStep, {cure, toolBarEntry()});
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace game {
+
+using namespace engine;
+
+/// What a tap and a hold on a card do. A hold counts once the device's clock has moved on by two whole seconds.
+struct CardGesture {
+    Callback onTap;
+    /// Without one, a hold is a slow tap.
+    Callback onHold;
+    /// Shown while a finger that landed on the card is down.
+    Node* mask = nullptr;
+    /// With a list, a touch counts when it began in the list and did not drag it. Without, when it began on the card
+    /// and ends within 45 points of there.
+    const ScrollView* list = nullptr;
+    /// For how many seconds after a touch that counted the card ignores the next.
+    double lockFor = 0;
+};
+
+/// Makes the area answer to the gesture. It swallows nothing, so whatever holds the card still scrolls.
+void attachGesture(Node& area, CardGesture gesture);
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "app/screens/equipment/ArmEditLayer.h"
+
+#include "app/data/cards/CardManager.h"
+#include "app/data/equipment/ArmManager.h"
+#include "app/screens/cards/CardDetailLayer.h"
+#include "app/screens/cards/CardFace.h"
+#include "app/screens/team/TeamPages.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr double kLockTime = 0.8;
+
+std::unique_ptr<Node> makeTile(const CardPtr& card, bool isLeader) {
+    auto tile = std::make_unique<CardFace>(card, CardFace::Look::Equipment, isLeader);
+    tile->onTap([&face = *tile] {
+        face.lockTouchFor(kLockTime);
+        CardDetailLayer::open(face.cardInfo()).showAttrPage(CardDetailLayer::kEquipmentPage);
+    });
+    return tile;
+}
+
+}  // namespace
+
+ArmEditLayer::ArmEditLayer() : pages_(add<TeamPages>(TeamPages::Setup{.makeFace = makeTile})) {
+    label("Hint").setText("點選武將，為她穿戴裝備");
+}
+
+void ArmEditLayer::onEnter() {
+    pages_.updateAllPages();
+    whileEntered(
+        mainPlayer().getArmManager().addEventListener(EVENT_CODE::CHGARM, [this](Wid) { pages_.updateAllPages(); }));
+    whileEntered(mainPlayer().getCardManager().addEventListener(
+        EVENT_CODE::UPDATETEAM, [this](const TeamChange& change) { pages_.updateTeamPage(change.teamIndex); }));
+}
+
+void ArmEditLayer::playCardMoveInAction() {
+    pages_.playCardMoveInAction();
+}
+
+}  // namespace game

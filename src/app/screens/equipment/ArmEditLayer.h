@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+using namespace engine;
+
+class TeamPages;
+
+/// The team screen's equipment tab: every member's four arm slots. A tap on a card opens her detail, where arms are
+/// put on.
+class ArmEditLayer : public Node {
+public:
+    ArmEditLayer();
+
+    void playCardMoveInAction();
+
+protected:
+    void onEnter() override;
+
+private:
+    TeamPages& pages_;
+};
+
+}  // namespace game

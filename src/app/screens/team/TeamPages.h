@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/data/cards/PlayerCard.h"
+#include "app/shell/widgets/TabGroup.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
+
+namespace game {
+
+/// The four campaign teams, a page of six slots each, with a tab for every page and the totals of the team shown.
+/// Teams, pages and slots count from 1.
+class TeamPages : public Layout {
+public:
+    static constexpr int kTeams = 4;
+
+    struct Setup {
+        std::string_view layout = "Json/GameBaseLayer/TeamEditLayer.json";
+        /// The tabs are named this followed by the page's number.
+        std::string_view tabs = "CheckBox_0";
+        std::function<std::unique_ptr<Node>(const CardPtr& card, bool isLeader)> makeFace;
+        /// For a tap on an empty slot; without it such slots have no button.
+        Callback onAdd;
+        std::function<void(int page)> onTurn;
+    };
+
+    explicit TeamPages(Setup setup);
+
+    int curTeamIndex() const { return pageView_.currentPage() + 1; }
+    /// Draws a team, and the totals of the one shown. A number without a team page is ignored.
+    void updateTeamPage(int team);
+    void updateAllPages();
+    Node& addButton(int team, int slot) { return slotAt(team, slot).get("Button_AddCard"); }
+
+    void hideSlots();
+    /// Slides the slots in from the right, and calls back when the first page is in place.
+    void playCardMoveInAction(const Callback& onArrived = {});
+
+private:
+    struct Slot {
+        Node* picture;
+        Vec2 home;
+        Weak<Node> face;
+    };
+
+    Node& slotAt(int team, int slot);
+    void checkBoxSelected(int page);
+    void updateTeamData();
+
+    Setup setup_;
+    PageView& pageView_;
+    TabGroup tabs_;
+    /// In page order, and within a page in slot order.
+    std::vector<Slot> slots_;
+};
+
+}  // namespace game
