@@ -1,5 +1,5 @@
 // The client's own work in each frame of a six-against-six replay, up to the rasteriser. The budget is 2 ms at the
-// 99th percentile.
+// 99th percentile. The worst frame is the first, in which this canvas decodes all the pictures.
 
 #include <benchmark/benchmark.h>
 

@@ -51,6 +51,18 @@ void unloadArmatureFile(std::string_view path) {
     assets().erase<ArmatureData>(path);
 }
 
+std::set<std::string> picturesOfArmatureFile(std::string_view path) {
+    std::set<std::string> pictures;
+    if (const auto data = readArmature(path)) {
+        for (const auto& bone : data->bones) pictures.insert(bone.image);
+        for (const auto& [name, movement] : data->movements) {
+            for (const auto& bone : movement.bones) pictures.insert(bone.image);
+        }
+    }
+    pictures.erase("");
+    return pictures;
+}
+
 Armature::Armature() : Armature(std::shared_ptr<const ArmatureData>()) {}
 
 Armature::Armature(std::string_view name) : Armature(findArmature(name)) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Rig;
 void loadArmatureFile(std::string_view path);
 /// Forgets the file and its name. Armatures made from it keep their data.
 void unloadArmatureFile(std::string_view path);
+/// The paths of the images that the bones of an armature file show.
+std::set<std::string> picturesOfArmatureFile(std::string_view path);
 
 /// A skeletal animation around its own position. It draws nothing until it is first played.
 /// See docs/content/animations.md.

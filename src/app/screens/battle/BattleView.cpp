@@ -49,7 +49,7 @@ BattleView::BattleView(const Style& style, int backgroundId, int spy, std::vecto
       meleeBanner_(add<Layout>("Json/Battle_RoundShow/Battle_RoundShow.json")),
       fsm_(makeFsm(std::move(chase))) {
     meleeBanner_.hide();
-    for (const std::string_view file : kSceneAnimations) loadArmatureFile(file);
+    for (const std::string_view file : kSceneAnimations) loadAnimation(*this, file);
 }
 
 BattleView::Fsm BattleView::makeFsm(std::vector<Fsm::Transition> chase) {

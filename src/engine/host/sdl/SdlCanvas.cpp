@@ -63,6 +63,10 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
 }
 
+void SdlCanvas::prepare(const Texture& texture) {
+    textures_.find(texture, {Grey::None, std::nullopt});
+}
+
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     const float zoom = std::exp2(std::ceil(std::log2(transform.magnification()) * kSizesPerDoubling - kNegligible) /
                                  kSizesPerDoubling);

@@ -11,6 +11,7 @@
 #include "app/screens/battle/effects/SkillLayer.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
+#include "engine/scene/Preloader.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
@@ -88,8 +89,8 @@ BaseRoleLayer::BaseRoleLayer(std::string_view layoutPath, std::shared_ptr<Monste
     : Layout(layoutPath),
       card_(std::move(card)),
       seat_(seat),
-      values_(values),
-      cutInPortrait_(Picture::fromFile(Common::getHugeIconPathById(getIconId()))) {
+      values_(values) {
+    add<Preloader>(std::set{Common::getHugeIconPathById(getIconId())});
     image("RoleIcon").setTexture(Common::getPkIconById(getIconId()));
     initCardType(card_->getGrade(), card_->getCareer());
 }

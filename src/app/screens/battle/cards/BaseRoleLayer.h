@@ -7,7 +7,6 @@
 #include "app/data/battle/Hurt.h"
 #include "app/data/cards/MonsterCard.h"
 #include "engine/base/EventSource.h"
-#include "engine/scene/Picture.h"
 #include "engine/ui/Layout.h"
 
 namespace game {
@@ -101,7 +100,6 @@ private:
     std::shared_ptr<MonsterCard> card_;
     Seat seat_;
     const SideValues& values_;
-    Picture cutInPortrait_;  // read ahead, so that no attack waits for it
     bool inMelee_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/data/db/BattleTables.h"
 #include "app/screens/battle/cards/SlotPlaces.h"
+#include "app/screens/battle/effects/Scenery.h"
 #include "app/shell/Common.h"
 #include "config/Assets.h"
 #include "engine/base/Log.h"
@@ -42,9 +43,9 @@ void EffectPlayer::loadSkillEffect(const std::vector<int>& effectIds) {
     for (const std::string_view kind : {kAttack, kHit}) {
         for (const int effectId : effectIds) {
             const std::string path = getEffectPathById(effectId, kind);
-            if (files().exists(path) && loaded_.insert(path).second) loadArmatureFile(path);
+            if (files().exists(path) && loaded_.insert(path).second) loadAnimation(parent_, path);
         }
-        loadArmatureFile(getEffectPathById(kCutEffect, kind));
+        loadAnimation(parent_, getEffectPathById(kCutEffect, kind));
     }
 }
 

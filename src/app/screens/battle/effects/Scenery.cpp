@@ -4,6 +4,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Preloader.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,11 @@ void addFireflyNight(Node& view) {
 }
 
 }  // namespace
+
+void loadAnimation(Node& view, std::string_view path) {
+    loadArmatureFile(path);
+    view.add<Preloader>(picturesOfArmatureFile(path));
+}
 
 Armature& playSceneAnimation(Node& view, std::string_view name, float scale) {
     return addScenery(view, name, scale).play(name);

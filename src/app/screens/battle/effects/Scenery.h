@@ -8,6 +8,9 @@ namespace game {
 
 using namespace engine;
 
+/// Loads an armature file together with its pictures, so that its first showing does not stall the replay.
+void loadAnimation(Node& view, std::string_view path);
+
 /// Plays the movement of a loaded armature's own name in the middle of a battle view, and leaves it there.
 Armature& playSceneAnimation(Node& view, std::string_view name, float scale = 2);
 

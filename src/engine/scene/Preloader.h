@@ -1,0 +1,24 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
+
+namespace engine {
+
+/// Shows nothing, but has pictures decoded with the next frame, so that an animation does not stall on first using them.
+class Preloader : public Node {
+public:
+    explicit Preloader(const std::set<std::string>& paths);
+
+protected:
+    void draw(Canvas& canvas, const Placement& placement) const override;
+
+private:
+    std::vector<Picture> pictures_;
+};
+
+}  // namespace engine
