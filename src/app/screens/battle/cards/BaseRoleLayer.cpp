@@ -86,10 +86,7 @@ bool isDamage(const BaseRoleLayer::Target& target) {
 
 BaseRoleLayer::BaseRoleLayer(std::string_view layoutPath, std::shared_ptr<MonsterCard> card, Seat seat,
                              const SideValues& values)
-    : Layout(layoutPath),
-      card_(std::move(card)),
-      seat_(seat),
-      values_(values) {
+    : Layout(layoutPath), card_(std::move(card)), seat_(seat), values_(values) {
     add<Preloader>(std::set{Common::getHugeIconPathById(getIconId())});
     image("RoleIcon").setTexture(Common::getPkIconById(getIconId()));
     initCardType(card_->getGrade(), card_->getCareer());
