@@ -9,6 +9,7 @@ void installCards(Registry& on);
 void installComments(Registry& on);
 void installEquipment(Registry& on);
 void installExplore(Registry& on);
+void installForge(Registry& on);
 void installGiftCodes(Registry& on);
 void installGifts(Registry& on);
 void installGuide(Registry& on);
@@ -29,6 +30,7 @@ void installFeatures(Registry& registry) {
     installComments(registry);
     installEquipment(registry);
     installExplore(registry);
+    installForge(registry);
     installGiftCodes(registry);
     installGifts(registry);
     installGuide(registry);

@@ -3,6 +3,7 @@
 #include "app/screens/battle/AttackView.h"
 #include "app/screens/battle/PvpAttackView.h"
 #include "app/screens/equipment/ArmSelView.h"
+#include "app/screens/forge/ForgeScene.h"
 #include "app/screens/hub/ExecutionLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/screens/hub/MainScene.h"
@@ -23,6 +24,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<ManorScene>("ManorScene");
     screens.add<AttackView, int, int, int, int, bool>("AttackView");
     screens.add<PvpAttackView, int>("PvpAttackView");
+    screens.add<ForgeScene>("ForgeScene");
     return screens;
 }
 

@@ -16,6 +16,7 @@ class ArmManager;
 class CardManager;
 class ChargeOrders;
 class CommentManager;
+class ForgeMgr;
 class GiftDataManager;
 class LevelManager;
 class LvGiftData;
@@ -57,6 +58,7 @@ public:
     MissionManager& getMissionManager() const;
     PvpManager& getPvpManager() const;
     CommentManager& getCommentManager() const;
+    ForgeMgr& getForgeManager() const;
     SignInData& getSignInData() const;
     LvGiftData& getLvUpGiftData() const;
     MonthCardData& getMonthCardData() const;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The pieces on the forge's plate, in the order of the model's entries, and their flights from and to the list.
+class ForgePlate {
+public:
+    explicit ForgePlate(Node& plate) : plate_(plate) {}
+
+    /// Lays a piece down at once. `onTap` gets its position as it is at the tap.
+    Node& put(std::unique_ptr<Node> piece, std::function<void(int position)> onTap);
+    /// The same, with a flight from a list item.
+    void flyIn(std::unique_ptr<Node> piece, const Node& item, std::function<void(int position)> onTap);
+    /// Flies a piece back to its item and removes it. `onGone` gets the position that it then had.
+    void flyOut(int position, const Node& item, std::function<void(int position)> onGone);
+    void clear();
+
+    bool isEmpty() const { return pieces_.empty(); }
+    /// Nothing is flying.
+    bool isLanded() const { return flights_ == 0; }
+
+    /// Adds something that is no piece, such as a result, so far right of the middle.
+    Node& display(std::unique_ptr<Node> thing, float offset = 0);
+
+private:
+    int positionOf(const Node& piece) const;
+    Vec2 placeOf(int position) const;
+    void layOut();
+
+    Node& plate_;
+    std::vector<Node*> pieces_;
+    int flights_ = 0;
+};
+
+}  // namespace game

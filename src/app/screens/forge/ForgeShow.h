@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Armature.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+using namespace engine;
+
+enum class ForgeAniState { FORGEARM, FUSEARM, FORGESUCC, FORGEFAIL, FUSEFAIL, FUSESUCC, RECASTARM, RECASTFAIL, GETARM };
+
+/// The furnace's doors, its turning ring and the show that covers the wait for the server.
+class ForgeShow {
+public:
+    ForgeShow(Node& scene, Layout& layout);
+
+    void setState(ForgeAniState state);
+    /// Closes the doors by `state`, calls `onClosed` behind them, and `judge` when the show has run its time.
+    void run(ForgeAniState state, Callback onClosed, Callback judge);
+    /// Sets `state`; after `delay` the ring slows down and `then` runs.
+    void end(ForgeAniState state, double delay, Callback then = {});
+    void slowDown();
+
+private:
+    void speedUp();
+    void moveDoors(float inset, double time);
+    void slideButtons(float inset, double time);
+    void showDecor(bool visible);
+
+    Node& scene_;
+    Layout& layout_;
+    Armature* forging_;
+    Armature* start_;
+    Weak<Node> particles_;
+};
+
+}  // namespace game

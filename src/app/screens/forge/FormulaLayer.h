@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/data/forge/ForgeMgr.h"
+#include "app/shell/widgets/TabGroup.h"
+#include "engine/ui/ListView.h"
+
+namespace game {
+
+/// The recipe list: who made which arm from what, a tab for each star.
+class FormulaLayer : public Layout {
+public:
+    FormulaLayer(ForgeMgr& forge, Callback onBack);
+
+private:
+    void showStar(int star);
+    void addRow(const ForgeRecipe& recipe, int position);
+    void apply(const StuffList& stuffs);
+
+    ForgeMgr& forge_;
+    ListView& list_;
+    TabGroup tabs_;
+    Ticket filling_;
+};
+
+}  // namespace game
