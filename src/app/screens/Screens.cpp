@@ -2,6 +2,7 @@
 
 #include "app/screens/battle/AttackView.h"
 #include "app/screens/battle/PvpAttackView.h"
+#include "app/screens/cards/CardBookScene.h"
 #include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/forge/ForgeScene.h"
 #include "app/screens/hub/ExecutionLayer.h"
@@ -18,6 +19,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<LoginScene>("LoginScene");
     screens.add<MainScene>("MainScene");
     screens.add<MainLayer>("MainLayer");
+    screens.add<CardBookScene>("CardBookScene");
     screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");

@@ -44,15 +44,23 @@ void ArmManager::removeArm(Wid wid) {
 bool ArmManager::sendPutOn(Wid armWid, int cardId, Wid cardWid, int slot) {
     const auto arm = getArmByWid(armWid);
     if (!arm) return false;
+    sendArmReq("CLT_ARM_PUT_ON", *arm, cardId, cardWid, slot);
+    return true;
+}
+
+void ArmManager::sendPutDown(const Arm& arm, int cardId, Wid cardWid, int slot) {
+    sendArmReq("CLT_ARM_PUT_DOWN", arm, cardId, cardWid, slot);
+}
+
+void ArmManager::sendArmReq(std::string_view operation, const Arm& arm, int cardId, Wid cardWid, int slot) {
     auto request = getMsgInfo(MSG_TYPE::ARM_REQ);
-    request.set_msgtype(enumValue("CLT_ARM", "CLT_ARM_PUT_ON").value());
+    request.set_msgtype(enumValue("CLT_ARM", operation).value());
     request.set_idx(slot);
-    request.set_armid(arm->getId());
-    request.set_armwid(armWid);
+    request.set_armid(arm.getId());
+    request.set_armwid(arm.getWid());
     request.set_cardid(cardId);
     request.set_cardwid(cardWid);
     net_.send(MSG_TYPE::ARM_REQ, request);
-    return true;
 }
 
 Color ArmManager::getArmColorById(int armId) {

@@ -39,11 +39,14 @@ public:
 
     /// Asks to put an arm of the bag into a card's slot, counted from 0. False, and nothing sent, when it is not there.
     bool sendPutOn(Wid armWid, int cardId, Wid cardWid, int slot);
+    /// Asks to take the arm that a card wears out of that slot.
+    void sendPutDown(const Arm& arm, int cardId, Wid cardWid, int slot);
 
     /// The colour in which the name of this kind of arm is drawn.
     static Color getArmColorById(int armId);
 
 private:
+    void sendArmReq(std::string_view operation, const Arm& arm, int cardId, Wid cardWid, int slot);
     void onArmRes(const cs::CsArmRes& answer);
     void onArmChgRes(const cs::CsArmInfoChgRes& change);
 

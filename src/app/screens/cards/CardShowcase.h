@@ -66,7 +66,6 @@ private:
     /// The tab that a page turn selected last.
     CheckBox* curSelCheckBtn_ = nullptr;
     bool isPageEventEnabled_ = false;
-    Ticket pendingShow_;
     CommentLayer* commentLayer_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 namespace engine {
 class Layout;
 class ListView;
+class TextField;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +40,7 @@ private:
     void allCommentRsp(const CommentReply& reply);
     void thumbUpRsp(const CommentReply& reply);
     void showLeftWords(const std::string& text);
+    TextField& input();
     void clearEditor();
     void sendComment();
 

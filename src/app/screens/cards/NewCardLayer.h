@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/data/Model.h"
@@ -28,6 +29,8 @@ public:
     void skipToAniEnded();
     /// Where a tap belongs to "moreBtn", in screen coordinates; empty when there is no such button.
     Rect btnRect() const { return btnRect_; }
+    /// Spreads her words over up to three lines of 72 bytes; a longer text is not shown.
+    void setStringWithLength(std::string_view dialog);
 
 protected:
     void onEnter() override;
@@ -37,13 +40,12 @@ private:
     void showCard(const db::CardDef& kind, Wid wid);
     void showArm(int armId);
     void playDrop(const db::CardDef& kind, bool fromStart);
-    void setStringWithLength(std::string_view dialog);
     void showDetail(Wid wid);
 
     Layout& uiWidget_;
     Armature* animation_ = nullptr;
     Rect btnRect_;
-    Audio::EffectId soundIdx_ = 0;
+    std::optional<Audio::EffectId> soundIdx_;
     bool bShowAniOver_ = false;
 };
 

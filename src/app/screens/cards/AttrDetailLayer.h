@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+using namespace engine;
+
+/// A small panel with an arm's name and up to six of its bonuses.
+class AttrDetailLayer : public Layout {
+public:
+    AttrDetailLayer() : Layout("Json/EditCard/attrDetail/attrDetail.json") {}
+
+    void setEquipName(std::string_view name);
+    /// Lines count from 1.
+    void setEquipAttr(int line, std::string_view icon, std::string_view name, int value);
+};
+
+}  // namespace game

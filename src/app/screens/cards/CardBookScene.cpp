@@ -1,0 +1,84 @@
+#include "app/screens/cards/CardBookScene.h"
+
+#include "app/data/campaign/LevelManager.h"
+#include "app/screens/cards/CardBaseDetailLayer.h"
+#include "app/screens/cards/CardBookSlot.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "engine/ui/PageView.h"
+
+namespace game {
+namespace {
+
+constexpr int kSlotCount = 200;
+constexpr int kColumns = 6;
+constexpr int kSlotsPerPage = 18;
+constexpr int kBackgroundZ = -1;
+constexpr int kDetailZ = 10;
+constexpr double kEnterDelay = 0.3;
+constexpr int kGuideSection = 13;
+constexpr int kGuideEpisode = 21;
+
+/// Of the place on a page, counted from 0.
+Vec2 slotCenter(int place) {
+    return {59 + place % kColumns * 105, 732 - place / kColumns * 294};
+}
+
+}  // namespace
+
+CardBookScene::CardBookScene()
+    : uiWidget_(add<Layout>("Json/CardBook/CardBook.json")), pageView_(uiWidget_.get<PageView>("PageView")) {
+    addAt<Sprite>(kBackgroundZ, "Json/MainFrame/zmainBg.png").setPosition(screenCenter());
+    uiWidget_.hide();
+    pageView_.onPageTurn([this](int) { showPageNumber(); });
+    onButton(closeBtn(), [] { app().enterMainLayer(); }, {.sound = SOUNDS_FX::RETURNBTN});
+    onBackKey([] { app().enterMainLayer(); });
+    mainPlayer().getCardManager().onBookInfoReq();
+}
+
+void CardBookScene::onEnter() {
+    whileEntered(mainPlayer().getCardManager().addEventListener(EVENT_CODE::UPDATECARDBOOK, [this] { buildPages(); }));
+    layerManager().setState(HubState::CLEAR);
+    buildPages();
+    after(kEnterDelay, [this] {
+        uiWidget_.show();
+        uiWidget_.play("UIAniIn", [this] { onEnterActionEnded(); });
+    });
+}
+
+void CardBookScene::onEnterActionEnded() {
+    closeBtn().show();
+    if (mainPlayer().getLevelManager().isSectionPass(kGuideSection) && guideManager().episode == kGuideEpisode) {
+        guideManager().slidingGuide(*this);
+    }
+}
+
+void CardBookScene::buildPages() {
+    const CardManager& cards = mainPlayer().getCardManager();
+    const auto showDetail = [this](int cardId) { addAt<CardBaseDetailLayer>(kDetailZ, cardId); };
+    const int shownPage = pageView_.currentPage();
+    pageView_.removeAllPages();
+
+    Node* panel = nullptr;
+    int defined = 0;
+    int collected = 0;
+    for (int number = 1; number <= kSlotCount; ++number) {
+        const int place = (number - 1) % kSlotsPerPage;
+        if (place == 0)
+            panel = &pageView_.addPage(std::make_unique<Layout>("Json/CardBook/CardSlot.json")).get("Panel_0");
+        const auto entry = cards.getCardBookInfo(number);
+        panel->add<CardBookSlot>(number, entry, showDetail).setAnchor({0.5f, 0.5f}).setPosition(slotCenter(place));
+        defined += entry.has_value();
+        collected += entry && entry->isOpen;
+    }
+
+    pageView_.jumpToPage(shownPage);
+    label("Collected").setText(formatText("%d/%d", collected, defined));
+    showPageNumber();
+}
+
+void CardBookScene::showPageNumber() {
+    label("PageNumber").setText(formatText("%d/%d", pageView_.currentPage() + 1, pageView_.pageCount()));
+}
+
+}  // namespace game
