@@ -8,7 +8,7 @@ namespace game {
 
 using namespace engine;
 
-/// A small panel with an arm's name and up to six of its bonuses.
+/// A small panel with an arm's name and its bonuses.
 class AttrDetailLayer : public Layout {
 public:
     AttrDetailLayer() : Layout("Json/EditCard/attrDetail/attrDetail.json") {}
