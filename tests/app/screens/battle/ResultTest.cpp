@@ -41,5 +41,35 @@ TEST_F(BattleResult, AnEarlyTapShowsTheFinalValuesForGood) {
             see MainLayer)");
 }
 
+TEST_F(BattleResult, ADropIsRevealedBeforeLeaving) {
+    fightUntilAward("Star: 2 CardID: 1 CardWID: 7");
+    play(R"(tap Panel_Center
+            tap 320 480
+            tap 320 480
+            see NewCardLayer
+            wait 2.2
+            tap 320 700
+            tap SkipBtn
+            absent SkipBtn
+            tap 320 700
+            wait 2
+            see NewCardLayer
+            tap 320 700
+            see MainLayer)");
+}
+
+TEST_F(BattleResult, StrangeValuesNeverHoldThePlayer) {
+    fightUntilAward("Star: 9 MvpIdx: 6 ArmID: 100110 CardWID: 1");
+    play(R"(tap Panel_Center
+            picture RoleImage 492.png
+            wait 4
+            see CardInfo6/AddExpTTF "+0"
+            tap 320 480
+            see "環首刀"
+            wait 2
+            tap 320 480
+            see MainLayer)");
+}
+
 }  // namespace
 }  // namespace game

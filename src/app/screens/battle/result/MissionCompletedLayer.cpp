@@ -3,6 +3,7 @@
 #include "app/data/battle/CountUp.h"
 #include "app/data/cards/CardManager.h"
 #include "app/screens/battle/result/MemberTile.h"
+#include "app/screens/cards/NewCardLayer.h"
 #include "app/shell/Screen.h"
 #include "app/shell/widgets/FlashSprite.h"
 
@@ -27,6 +28,11 @@ constexpr Vec2 kTileOffset{1, 1};
 
 constexpr int64_t kSecondsBetweenTaps = 2;
 constexpr int kCatcherZ = 119;
+constexpr int kRevealZ = 120;
+constexpr int kSkipZ = 121;
+constexpr float kSkipHeight = 133;
+constexpr double kSkipBlinkTime = 0.5;
+constexpr double kSkipLifetime = 6;
 
 void slideIn(
     Node& entry, double delay, Vec2 place, Callback onArrival = [] {}) {
@@ -122,7 +128,29 @@ void MissionCompletedLayer::updateDataImmediately() {
 
 void MissionCompletedLayer::onScreenTap() {
     if (!bTouchJump_) return updateDataImmediately();
-    if (taps_.accept()) exitBattleView();
+    if (!taps_.accept()) return;
+    if (resultInfo_.award.hasDrop() && !newCard_) return revealDrop();
+    if (!newCard_ || newCard_->isNewCardAniOver()) exitBattleView();
+}
+
+void MissionCompletedLayer::revealDrop() {
+    const FightAward& award = resultInfo_.award;
+    newCard_ = &runningScene().addAt<NewCardLayer>(kRevealZ, award.cardId, award.armId, award.cardWid, true);
+    if (!newCard_->isNewCardAniOver()) addSkipButton();
+}
+
+void MissionCompletedLayer::addSkipButton() {
+    constexpr std::string_view kPicture = "Json/RecruitLayer/skip.png";
+    auto& button = runningScene().addAt<Button>(kSkipZ, kPicture, kPicture, kPicture);
+    button.setName("SkipBtn").setPosition({screenCenter().x, kSkipHeight});
+    Ticket blinking =
+        button.runAction(act::forever(act::sequence({act::fadeIn(kSkipBlinkTime), act::fadeOut(kSkipBlinkTime)})));
+    button.runSequence({act::delay(kSkipLifetime), act::removeSelf()});
+    button.onTap([&button, blinking, reveal = newCard_]() mutable {
+        if (reveal) reveal->skipToAniEnded();
+        blinking.cancel();
+        button.hide();
+    });
 }
 
 void MissionCompletedLayer::exitBattleView() {

@@ -11,8 +11,9 @@
 namespace game {
 
 class MemberTile;
+class NewCardLayer;
 
-/// What a campaign fight brought. Taps skip its counting and leave the battle.
+/// What a campaign fight brought. Taps skip its counting, reveal a drop, and leave the battle.
 class MissionCompletedLayer : public Layout {
 public:
     explicit MissionCompletedLayer(ResultInfo resultInfo);
@@ -26,6 +27,8 @@ private:
     void updateDataImmediately();
 
     void onScreenTap();
+    void revealDrop();
+    void addSkipButton();
     void exitBattleView();
 
     ResultInfo resultInfo_;
@@ -33,6 +36,7 @@ private:
     std::vector<MemberTile*> tiles_;
     bool bTouchJump_ = false;  ///< a tap leaves, instead of skipping
     bool skipped_ = false;
+    Weak<NewCardLayer> newCard_;
     TapThrottle taps_;
 };
 
