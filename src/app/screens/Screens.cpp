@@ -10,6 +10,7 @@
 #include "app/screens/hub/MainScene.h"
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
+#include "app/screens/team/TeamLayer.h"
 #include "app/screens/manor/ManorScene.h"
 
 namespace game {
@@ -20,6 +21,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<MainScene>("MainScene");
     screens.add<MainLayer>("MainLayer");
     screens.add<CardBookScene>("CardBookScene");
+    screens.add<TeamLayer>("TeamLayer");
     screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
