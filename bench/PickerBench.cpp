@@ -65,7 +65,12 @@ void PickerOpens(benchmark::State& state) {
         hoarder.frame();
     }
 }
-BENCHMARK(PickerOpens)->Arg(kWholeBag)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(PickerOpens)
+    ->Arg(kWholeBag)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 /// Up and down over the stretch that the small bag has, so that both show as many tiles.
 void PickerScrolls(benchmark::State& state) {

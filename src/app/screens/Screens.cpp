@@ -10,8 +10,8 @@
 #include "app/screens/hub/MainScene.h"
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
-#include "app/screens/team/TeamLayer.h"
 #include "app/screens/manor/ManorScene.h"
+#include "app/screens/team/TeamLayer.h"
 
 namespace game {
 

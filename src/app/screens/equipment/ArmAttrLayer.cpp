@@ -14,21 +14,17 @@ constexpr float kBottomMargin = 14;
 
 }  // namespace
 
-ArmAttrLayer::ArmAttrLayer(int armId) : Layout("Json/EditCard/attrDetail/attrDetail.json") {
+ArmAttrLayer::ArmAttrLayer(int armId) {
     const db::ArmDef* arm = db::armDef.find(armId);
     if (!arm) return;
-    label("equipName").setText(arm->name);
+    setEquipName(arm->name);
 
     int lines = 0;
     int attrtype = 0;
     for (const int value : arm->bonuses()) {
         ++attrtype;
         if (value == 0) continue;
-        Node& bar =
-            get("attrPanel").get(formatText("attr_%d", ++lines)).add<Layout>("Json/EditCard/attrDetail/attrBar.json");
-        bar.image("icon").setTexture(formatText("photo/armAttr/attr%d.png", attrtype));
-        bar.label("name").setText(ARM_ATTR[attrtype]);
-        bar.label("num").setText(formatText("+%d", value));
+        setEquipAttr(++lines, formatText("photo/armAttr/attr%d.png", attrtype), ARM_ATTR[attrtype], value);
     }
     fitLines(lines);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
+#include "app/screens/cards/AttrDetailLayer.h"
 
 namespace game {
 
-using namespace engine;
-
 /// The popup with the name and bonuses of a kind of arm. It hangs down and to the right from its place, as far as
 /// the screen allows, until the next tap anywhere; that tap does nothing else.
-class ArmAttrLayer : public Layout {
+class ArmAttrLayer : public AttrDetailLayer {
 public:
     /// For the icon that it is added to.
     static constexpr int kZ = 100;

@@ -40,7 +40,9 @@ protected:
     }
     /// Something for the tutorial to light in place of the owner's button.
     GuideEntry ownerButton() {
-        play("allow-missing GuideLayer/stencil"); return {&widget("ExtraBuyButton"), [this] { ++ownerTaps; }}; }
+        play("allow-missing GuideLayer/stencil");
+        return {&widget("ExtraBuyButton"), [this] { ++ownerTaps; }};
+    }
 
     static CardManager& cards() { return mainPlayer().getCardManager(); }
     TableView& table() { return picker->get<TableView>("CardTable"); }
@@ -170,7 +172,8 @@ TEST_F(Picker, TheTargetPickerTurnsFromTheTeamsToAllCardsAndBack) {
 TEST_F(Picker, MaterialsAreFreeCardsAndKeepTheirPickOrder) {
     mainPlayer().getPvpManager().addDefTeamPlayer(cards().getCardByWid(35), 1);
     std::vector<Wid> confirmed;
-    open<CardStuffSelLayer>(kLuBu, [&](const auto& wids) { confirmed = wids; }, std::vector<Wid>{30});
+    open<CardStuffSelLayer>(
+        kLuBu, [&](const auto& wids) { confirmed = wids; }, std::vector<Wid>{30});
     EXPECT_THAT(listed(), Each(testing::AllOf(testing::Gt(6), testing::Lt(35))));
     for (const Wid wid : {31, 32, 30}) tapCard(wid);
     play("picture Card_31/OrderIcon cailiao1.png\npicture Card_32/OrderIcon cailiao2.png\nabsent Card_30/OrderIcon");
@@ -182,7 +185,8 @@ TEST_F(Picker, MaterialsAreFreeCardsAndKeepTheirPickOrder) {
 TEST_F(Picker, TwentyMaterialsAreTheLimit) {
     std::vector<Wid> chosen;
     for (Wid wid = 7; chosen.size() < CardStuffSelLayer::kMaxStuff; ++wid) chosen.push_back(wid);
-    open<CardStuffSelLayer>(1, [&](const auto& wids) { chosen = wids; }, chosen);
+    open<CardStuffSelLayer>(
+        1, [&](const auto& wids) { chosen = wids; }, chosen);
     for (const Wid wid : {35, 7, 36}) tapCard(wid);
     play("tap EnsureBtn");
     EXPECT_EQ(chosen.size(), 20u);
@@ -193,7 +197,8 @@ TEST_F(Picker, TheCurePickerListsTheWorstWoundFirstAndChecksThePrice) {
     play("server card 1 Hp: 300\nserver card 3 Hp: 1");
     const int price = cards().getCardByWid(3)->getCureCostGold();
     Node& root = runningScene().add<Node>().hide();
-    open<CardCureSelLayer>(2, [this](int index, Wid wid) { results.emplace_back(index, wid); }, root);
+    open<CardCureSelLayer>(
+        2, [this](int index, Wid wid) { results.emplace_back(index, wid); }, root);
     EXPECT_THAT(listed(), ElementsAre(3, 1));
 
     play(formatText("server set Gold: %d\ntap Card_3\nsee \"金幣不足\"", price - 1));
@@ -224,7 +229,8 @@ TEST_F(Picker, TheTutorialStrengthensTheLeaderWhateverHerWorldId) {
     EXPECT_EQ(ownerTaps, 1);
 
     std::vector<Wid> materials;
-    open<CardStuffSelLayer>(target, [&](const auto& wids) { materials = wids; }, std::vector<Wid>{7}, ownerButton());
+    open<CardStuffSelLayer>(
+        target, [&](const auto& wids) { materials = wids; }, std::vector<Wid>{7}, ownerButton());
     play("see GuideOverlay\ntap Card_35\ntap EnsureBtn");
     EXPECT_THAT(materials, ElementsAre(35));
 }

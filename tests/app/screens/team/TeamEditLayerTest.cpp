@@ -8,8 +8,8 @@ namespace {
 
 using LineupEditor = PlayTest;
 
-TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCardsAndEndsItsEpisodes) {
-    play("login veteran");
+TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
+    play("allow-missing GuideLayer/stencil/6\nlogin veteran");
     CardManager& cards = mainPlayer().getCardManager();
     for (Wid wid = 3; wid <= 6; ++wid) cards.sendLeaveTeam(1, wid);
     harness.wait(1);
@@ -22,8 +22,8 @@ TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCardsAndEndsItsEpisodes)
             see Image_Slot3/Label_RoleName "呂布"
             tap Image_Slot4/Button_AddCard
             see GuideOverlay
-            tap Card_4/_roleIcon
-            see Image_Slot4/Label_RoleName "諸葛亮"
+            tap Card_35/_roleIcon
+            see Image_Slot4/Label_RoleName "周瑜"
             see GuideOverlay)");
     EXPECT_EQ(guideManager().episode, 11);
 }

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kToastZ = 100;
 constexpr int kCureStep = 16;
-constexpr Vec2 kHeroFilterPanelPos{229, 649};
-constexpr Vec2 kRankFilterPanelPos{232, 488};
 
-/// These menus open without a sound.
-void attachMenu(Node& button, Node& panel, Vec2 place) {
-    panel.get("RankBtnBg").setPosition(place);
-    button.onTap([&panel] { panel.show(); });
+void setHeroFilterPanelPos(Node& panel) {
+    panel.get("RankBtnBg").setPosition({229, 649});
+}
+
+void setRankFilterPosPanel(Node& panel) {
+    panel.get("RankBtnBg").setPosition({232, 488});
 }
 
 }  // namespace
@@ -37,8 +37,13 @@ void CardCureSelLayer::initUI() {
     mainPlayer().getCardManager().sortByInjuredLevel();
     resetCardLayer();
     attachTableView(get<TableView>("CardTable").setCellSize(cellSize()));
-    attachMenu(get("ShowTypeBtn"), initHeroTypeSelLayer(), kHeroFilterPanelPos);
-    attachMenu(get("RankBtn"), initRankTypeSelLayer(), kRankFilterPanelPos);
+
+    Node& filterPanel = initHeroTypeSelLayer();
+    Node& rankPanel = initRankTypeSelLayer();
+    setHeroFilterPanelPos(filterPanel);
+    setRankFilterPosPanel(rankPanel);
+    get("ShowTypeBtn").onTap([&filterPanel] { filterPanel.show(); });
+    get("RankBtn").onTap([&rankPanel] { rankPanel.show(); });
 }
 
 void CardCureSelLayer::addBackKeyPadEvent() {

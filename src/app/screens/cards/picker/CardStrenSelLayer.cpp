@@ -25,6 +25,10 @@ CardStrenSelLayer::CardStrenSelLayer(CallBack cardSelCallBack, GuideEntry addMat
 
 void CardStrenSelLayer::initUI() {
     addMaskLayer();
+    initPageView();
+}
+
+void CardStrenSelLayer::initPageView() {
     add<TeamPages>(TeamPages::Setup{
         .layout = "Json/GameBaseLayer/CombineTargetCardLayer.json",
         .tabs = "Page_",

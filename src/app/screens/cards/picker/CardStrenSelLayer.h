@@ -20,6 +20,7 @@ protected:
     void setCardTouchFunc(CardLayer& tile) override;
 
 private:
+    void initPageView();
     void pageCheckBoxSelected(int page);
     std::unique_ptr<Node> createStrenTargetSelCard(const CardPtr& card, bool isLeader);
     void attachPick(Node& area, const CardPtr& card, Node* mask);
