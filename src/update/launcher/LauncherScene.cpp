@@ -20,7 +20,7 @@ constexpr float kStatusY = 45;
 constexpr float kPercentFontSize = 35;
 constexpr float kStatusFontSize = 45;
 /// Keeps the status clear of the screen's edges and of the bar above it.
-constexpr float kStatusWidth = 460;
+constexpr float kStatusWidth = 340;
 constexpr Color kOutline = Color::hex(0x1d1626);
 constexpr float kOutlineWidth = 2;
 

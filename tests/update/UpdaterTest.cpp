@@ -1,0 +1,107 @@
+#include "update/UpdateTest.h"
+
+namespace launcher {
+namespace {
+
+using namespace testing;
+using enum UpdateRetType;
+using mkupdate::zipOf;
+
+using Update = UpdateTest;
+
+TEST_F(Update, TheSameVersionFetchesNothingAndLeavesNothing) {
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), IsEmpty());
+    EXPECT_THAT(treeOf(upd()), IsEmpty());
+    EXPECT_THAT(labels, IsEmpty());
+}
+
+TEST_F(Update, FetchesWhatIsNewOrChangedAndDeletesWhatIsDropped) {
+    Tree files{{"res/same.txt", "same"}, {"res/changed.txt", "new"}, {"res/新 年/a+b#1?.txt", "1"}};
+    publish(files);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/changed.txt", "res/新 年/a+b#1?.txt"));
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", "new"}, {"res/新 年/a+b#1?.txt", "1"}}));
+    EXPECT_THAT(labels, ElementsAre("0%", "75%", "75%", "100%", "100%"));
+
+    files.erase("res/新 年/a+b#1?.txt");
+    publish(files);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), IsEmpty());
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", "new"}}));
+    EXPECT_EQ(doFile(upd() / fListName), listOf(files));
+}
+
+TEST_F(Update, ArchivesAreUnpackedThreeSecondsApartAndThenDeleted) {
+    publish({{"a.zip", zipOf({{"res/deep/er/a.txt", "a"}, {"res/both.txt", "first"}})},
+             {"b.zip", zipOf({{"res/both.txt", "second"}, {"res/empty.txt", ""}})}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(updated(), (Tree{{"res/deep/er/a.txt", "a"}, {"res/both.txt", "second"}, {"res/empty.txt", ""}}));
+    EXPECT_EQ(secondsWaited, 6);
+}
+
+TEST_F(Update, AFailureAcceptsNothingAndTheNextRunReusesTheChangedFilesThatPassed) {
+    const Tree files{{"res/added.txt", "added"}, {"res/changed.txt", "new"}, {"res/same.txt", "no longer"}};
+    publish(files);
+    serve("res/same.txt", "damaged");
+    EXPECT_EQ(update(), MD5_ERROR);
+    EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd"), Key("res/added.txt.upd"), Key("res/changed.txt.upd"),
+                                           Key("res/same.txt.upd")));
+
+    takeFileRequests();
+    publish(files);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/same.txt"));
+    EXPECT_EQ(updated(), files);
+}
+
+TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhole) {
+    serve(fListName, R"(return {appVersion = 1, version = 2, dirPaths = {{name = "res/"}},
+                                fileInfoList = {{name = "res/changed.txt"}, {name = "res/changed.txt"}}})");
+    serve("res/changed.txt", engine::replyCutOff);
+    EXPECT_EQ(update(), NETWORK_ERROR);
+    serve("res/changed.txt", "");
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", ""}}));
+}
+
+TEST_F(Update, ANewLauncherIsSavedAndStartedOnce) {
+    const std::string archive = zipOf({{"res/launcher/config.json", "[]"}});
+    serve(kLauncherZip, archive);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(restartCount, 1);
+    EXPECT_EQ(updated(), (Tree{{kLauncherZip, archive}}));
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(restartCount, 0);
+}
+
+TEST_F(Update, ALauncherThatDiffersEveryTimeRestartsOnlyOnce) {
+    serve(kLauncherZip, [count = 0](httplib::Response& response) mutable {
+        response.set_content(zipOf({{"count", std::to_string(++count)}}), "application/zip");
+    });
+    EXPECT_EQ(update(), OTHER_ERROR);
+    EXPECT_EQ(restartCount, 1);
+}
+
+TEST_F(Update, AnotherBuildOfTheApplicationDropsEverything) {
+    publish({{"res/changed.txt", "new"}});
+    ASSERT_EQ(update(), SUCCESSED);
+    std::filesystem::create_directory_symlink(folder.path() / "package", upd() / "link");
+
+    bridge.buildCode = 2;
+    publish(packaged);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(restartCount, 1);
+    EXPECT_THAT(treeOf(upd()), IsEmpty());
+}
+
+TEST_F(Update, ADamagedListGivesWayToThePackagedOneWithoutWhichNothingIsAsked) {
+    folder.write("data/upd/flist.txt", "return {");
+    EXPECT_EQ(update(), SUCCESSED);
+    std::filesystem::remove(folder.path() / "package/flist.txt");
+    settings.server = engine::kClosedUrl;
+    EXPECT_EQ(update(), OTHER_ERROR);
+}
+
+}  // namespace
+}  // namespace launcher
