@@ -36,7 +36,8 @@ TEST_F(CommandLine, ServerMovesEveryAddressThatIsNotGivenByItself) {
 }
 
 TEST_F(CommandLine, WinsOverTheSettingsFile) {
-    ASSERT_FALSE(read({"--port", "2"}, "port = 1\nsize = 540x960\nplatform = ios\nlive = false\ntest-directory = test.example"));
+    ASSERT_FALSE(
+        read({"--port", "2"}, "port = 1\nsize = 540x960\nplatform = ios\nlive = false\ntest-directory = test.example"));
     EXPECT_EQ(settings.CONFIG_DIRSVR_PORT, 2);
     EXPECT_EQ(settings.windowHeight, 960);
     EXPECT_EQ(settings.platform, engine::PlatformKind::Ios);
@@ -44,9 +45,13 @@ TEST_F(CommandLine, WinsOverTheSettingsFile) {
 }
 
 TEST_F(CommandLine, AMistakeEndsTheProgramAndNamesTheOption) {
-    const std::vector<const char*> mistakes[] = {
-        {"--port", "70000"},  {"--size", "large"}, {"--platform", "toaster"}, {"--server", "a/b"},
-        {"--bit", "../../x"}, {"--colour"},        {"--update-server", "http://no.slash"}};
+    const std::vector<const char*> mistakes[] = {{"--port", "70000"},
+                                                 {"--size", "large"},
+                                                 {"--platform", "toaster"},
+                                                 {"--server", "a/b"},
+                                                 {"--bit", "../../x"},
+                                                 {"--colour"},
+                                                 {"--update-server", "http://no.slash"}};
     for (const auto& mistake : mistakes) {
         EXPECT_THAT(read(mistake), Optional(Ne(0))) << mistake[0];
         EXPECT_THAT(complaint, HasSubstr(mistake[0]));

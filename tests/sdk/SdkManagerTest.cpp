@@ -37,8 +37,9 @@ TEST_F(Sdk, OnAndroidThePublisherLogsThePlayerInAndOut) {
 TEST_F(Sdk, APaymentHandsOverTenTexts) {
     sdk.login();
     sdk.pay(order, player);
-    EXPECT_THAT(bridge.calls().back(), FieldsAre("pay", ElementsAre("T-1", bridge.userId, "30", "5", "月卡",
-                                                                    encodeBase64("9000000001,1,2"), "1", "趙雲", "40", "8")));
+    EXPECT_THAT(bridge.calls().back(),
+                FieldsAre("pay", ElementsAre("T-1", bridge.userId, "30", "5", "月卡", encodeBase64("9000000001,1,2"),
+                                             "1", "趙雲", "40", "8")));
 }
 
 TEST_F(Sdk, ElsewhereThePlayerCountsAsLoggedInAndTheBridgeIsLeftAlone) {

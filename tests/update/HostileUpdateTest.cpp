@@ -54,8 +54,10 @@ protected:
         EXPECT_EQ(update(), SUCCESSED);
         const std::string archive = zipOf({{"res/launcher/config.json", "[]"}});
         serve(kLauncherZip, archive);
-        publish({{"res/changed.txt", "second"}, {"res/new.txt", "new"}, {"a.zip", zipOf({{"a/1", "1"}, {"a/2", "2"}})}});
-        return {{kLauncherZip, archive}, {"res/changed.txt", "second"}, {"res/new.txt", "new"}, {"a/1", "1"}, {"a/2", "2"}};
+        publish(
+            {{"res/changed.txt", "second"}, {"res/new.txt", "new"}, {"a.zip", zipOf({{"a/1", "1"}, {"a/2", "2"}})}});
+        return {
+            {kLauncherZip, archive}, {"res/changed.txt", "second"}, {"res/new.txt", "new"}, {"a/1", "1"}, {"a/2", "2"}};
     }
 };
 
@@ -96,7 +98,8 @@ TEST_F(HostileUpdate, JunkIsNeverInstalled) {
 
 TEST_F(HostileUpdate, NamesThatClimbOutAreRefusedWhereverTheyStand) {
     const std::string absolute = folder.path() / "data/settings.json";
-    for (const std::string& name : {"../settings.json"s, "res/../../settings.json"s, absolute, "..\\x"s, "."s, "a\0b"s}) {
+    for (const std::string& name :
+         {"../settings.json"s, "res/../../settings.json"s, absolute, "..\\x"s, "."s, "a\0b"s}) {
         SCOPED_TRACE(name);
         serve(fListName, FileList{1, {2.0}, {}, {{name}}}.toText());
         EXPECT_EQ(update(), OTHER_ERROR);

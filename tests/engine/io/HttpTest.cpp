@@ -41,8 +41,9 @@ TEST_F(HttpTest, AFormCannotBeBrokenOutOf) {
 TEST_F(HttpTest, ASinkTakesTheBodyAndProgressCountsIt) {
     size_t taken = 0;
     int64_t progress = 0;
-    const HttpResponse reply = fetch(web.url() + "moved", {.onProgress = [&](int64_t bytes) { progress = bytes; },
-                                                           .sink = [&](std::string_view piece) { return taken += piece.size(), true; }});
+    const HttpResponse reply =
+        fetch(web.url() + "moved", {.onProgress = [&](int64_t bytes) { progress = bytes; },
+                                    .sink = [&](std::string_view piece) { return taken += piece.size(), true; }});
     EXPECT_TRUE(reply.ok());
     EXPECT_THAT(reply.body, IsEmpty());
     EXPECT_EQ(taken, 1u << 20);
@@ -50,8 +51,9 @@ TEST_F(HttpTest, ASinkTakesTheBodyAndProgressCountsIt) {
 }
 
 TEST_F(HttpTest, OnlyAWholeReplyCompletesAndOnlyStatus200IsOk) {
-    for (const std::string& url : {web.url() + "cut", web.url() + "endless", web.url() + "never", web.url() + "to-a-file",
-                                   std::string(kClosedUrl), std::string("file:///etc/passwd"), std::string()}) {
+    for (const std::string& url :
+         {web.url() + "cut", web.url() + "endless", web.url() + "never", web.url() + "to-a-file",
+          std::string(kClosedUrl), std::string("file:///etc/passwd"), std::string()}) {
         const HttpResponse reply = fetch(url, {.timeout = 0.3});
         EXPECT_FALSE(reply.completed) << url;
         EXPECT_THAT(reply.error, Not(IsEmpty())) << url;

@@ -42,9 +42,10 @@ inline void replyCutOff(httplib::Response& response) {
 }
 
 inline void replyEndlessly(httplib::Response& response) {
-    response.set_chunked_content_provider("text/plain", [piece = std::string(4096, 'x')](size_t, httplib::DataSink& sink) {
-        return sink.write(piece.data(), piece.size());
-    });
+    response.set_chunked_content_provider("text/plain",
+                                          [piece = std::string(4096, 'x')](size_t, httplib::DataSink& sink) {
+                                              return sink.write(piece.data(), piece.size());
+                                          });
 }
 
 /// Sends nothing for as long as the client cares to wait.
