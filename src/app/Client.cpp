@@ -11,6 +11,7 @@ namespace game {
 Client::Client(DeploymentSettings settings, std::unique_ptr<Engine> engine)
     : deployment_(std::move(settings)), engine_(std::move(engine)) {
     logLine("channel {}, {}", GAME_CHANNEL, deployment_.GAME_BIT);
+    bridge_.paymentUrl = deployment_.paymentUrl;
     if (!deployment_.GAME_RELEASE && !deployment_.DEBUG_UPDATE) {
         startApplication();
         return;

@@ -39,7 +39,8 @@ void addServerOptions(CLI::App& cli, DeploymentSettings& settings) {
         ->check(folder);
     cli.add_option("--gift-code-url", settings.giftCodeUrl, "The gift-code service")->check(url);
     cli.add_option("--comment-url", settings.commentUrl, "The comment service")->check(url);
-    cli.add_option("--activity-url", settings.activityUrl, "The activity page")->check(url);
+    cli.add_option("--activity-server", settings.ACTIVITY_SERVER, "The site of the activity page")->check(url);
+    cli.add_option("--payment-url", settings.paymentUrl, "Where the stand-in publisher reports payments")->check(url);
 }
 
 void addBuildOptions(CLI::App& cli, DeploymentSettings& settings) {
@@ -80,7 +81,8 @@ void DeploymentSettings::pointAt(const std::string& host, uint16_t webPort) {
     UPDATE_SERVER = launcherServer = debugLauncherServer = site + "/update_android/";
     giftCodeUrl = site + "/index.php/Sendgift/senditem";
     commentUrl = site + "/message/message.php";
-    activityUrl = site + "/activity";
+    ACTIVITY_SERVER = site;
+    paymentUrl = site + "/pay/notify";
 }
 
 std::optional<int> readCommandLine(int argc, const char* const* argv, DeploymentSettings& settings) {

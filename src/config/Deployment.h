@@ -40,7 +40,10 @@ struct DeploymentSettings {
     std::string debugLauncherServer;
     std::string giftCodeUrl;
     std::string commentUrl;
-    std::string activityUrl;
+    /// The scheme and host of the activity page.
+    std::string ACTIVITY_SERVER;
+    /// Where the stand-in publisher reports a payment.
+    std::string paymentUrl;
 
     /// 0 turns the analytics calls on and 1 off; none counts as off.
     std::optional<int> ANALYTICS_STATE;

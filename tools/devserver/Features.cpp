@@ -3,9 +3,11 @@
 namespace devserver {
 
 // Each is defined in the file of its name under features/, whose only export it is.
+void installActivityPage(Registry& on);
 void installArena(Registry& on);
 void installCampaign(Registry& on);
 void installCards(Registry& on);
+void installCharge(Registry& on);
 void installComments(Registry& on);
 void installEquipment(Registry& on);
 void installExplore(Registry& on);
@@ -17,6 +19,8 @@ void installHub(Registry& on);
 void installManor(Registry& on);
 void installMonthCard(Registry& on);
 void installNotice(Registry& on);
+void installRecruit(Registry& on);
+void installScoreShop(Registry& on);
 void installSevenDay(Registry& on);
 void installShop(Registry& on);
 void installSignIn(Registry& on);
@@ -24,9 +28,11 @@ void installTasks(Registry& on);
 void installTeam(Registry& on);
 
 void installFeatures(Registry& registry) {
+    installActivityPage(registry);
     installArena(registry);
     installCampaign(registry);
     installCards(registry);
+    installCharge(registry);
     installComments(registry);
     installEquipment(registry);
     installExplore(registry);
@@ -38,6 +44,8 @@ void installFeatures(Registry& registry) {
     installManor(registry);
     installMonthCard(registry);
     installNotice(registry);
+    installRecruit(registry);
+    installScoreShop(registry);
     installSevenDay(registry);
     installShop(registry);
     installSignIn(registry);

@@ -12,6 +12,11 @@
 #include "app/screens/login/LoginScene.h"
 #include "app/screens/manor/ManorScene.h"
 #include "app/screens/team/TeamLayer.h"
+#include "app/screens/shop/ActivityScene.h"
+#include "app/screens/shop/CardScoreLayer.h"
+#include "app/screens/shop/MallLayer.h"
+#include "app/screens/shop/MonthCardLayer.h"
+#include "app/screens/shop/RecruitCardScene.h"
 
 namespace game {
 
@@ -25,6 +30,11 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
+    screens.add<RecruitCardScene>("RecruitCardScene");
+    screens.add<MallLayer>("MallLayer");
+    screens.add<MonthCardLayer>("MonthCardLayer");
+    screens.add<CardScoreLayer>("CardScoreLayer");
+    screens.add<ActivityScene>("ActivityScene");
     screens.add<ManorScene>("ManorScene");
     screens.add<AttackView, int, int, int, int, bool>("AttackView");
     screens.add<PvpAttackView, int>("PvpAttackView");

@@ -1,6 +1,8 @@
 #include "engine/host/StandInBridge.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
+#include "engine/io/Http.h"
 
 namespace engine {
 
@@ -28,10 +30,22 @@ std::optional<NativeBridge::Result> StandInBridge::callAndroid(std::string_view 
         std::get<std::function<void()>>(arguments.at(0))();
     } else if (method == "logout") {
         logOut();
-    } else if (method != "initSdk" && method != "pay") {
+    } else if (method == "pay") {
+        reportPayment(arguments);
+    } else if (method != "initSdk") {
         return std::nullopt;
     }
     return Result{};
+}
+
+void StandInBridge::reportPayment(const std::vector<Argument>& arguments) {
+    if (paymentUrl.empty()) return;
+    enum Position { kOrder = 0, kAmount = 2, kExtra = 5 };
+    const auto text = [&](Position position) { return std::get<std::string>(arguments.at(position)); };
+    const HttpForm notice{{"order", text(kOrder)}, {"amount", text(kAmount)}, {"extra", text(kExtra)}};
+    reports_.push_back(http().post(paymentUrl, notice, [](const HttpResponse& reply) {
+        if (!reply.ok()) logLine("The payment was not accepted: {} {}", reply.status, reply.error);
+    }));
 }
 
 void StandInBridge::logOut() {

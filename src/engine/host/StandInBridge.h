@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Subscription.h"
 #include "engine/host/NativeBridge.h"
 
 namespace engine {
@@ -22,13 +23,17 @@ public:
 
     int buildCode = 1;
     std::string userId = "desktop-player";
+    /// Every payment is reported here as made, as the publisher's server would. Empty for nowhere.
+    std::string paymentUrl;
 
 private:
     std::optional<Result> callAndroid(std::string_view method, const std::vector<Argument>& arguments);
+    void reportPayment(const std::vector<Argument>& arguments);
 
     bool loggedIn_ = false;
     std::function<void()> onLoggedOut_;
     std::vector<Call> calls_;
+    std::vector<Subscription> reports_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/db/EconomyTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/ServerClock.h"
 #include "app/data/shop/ChargeOrders.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr int64_t kDay = 86400;
 constexpr int kCardsPerOrder = 1;
 
+/// Rows of `commDictDef`.
+enum Key { ITEM_PRICE_KEY = 7, ITEMTYPE1, ITEMNUM1, ITEMTYPE2, ITEMNUM2, ITEMTYPE3, ITEMNUM3 };
+
 }  // namespace
 
 MonthCardData::MonthCardData(Net& net, LoadingProgress& progress, const ServerClock& clock, ChargeOrders& orders)
@@ -23,6 +27,16 @@ MonthCardData::MonthCardData(Net& net, LoadingProgress& progress, const ServerCl
       clock_(clock),
       orders_(orders),
       answers_(net.addEvent(MSG_TYPE::MONTH_CARD_RES, this, &MonthCardData::onMonthCardRes)) {}
+
+int MonthCardData::price() {
+    return db::constant(ITEM_PRICE_KEY);
+}
+
+std::array<MonthCardData::DailyReward, 3> MonthCardData::dailyRewards() {
+    return {{{db::constant(ITEMTYPE1), db::constant(ITEMNUM1)},
+             {db::constant(ITEMTYPE2), db::constant(ITEMNUM2)},
+             {db::constant(ITEMTYPE3), db::constant(ITEMNUM3)}}};
+}
 
 bool MonthCardData::isValid() const {
     return expireTime_ > clock_.getSvrTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/data/Model.h"
 
 namespace game {
@@ -14,7 +16,17 @@ inline constexpr Event<cs::MonthCardRes> UPDATE_MONTH_CARD{"updateMonthCard"};
 /// The month card: how long it lasts and when its next daily reward is due.
 class MonthCardData : public EventSource {
 public:
+    struct DailyReward {
+        int moneyType;
+        int amount;
+    };
+
     MonthCardData(Net& net, LoadingProgress& progress, const ServerClock& clock, ChargeOrders& orders);
+
+    /// In NT$.
+    static int price();
+    /// Crystal, scrolls and diamonds.
+    static std::array<DailyReward, 3> dailyRewards();
 
     /// 0 when never bought.
     int64_t getExpireTime() const { return expireTime_; }

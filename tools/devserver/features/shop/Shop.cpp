@@ -1,4 +1,5 @@
 #include "devserver/Registry.h"
+#include "devserver/features/shop/Purchases.h"
 #include "devserver/state/shop.pb.h"
 
 namespace devserver {
@@ -7,7 +8,11 @@ namespace {
 
 void shop(Player& player, const cs::ShopReq& request, cs::ShopRes& answer) {
     answer.set_type(request.type());
-    if (request.type() != cs::SHOP_TYPE_QUERY) refuse(kBadRequestTip);
+    if (request.type() == cs::SHOP_TYPE_BUY) {
+        buyOffer(player, rowOrRefuse(db::shopDef, request.id()));
+    } else if (request.type() != cs::SHOP_TYPE_QUERY) {
+        refuse(kBadRequestTip);
+    }
     *answer.mutable_boughtids() = player.state<state::Shop>().bought();
 }
 

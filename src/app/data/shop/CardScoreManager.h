@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "app/data/Model.h"
+
+namespace game {
+
+/// The offers of the card-score shop, for the length of one visit.
+class CardScoreManager : public EventSource {
+public:
+    static constexpr int kOfferCount = 6;
+    /// The offers were replaced.
+    static constexpr Event<> eventName{"SCORE_EXCHANGE"};
+
+    struct Offer {
+        int cardId;  ///< has a row in `cardDef`
+        bool bought;
+        int64_t price;
+    };
+
+    explicit CardScoreManager(Net& net);
+
+    /// At most `kOfferCount`; none until the first answer.
+    const std::vector<Offer>& cards() const { return cards_; }
+    static int refreshVipLevel();
+    /// In diamonds.
+    static int refreshCost();
+
+    void queryReq();
+    void refreshReq();
+    void exchangeCardReq(int cardId);
+
+private:
+    void send(int op, int cardId = 0);
+    void onScoreCardRsp(const cs::ScoreShopRsp& answer);
+
+    Net& net_;
+    std::vector<Offer> cards_;
+    Subscription answers_;
+};
+
+}  // namespace game

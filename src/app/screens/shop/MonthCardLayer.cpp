@@ -1,0 +1,75 @@
+#include "app/screens/shop/MonthCardLayer.h"
+
+#include "app/shell/Screen.h"
+#include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "app/shell/dialogs/MessageBoxLayer.h"
+#include "proto/shop.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kLayerZ = 0;
+constexpr int kRewardZ = 2;
+constexpr int kToastZ = 200;
+
+}  // namespace
+
+MonthCardLayer::MonthCardLayer()
+    : BaseLayer(HubState::CLEAR, kLayerZ),
+      card_(mainPlayer().getMonthCardData()),
+      toast_(addAt<MessageBoxLayer>(kToastZ)) {
+    add<Layout>("Json/GiftLayer/MonthCardGift.json");
+    updateValidDay();
+    updatePanelData();
+    updateButtonState();
+
+    onButton(get("BuyBtn"), [this] {
+        runningScene().showConfirmBox(MESSAGE_TIPS::BUY_MONTH_CARD,
+                                      [&card = card_] { card.onBuyReq(MonthCardData::price()); });
+    });
+    onButton(get("RewardBtn"), [this] { card_.onRewardReq(); });
+    onButton(get("Panel_Center"), [] { app().enterMainLayer(); }, {.sound = SOUNDS_FX::CLOSEBTN});
+}
+
+void MonthCardLayer::onEnter() {
+    BaseLayer::onEnter();
+    whileEntered(card_.addEventListener(EVENT_CODE::UPDATE_MONTH_CARD,
+                                        [this](const cs::MonthCardRes& answer) { onUpdate(answer); }));
+}
+
+void MonthCardLayer::updateValidDay() {
+    label("ValidDayNum").setText(card_.getValidDay());
+}
+
+void MonthCardLayer::updatePanelData() {
+    const auto [crystal, scrolls, diamonds] = MonthCardData::dailyRewards();
+    label("GiftItemNumBMFont1").setText(fmt::format("X{}", diamonds.amount));
+    label("GiftItemNumBMFont2").setText(fmt::format("X{}", crystal.amount));
+    label("GiftItemNumBMFont3").setText(fmt::format("X{}", scrolls.amount));
+}
+
+void MonthCardLayer::updateButtonState() {
+    const bool owned = card_.isValid();
+    get("BuyBtn").setVisible(!owned);
+    get<Button>("RewardBtn").setEnabled(!card_.UnAableToGet()).setVisible(owned);
+    setMonthFlagIconValid(owned);
+}
+
+void MonthCardLayer::setMonthFlagIconValid(bool owned) {
+    image("BuyFlag").setTexture(owned ? "Json/GiftLayer/monthCard/yiyongyou.png" : "Json/GiftLayer/weigoumai.png");
+}
+
+void MonthCardLayer::onUpdate(const cs::MonthCardRes& answer) {
+    updateButtonState();
+    if (answer.msgtype() == cs::MonthCardReq::BUY) {
+        toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
+        setMonthFlagIconValid(true);
+    } else if (answer.msgtype() == cs::MonthCardReq::REWARD) {
+        std::vector<MessageBoxGetItemLayer::Item> items;
+        for (const auto& [moneyType, amount] : MonthCardData::dailyRewards()) items.push_back({moneyType, amount});
+        addAt<MessageBoxGetItemLayer>(kRewardZ, items);
+    }
+    updateValidDay();
+}
+
+}  // namespace game
