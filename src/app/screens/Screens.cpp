@@ -11,12 +11,12 @@
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
 #include "app/screens/manor/ManorScene.h"
-#include "app/screens/team/TeamLayer.h"
 #include "app/screens/shop/ActivityScene.h"
 #include "app/screens/shop/CardScoreLayer.h"
 #include "app/screens/shop/MallLayer.h"
 #include "app/screens/shop/MonthCardLayer.h"
 #include "app/screens/shop/RecruitCardScene.h"
+#include "app/screens/team/TeamLayer.h"
 
 namespace game {
 

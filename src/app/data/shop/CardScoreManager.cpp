@@ -51,7 +51,8 @@ void CardScoreManager::onScoreCardRsp(const cs::ScoreShopRsp& answer) {
     cards_.clear();
     for (int i = 0; i < std::min(answer.infos_size(), kOfferCount); ++i) {
         const cs::ScoreShopInfo& info = answer.infos(i);
-        if (reportedRow(db::cardDef, info.cardid())) cards_.push_back({info.cardid(), info.bought() != 0, info.price()});
+        const db::CardDef* card = reportedRow(db::cardDef, info.cardid());
+        if (card) cards_.push_back({card, info.bought() != 0, info.price()});
     }
     dispatchEvent(eventName);
 }

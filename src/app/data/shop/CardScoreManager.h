@@ -4,6 +4,10 @@
 
 #include "app/data/Model.h"
 
+namespace db {
+struct CardDef;
+}
+
 namespace game {
 
 /// The offers of the card-score shop, for the length of one visit.
@@ -14,7 +18,7 @@ public:
     static constexpr Event<> eventName{"SCORE_EXCHANGE"};
 
     struct Offer {
-        int cardId;  ///< has a row in `cardDef`
+        const db::CardDef* card;  ///< never null
         bool bought;
         int64_t price;
     };

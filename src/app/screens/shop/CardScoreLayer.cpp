@@ -66,9 +66,9 @@ void CardScoreLayer::setCards() {
 }
 
 void CardScoreLayer::showOffer(int number, const CardScoreManager::Offer& offer) {
-    const db::CardDef& kind = db::cardDef.require(offer.cardId);
+    const db::CardDef& kind = *offer.card;
     Node& tile = slot(number);
-    tile.image("name").setTexture(CardPictures::title(offer.cardId));
+    tile.image("name").setTexture(CardPictures::title(kind.id));
     tile.image("card").setTexture(Common::getSmallIconPathById(kind.icon));
     tile.image("border").setTexture(Common::getSmallIconBorderByQuality(kind.quality));
     tile.label("score").setText(offer.price);
@@ -93,9 +93,8 @@ void CardScoreLayer::exchangeCard() {
     const CardScoreManager::Offer& offer = shop_.cards().at(choice_ - 1);
     if (mainPlayer().getCardScore() < offer.price) return toast_.showText(MESSAGE_TIPS::SCORE_NOT_ENOUGHT);
 
-    confirmBox_.showConfirmMessageBox(
-        formatText(MESSAGE_TIPS::EXCHANGE_CONFIRM, offer.price, db::cardDef.require(offer.cardId).name),
-        [this, cardId = offer.cardId] { shop_.exchangeCardReq(cardId); });
+    confirmBox_.showConfirmMessageBox(formatText(MESSAGE_TIPS::EXCHANGE_CONFIRM, offer.price, offer.card->name),
+                                      [this, cardId = offer.card->id] { shop_.exchangeCardReq(cardId); });
 }
 
 void CardScoreLayer::refreshCard() {

@@ -59,7 +59,7 @@ void MallLayer::setGoodsByType(GoodsType type) {
     list.removeAllItems();
     list.setItemModel(type == GoodsType::VOUCHER ? "Json/MallLayer/Diamond.json" : "Json/MallLayer/Stuff.json");
     for (const db::ShopDef* offer : shop_.getGoodsData().at(type)) setGoodsDetail(list.addItem(), *offer);
-    list.jumpToStart();
+    list.scrollToStart();
     updateGoodsTips();
 }
 

@@ -40,7 +40,8 @@ RecruitCardScene::RecruitCardScene()
     : recruiter_(net(), mainPlayer().record(), mainPlayer().getCardManager()),
       layout_(add<Layout>("Json/RecruitLayer/RecruitLayer.json")),
       reveals_(addAt<RecruitReveals>(kRevealZ, guideHome)),
-      tabs_(layout_, {"freeGet", "goldBuy", "diamondBuy"}, [this](int tab) { recruitTypeSelected(tab); }, kDiamondTab) {
+      tabs_(
+          layout_, {"freeGet", "goldBuy", "diamondBuy"}, [this](int tab) { recruitTypeSelected(tab); }, kDiamondTab) {
     addAt<Sprite>(kBackgroundZ, "Json/MainFrame/zmainBg.png").setPosition(screenCenter());
     arrangeLayout();
     addButtons();

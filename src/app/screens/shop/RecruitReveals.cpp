@@ -28,7 +28,7 @@ void RecruitReveals::revealFirst() {
     reveal.swallowAllTouches();
 
     const auto onRelease = [this, &reveal](const Touch& touch) {
-        if (reveal.isNewCardAniOver() && !reveal.btnRect().contains(touch.location)) dismiss();
+        if (reveal.isNewCardAniOver() && !reveal.btnRect().contains(touch.position)) dismiss();
     };
     add<Layer>().listenToTouches({.began = [](const Touch&) { return TouchClaim::Watch; }, .ended = onRelease});
 

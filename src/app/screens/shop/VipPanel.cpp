@@ -66,7 +66,7 @@ void VipPanel::showPrivileges(bool shown) {
 void VipPanel::showVipDetailLayer() {
     auto& pages = layout_.get<PageView>("PageView");
     const Node& blank = pages.get("Page_1");
-    while (pages.pageCount() < static_cast<int>(db::vipDef.count())) pages.addPage(blank.clone());
+    while (pages.pageCount() < db::vipDef.count()) pages.addPage(blank.clone());
     int index = 0;
     for (const db::VipDef& level : db::vipDef) fillPage(*pages.page(index++), level);
 }

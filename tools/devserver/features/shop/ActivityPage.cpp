@@ -15,8 +15,9 @@ constexpr char kPage[] = R"(<!DOCTYPE html>
 }  // namespace
 
 void installActivityPage(Registry& on) {
-    on.page("GET", "/velact/index.php",
-            [](World&, const WebRequest&) { return WebReply{kPage, "text/html; charset=utf-8"}; });
+    on.page("GET", "/velact/index.php", [](World&, const WebRequest&) {
+        return WebReply{kPage, "text/html; charset=utf-8"};
+    });
 }
 
 }  // namespace devserver
