@@ -90,6 +90,7 @@ Jobs allJobs(Sources& sources) {
     addFontJobs(sources, jobs);
     addSoundJobs(sources, jobs);
     addPictureJobs(sources, jobs);
+    addMapJobs(sources, jobs);
     addCopyJobs(sources, jobs);
     return jobs;
 }

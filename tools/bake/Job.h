@@ -32,6 +32,7 @@ Job fileJob(std::string origin, std::string output, std::function<std::string()>
 // The kinds of job. The baker runs them all.
 void addCopyJobs(Sources& sources, Jobs& jobs);
 void addFontJobs(Sources& sources, Jobs& jobs);
+void addMapJobs(Sources& sources, Jobs& jobs);
 void addPictureJobs(Sources& sources, Jobs& jobs);
 void addSoundJobs(Sources& sources, Jobs& jobs);
 

@@ -2,6 +2,8 @@
 
 #include "app/screens/battle/AttackView.h"
 #include "app/screens/battle/PvpAttackView.h"
+#include "app/screens/campaign/LevelSelView.h"
+#include "app/screens/campaign/SectionSelLayer.h"
 #include "app/screens/cards/CardBookScene.h"
 #include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/forge/ForgeScene.h"
@@ -28,6 +30,9 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<CardBookScene>("CardBookScene");
     screens.add<TeamLayer>("TeamLayer");
     screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
+    screens.addFactory<std::optional<int>, std::optional<int>>("NormalBattle", createNormalBattle);
+    screens.addFactory<std::optional<int>, std::optional<int>>("EliteBattle", createEliteBattle);
+    screens.add<LevelSelView, int, int, int, bool>("LevelSelView");
     screens.add<ExecutionLayer>("ExecutionLayer");
     screens.add<TouchEffectLayer>("TouchEffectLayer");
     screens.add<RecruitCardScene>("RecruitCardScene");

@@ -77,6 +77,23 @@ void LevelManager::setSelSection(int sectionId, SectionType type) {
     }
 }
 
+void LevelManager::sendEnterSection(int sectionId, int team) {
+    auto request = getMsgInfo(MSG_TYPE::TOLLGATE_REQ);
+    request.set_msgtype(cs::CLT_TG_SECTION_ENTER);
+    request.mutable_entersection()->set_sectionid(sectionId);
+    request.mutable_entersection()->set_teamidx(team - 1);
+    net_.send(MSG_TYPE::TOLLGATE_REQ, request);
+}
+
+void LevelManager::sendGo(int sectionId, int from, int to) {
+    auto request = getMsgInfo(MSG_TYPE::TOLLGATE_REQ);
+    request.set_msgtype(cs::CLT_TG_GO);
+    request.mutable_go()->set_sectionid(sectionId);
+    request.mutable_go()->set_currtollgateid(from);
+    request.mutable_go()->set_tollgateid(to);
+    net_.send(MSG_TYPE::TOLLGATE_REQ, request);
+}
+
 std::vector<std::shared_ptr<MonsterCard>> LevelManager::createMonster(int tollgateId) {
     std::vector<std::shared_ptr<MonsterCard>> monsters;
     const db::TollgateDef* node = db::tollgateDef.require(tollgateId);

@@ -70,6 +70,10 @@ public:
     int getLastNorSelSectionId() const { return curSelSection_.normal; }
     int getLastEliteSelSectionId() const { return curSelSection_.elite; }
 
+    /// Both are sent once and answered through UPDATELEVELSEL. Teams count from 1; `to` is 0 for any road.
+    void sendEnterSection(int sectionId, int team);
+    void sendGo(int sectionId, int from, int to);
+
     /// A node's monsters in the order of their places, with the empty ones closed up.
     static std::vector<std::shared_ptr<MonsterCard>> createMonster(int tollgateId);
     /// How many of a node's three roads carry a condition.

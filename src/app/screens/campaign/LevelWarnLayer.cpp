@@ -1,0 +1,83 @@
+#include "app/screens/campaign/LevelWarnLayer.h"
+
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr int kFrameZ = 1;
+constexpr int kBannerZ = 2;
+constexpr int kPieceZ = 1;
+
+constexpr double kPulseTime = 1;
+constexpr float kFaintMask = 52;
+constexpr float kFaintFrame = 168;
+constexpr float kBannerMargin = 20;
+constexpr float kBannerSweep = 1000;
+constexpr double kSweepTime = 3.5;
+
+constexpr float kPieceStartScale = 8;
+constexpr double kPieceStagger = 0.08;
+constexpr double kSlamTime = 0.1;
+
+/// From the middle of the frame.
+constexpr Vec2 kBossPieces[] = {{-256, 0}, {-178, 0}, {-100, 0}, {-22, 0}, {100, 0}, {178, 0}, {256, 0}};
+constexpr Vec2 kHolePieces[] = {{-48, -22}, {48, -22}, {-96, -128}, {0, -128}, {96, -128}};
+constexpr int kBossFirstPhrase = 4;
+constexpr double kPhrasePause = 0.1;
+
+Action pulse(float faint) {
+    return act::forever(act::sequence({act::fadeTo(kPulseTime, faint), act::fadeTo(kPulseTime, 255)}));
+}
+
+void slamIn(Node& frame, const std::string& picture, Vec2 place, double wait) {
+    frame.addAt<Sprite>(kPieceZ, picture)
+        .setName("Piece")
+        .setPosition(frame.size().center() + place)
+        .setScale(kPieceStartScale)
+        .setOpacity(0)
+        .runSequence({act::delay(wait), act::fadeIn(0), act::scaleTo(kSlamTime, 1)});
+}
+
+}  // namespace
+
+LevelWarnLayer::LevelWarnLayer(WarnType type) {
+    if (type == WarnType::BOSS) showBossWarn();
+    if (type == WarnType::HOLE) showHoleWarn();
+}
+
+void LevelWarnLayer::showBossWarn() {
+    const std::string folder = "Json/WarnLayer/boss/";
+    Node& frame = raiseAlarm(folder + "red.png", folder + "frame.png", folder + "banner.png");
+    for (int k = 1; k <= std::ssize(kBossPieces); ++k) {
+        const double wait = k * kPieceStagger + (k > kBossFirstPhrase ? kPhrasePause : 0);
+        slamIn(frame, folder + formatText("text%d.png", k), kBossPieces[k - 1], wait);
+    }
+}
+
+void LevelWarnLayer::showHoleWarn() {
+    const std::string folder = "Json/WarnLayer/hole/";
+    Node& frame = raiseAlarm(folder + "lanping.png", folder + "sanjiaoxing.png", folder + "bjingshi.png");
+    for (int k = 1; k <= std::ssize(kHolePieces); ++k) {
+        slamIn(frame, folder + formatText("text%d.png", k), kHolePieces[k - 1], k * kPieceStagger);
+    }
+}
+
+Node& LevelWarnLayer::raiseAlarm(const std::string& mask, const std::string& frame, const std::string& banner) {
+    app().playSound(SOUNDS_FX::BOSSWARN);
+    add<Sprite>(mask).setSize(size()).setPosition(screenCenter()).runAction(pulse(kFaintMask));
+    addAt<Sprite>(kBannerZ, banner)
+        .setAnchor(anchor::kLeft)
+        .setPosition({0, size().height - kBannerMargin})
+        .runAction(act::moveBy(kSweepTime, {-kBannerSweep, 0}));
+    addAt<Sprite>(kBannerZ, banner)
+        .setAnchor(anchor::kRight)
+        .setPosition({size().width, kBannerMargin})
+        .runAction(act::moveBy(kSweepTime, {kBannerSweep, 0}));
+
+    Node& holder = addAt<Sprite>(kFrameZ, frame).setName("WarnFrame").setPosition(screenCenter());
+    holder.runAction(pulse(kFaintFrame));
+    return holder;
+}
+
+}  // namespace game

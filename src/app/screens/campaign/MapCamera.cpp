@@ -1,0 +1,75 @@
+#include "app/screens/campaign/MapCamera.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr double kGlideTime = 0.2;
+constexpr float kFollowStep = 4;
+constexpr float kSideMargin = 150;
+constexpr float kBottomMargin = 180;
+constexpr float kTopMargin = 240;
+
+float followStep(float marker, float low, float high) {
+    if (marker >= high) return -kFollowStep;
+    return marker <= low ? kFollowStep : 0;
+}
+
+float covering(float middle, float mapLength, float screenLength) {
+    return middle > mapLength / 2 ? mapLength / 2 : std::max(middle, screenLength - mapLength / 2);
+}
+
+}  // namespace
+
+MapCamera::MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callback onTap)
+    : map_(map), marker_(marker), buttons_(std::move(buttons)), onTap_(std::move(onTap)) {
+    listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                     .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                     .ended =
+                         [this](const Touch&) {
+                             if (!isTouchMoved_) onTap_();
+                             onTouchEnded();
+                         },
+                     .cancelled = [this](const Touch&) { onTouchEnded(); }});
+    everyFrame([this](double) { followMarker(); });
+}
+
+TouchClaim MapCamera::onTouchBegan(const Touch& touch) {
+    const auto isHit = [&](const Node* button) { return button->worldBoxWithChildren().contains(touch.position); };
+    if (std::ranges::any_of(buttons_, isHit)) return TouchClaim::Decline;
+    curMapPos_ = map_.position();
+    return TouchClaim::Watch;
+}
+
+void MapCamera::onTouchMoved(const Touch& touch) {
+    isTouchMoved_ = true;
+    stopAllActions();
+    setMapContentOffset(curMapPos_ + touch.position - touch.start);
+}
+
+void MapCamera::onTouchEnded() {
+    if (std::exchange(isTouchMoved_, false)) glideBy(curMapPos_ - map_.position());
+}
+
+void MapCamera::followMarker() {
+    if (isTouchMoved_) return;
+    const Vec2 corner = marker_.worldBox().origin;
+    const Vec2 step{followStep(corner.x, kSideMargin, size().width - kSideMargin),
+                    followStep(corner.y, kBottomMargin, size().height - kTopMargin)};
+    if (limited(map_.position() + step) != map_.position()) glideBy(step);
+}
+
+void MapCamera::glideBy(Vec2 offset) {
+    runAction(act::tween(kGlideTime, [this, offset, done = 0.0f](float share) mutable {
+        setMapContentOffset(map_.position() + offset * (share - std::exchange(done, share)));
+    }));
+}
+
+Vec2 MapCamera::limited(Vec2 position) const {
+    return {covering(position.x, map_.size().width, size().width),
+            covering(position.y, map_.size().height, size().height)};
+}
+
+}  // namespace game

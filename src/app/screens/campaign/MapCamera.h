@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+namespace game {
+
+using namespace engine;
+
+/// Keeps the marker in view and lets the player drag the map to look around. It sees every touch and swallows none.
+class MapCamera : public Layer {
+public:
+    /// Touches that begin on one of `buttons` are left alone; `onTap` hears of any other that never moved.
+    MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callback onTap);
+
+private:
+    TouchClaim onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded();
+    void followMarker();
+    /// Glides add up.
+    void glideBy(Vec2 offset);
+    /// The nearest position at which the map still covers the screen.
+    Vec2 limited(Vec2 position) const;
+    void setMapContentOffset(Vec2 position) { map_.setPosition(limited(position)); }
+
+    Node& map_;
+    Node& marker_;
+    std::vector<Node*> buttons_;
+    Callback onTap_;
+    /// Where the map was when the touch began.
+    Vec2 curMapPos_;
+    bool isTouchMoved_ = false;
+};
+
+}  // namespace game

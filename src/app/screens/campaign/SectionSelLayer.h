@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/data/campaign/LevelManager.h"
+#include "app/screens/campaign/AtkPreLoadingLayer.h"
+#include "app/screens/campaign/DropPreview.h"
+#include "app/screens/campaign/SectionPlace.h"
+#include "app/shell/BaseLayer.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+class MessageBoxLayer;
+
+/// The campaign's section list: one chapter at a time, in normal or elite mode, and the way into a section.
+class SectionSelLayer : public BaseLayer {
+public:
+    /// The chapter and the place, from 1, hold for the first showing only.
+    SectionSelLayer(SectionType mode, std::optional<int> chapterId, std::optional<int> place);
+
+    void onLeaveAction(const Action& swap) override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addButtons();
+    void addFightEffect();
+
+    void initModePanel();
+    void initTeamSelBtn();
+    void showModeBoxes();
+    void onModeTapped(SectionType mode);
+
+    void onPreChapter();
+    void onNextChapter();
+    /// Moves the content out and, once `change` has run, in again with the chapter then held.
+    void turnPage(Callback change = {});
+    void moveIn();
+    void updateChapterSelLayer();
+    void sectionSelectedByIndex(int place);
+
+    void onClickFightBtn();
+    void startFight(int team);
+    bool whetherAllowFight();
+    void onStartSection();
+    void onStartSectionRes(const cs::CsTollgateRes& answer);
+
+    void guideCallFunc();
+    void guideSelSection(int place);
+    void fightOutJudge(int sectionId, int episodeBefore);
+
+    LevelManager& levels_;
+    Layout& layout_;
+    MessageBoxLayer& msgBox_;
+    DropPreview drops_;
+    std::vector<SectionPlace> places_;
+
+    SectionType mode_;
+    /// Both are forgotten off stage and while the mode changes.
+    std::optional<int> chapterId_;
+    std::optional<int> sectionId_;
+    std::optional<int> defaultPlace_;
+    int team_ = 1;
+
+    /// What the server was last asked to enter; the selection may have moved on when it answers.
+    std::optional<Sortie> requested_;
+    bool isLoading_ = false;
+};
+
+std::unique_ptr<SectionSelLayer> createNormalBattle(std::optional<int> chapterId, std::optional<int> place);
+std::unique_ptr<SectionSelLayer> createEliteBattle(std::optional<int> chapterId, std::optional<int> place);
+
+}  // namespace game
