@@ -5,6 +5,8 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Digest.h"
+#include "proto/shop.pb.h"
 #include "tools/devserver/ServerTest.h"
 
 namespace devserver {
@@ -61,6 +63,22 @@ TEST_F(DevserverWeb, GiftCodePaysOnce) {
     for (const char* code : {"PEACH2026", "", "A&uin=1"}) EXPECT_EQ(redeem(ticket.uin(), code).at("flg"), false);
     EXPECT_EQ(redeem(5, "TAOYUAN").at("flg"), false);
     EXPECT_EQ(zone->receive().keys(), "");
+}
+
+TEST_F(DevserverWeb, AnOrderIsDeliveredOnceAndOnlyForItsWholePrice) {
+    login();
+    EXPECT_NE(send<cs::ChargeOrderReq>("Type: 1 Value: 6 Rmb: 30").last<cs::ChargeOrderRsp>().succ(), 0);
+    EXPECT_NE(send<cs::ChargeOrderReq>("Type: 1 Value: 7 Rmb: 30").last<cs::ChargeOrderRsp>().succ(), 0);
+    const auto order = send<cs::ChargeOrderReq>("Type: 1 Value: 2 Rmb: 150").last<cs::ChargeOrderRsp>();
+    const auto pay = [&](const std::string& amount) {
+        const std::string extra = engine::encodeBase64(std::to_string(account().uin()) + ",1,1");
+        return fetch("/pay/notify", {{"order", order.transaction()}, {"amount", amount}, {"extra", extra}}).status;
+    };
+    EXPECT_EQ(pay("30"), 400);
+    EXPECT_EQ(account().base().rmb(), 10'000);
+    EXPECT_EQ(pay("150"), 200);
+    EXPECT_EQ(pay("150"), 400);
+    EXPECT_EQ(account().base().rmb(), 10'600);
 }
 
 TEST_F(DevserverWeb, OneCommentAndOneLikeEach) {
