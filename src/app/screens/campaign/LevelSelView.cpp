@@ -69,6 +69,7 @@ LevelSelView::LevelSelView(int chapterId, int sectionId, int teamIdx, bool isEli
       marker_(mapLayout_.get("map_qidian")),
       roads_(levelSelPanel(), teamIdx, [this](int tollgateId) { onGoReq(tollgateId); }) {
     initUI();
+    createTouchMapLayer();
     initMarker();
     addCommentButton();
     addBackKeyPadEvent();
@@ -89,10 +90,13 @@ void LevelSelView::initUI() {
     mainUiLayout_.get("bossImg").hide();
     mainUiLayout_.get("bossBlood").hide();
     mainUiLayout_.play("AniIn");
+    onButton(startFightBtn(), [this] { fightBtnResponse(); });
+    onButton(mainUiLayout_.get("retreatBtn"), [this] { retreat_onClick(); });
+}
 
-    std::vector<Node*> buttons = {&onButton(startFightBtn(), [this] { fightBtnResponse(); }),
-                                  &onButton(mainUiLayout_.get("retreatBtn"), [this] { retreat_onClick(); })};
-    addAt<MapCamera>(kTouchZ, mapLayout_.get("MapPic"), marker_, std::move(buttons), [this] { closeRoadPanel(); });
+void LevelSelView::createTouchMapLayer() {
+    const std::vector<Node*> buttons = {&startFightBtn(), &mainUiLayout_.get("retreatBtn")};
+    addAt<MapCamera>(kTouchZ, mapLayout_.get("MapPic"), marker_, buttons, [this] { closeRoadPanel(); });
 }
 
 void LevelSelView::initMarker() {

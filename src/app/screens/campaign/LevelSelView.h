@@ -38,6 +38,7 @@ protected:
 
 private:
     void initUI();
+    void createTouchMapLayer();
     void initMarker();
     void addCommentButton();
     void updateUIData();

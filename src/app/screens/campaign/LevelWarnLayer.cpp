@@ -5,6 +5,9 @@
 namespace game {
 namespace {
 
+const std::string kBossFolder = "Json/WarnLayer/boss/";
+const std::string kHoleFolder = "Json/WarnLayer/hole/";
+
 constexpr int kFrameZ = 1;
 constexpr int kBannerZ = 2;
 constexpr int kPieceZ = 1;
@@ -39,6 +42,19 @@ void slamIn(Node& frame, const std::string& picture, Vec2 place, double wait) {
         .runSequence({act::delay(wait), act::fadeIn(0), act::scaleTo(kSlamTime, 1)});
 }
 
+void bossAction(Node& frame) {
+    for (int k = 1; k <= std::ssize(kBossPieces); ++k) {
+        const double wait = k * kPieceStagger + (k > kBossFirstPhrase ? kPhrasePause : 0);
+        slamIn(frame, kBossFolder + formatText("text%d.png", k), kBossPieces[k - 1], wait);
+    }
+}
+
+void holeAction(Node& frame) {
+    for (int k = 1; k <= std::ssize(kHolePieces); ++k) {
+        slamIn(frame, kHoleFolder + formatText("text%d.png", k), kHolePieces[k - 1], k * kPieceStagger);
+    }
+}
+
 }  // namespace
 
 LevelWarnLayer::LevelWarnLayer(WarnType type) {
@@ -47,20 +63,11 @@ LevelWarnLayer::LevelWarnLayer(WarnType type) {
 }
 
 void LevelWarnLayer::showBossWarn() {
-    const std::string folder = "Json/WarnLayer/boss/";
-    Node& frame = raiseAlarm(folder + "red.png", folder + "frame.png", folder + "banner.png");
-    for (int k = 1; k <= std::ssize(kBossPieces); ++k) {
-        const double wait = k * kPieceStagger + (k > kBossFirstPhrase ? kPhrasePause : 0);
-        slamIn(frame, folder + formatText("text%d.png", k), kBossPieces[k - 1], wait);
-    }
+    bossAction(raiseAlarm(kBossFolder + "red.png", kBossFolder + "frame.png", kBossFolder + "banner.png"));
 }
 
 void LevelWarnLayer::showHoleWarn() {
-    const std::string folder = "Json/WarnLayer/hole/";
-    Node& frame = raiseAlarm(folder + "lanping.png", folder + "sanjiaoxing.png", folder + "bjingshi.png");
-    for (int k = 1; k <= std::ssize(kHolePieces); ++k) {
-        slamIn(frame, folder + formatText("text%d.png", k), kHolePieces[k - 1], k * kPieceStagger);
-    }
+    holeAction(raiseAlarm(kHoleFolder + "lanping.png", kHoleFolder + "sanjiaoxing.png", kHoleFolder + "bjingshi.png"));
 }
 
 Node& LevelWarnLayer::raiseAlarm(const std::string& mask, const std::string& frame, const std::string& banner) {

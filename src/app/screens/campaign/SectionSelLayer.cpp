@@ -105,14 +105,24 @@ void SectionSelLayer::onLeaveAction(const Action& swap) {
 }
 
 void SectionSelLayer::initModePanel() {
-    const bool isElite = mode_ == SectionType::ELITE;
-    const std::string_view arrow = isElite ? "Json/SectionSel/yjiantou.png" : "Json/SectionSel/jiantou.png";
-    image("bgPic").setTexture(isElite ? "Json/SectionSel/ybg.png" : "Json/SectionSel/bbg.png");
-    for (const char* name : {"preBtn", "nextBtn"}) get<Button>(name).setPictures(arrow, arrow).setPressZoom(true);
+    mode_ == SectionType::ELITE ? initElitePanel() : initNorPanel();
     initTeamSelBtn();
     get("TeamPanel").hide();
     showModeBoxes();
     if (!chapterId_) chapterId_ = defaultChapter(levels_, mode_);
+}
+
+void SectionSelLayer::initNorPanel() {
+    dressPanel("Json/SectionSel/bbg.png", "Json/SectionSel/jiantou.png");
+}
+
+void SectionSelLayer::initElitePanel() {
+    dressPanel("Json/SectionSel/ybg.png", "Json/SectionSel/yjiantou.png");
+}
+
+void SectionSelLayer::dressPanel(std::string_view background, std::string_view arrow) {
+    image("bgPic").setTexture(background);
+    for (const char* name : {"preBtn", "nextBtn"}) get<Button>(name).setPictures(arrow, arrow).setPressZoom(true);
 }
 
 void SectionSelLayer::initTeamSelBtn() {

@@ -32,6 +32,9 @@ private:
     void addFightEffect();
 
     void initModePanel();
+    void initNorPanel();
+    void initElitePanel();
+    void dressPanel(std::string_view background, std::string_view arrow);
     void initTeamSelBtn();
     void showModeBoxes();
     void onModeTapped(SectionType mode);

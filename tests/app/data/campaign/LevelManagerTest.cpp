@@ -1,8 +1,11 @@
 #include "app/data/campaign/LevelManager.h"
 
+#include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/RoadConditions.h"
+#include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/db/CampaignTables.h"
+#include "config/Message.h"
 #include "proto/campaign.pb.h"
 #include "support/net/LoggedInTest.h"
 
@@ -100,6 +103,46 @@ TEST_F(LevelManagerTest, EachOddConditionHoldsUpToTheTeamsValueAndItsEvenOneBeyo
     // This node's roads ask for one card and for three.
     EXPECT_EQ(LevelManager::getBranchSelNum(901101), 2);
     for (int road = 0; road <= 4; ++road) EXPECT_EQ(levels.isBranchRoadEnabled(road, 1, 901101), road == 1);
+}
+
+TEST_F(LevelManagerTest, TheListOpensOnTheLastChoiceUntilSomethingNewOpens) {
+    const auto opening = [this](SectionType mode) {
+        const int chapter = defaultChapter(levels, mode);
+        return db::sectionKey(chapter, defaultPlace(levels, mode, chapter));
+    };
+    EXPECT_EQ(opening(SectionType::NORMAL), 23);
+    levels.setSelSection(12, SectionType::NORMAL);
+    EXPECT_EQ(opening(SectionType::NORMAL), 12);
+    EXPECT_EQ(defaultPlace(levels, SectionType::NORMAL, 2), 3);
+    levels.setMaxSectionInfo(32, 1, 1, 0);
+    EXPECT_EQ(opening(SectionType::NORMAL), 32);
+    levels.setSelSection(32, SectionType::NORMAL);
+    EXPECT_EQ(defaultPlace(levels, SectionType::NORMAL, 1), 4);
+
+    passElite({5011, 5012});
+    EXPECT_EQ(opening(SectionType::ELITE), 5013);
+    levels.setSelSection(5013, SectionType::ELITE);
+    levels.setSelSection(5011, SectionType::ELITE);
+    EXPECT_EQ(opening(SectionType::ELITE), 5011);
+    passElite({5011, 5012, 5013, 5014});
+    EXPECT_EQ(opening(SectionType::ELITE), 5021);
+    levels.setSelSection(5021, SectionType::ELITE);
+    EXPECT_EQ(defaultPlace(levels, SectionType::ELITE, 501), 4);
+}
+
+TEST_F(LevelManagerTest, TheListMindsAFullBagFirstAndTheMapLast) {
+    CardManager& cards = player().getCardManager();
+    constexpr int kEmptyTeam = 4;
+    cards.setMaxGridNum(cards.getMaxSlot() + 1);
+    EXPECT_EQ(entryRefusal(cards, kEmptyTeam), std::nullopt);
+    EXPECT_EQ(marchRefusal(cards, 1), std::nullopt);
+
+    cards.setMaxGridNum(cards.getMaxSlot());
+    EXPECT_EQ(marchRefusal(cards, kEmptyTeam), MESSAGE_TIPS::ENTER_SECTION_WITHOUT_CARD);
+    EXPECT_EQ(marchRefusal(cards, 1), MESSAGE_TIPS::CARD_MORE_THAN_LIMIT);
+    cards.getTeamLeader(1)->setHp(0);
+    EXPECT_EQ(entryRefusal(cards, 1), MESSAGE_TIPS::CARD_MORE_THAN_LIMIT);
+    EXPECT_EQ(marchRefusal(cards, 1), MESSAGE_TIPS::TEAM_CARD_DEAD);
 }
 
 }  // namespace

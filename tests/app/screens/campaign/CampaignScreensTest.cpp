@@ -1,0 +1,132 @@
+#include "app/shell/Hub.h"
+#include "app/shell/Screen.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+class SectionList : public PlayTest {
+protected:
+    void SetUp() override { play("login veteran\ntap Button_Fight\ntap Button_Chapter\nwait 2"); }
+};
+
+TEST_F(SectionList, TheMapIsThatOfTheRequestWhateverWasChosenSince) {
+    play(R"(server ignore TOLLGATE_REQ
+            tap fightBtn
+            tap team_1
+            sent TOLLGATE_REQ EnterSection { SectionID: 34 }
+            push TOLLGATE_RES MsgType: 1 Enter { Succ: -1 }
+            push TOLLGATE_RES MsgType: 2
+            tap section_1
+            absent AtkPreLoadingLayer
+            tap EliteCheckBtn
+            push TOLLGATE_RES MsgType: 1
+            push TOLLGATE_RES MsgType: 1
+            wait 0.5
+            count AtkPreLoadingLayer 1
+            picture LevelSelView/sectionName title_34.png)");
+}
+
+TEST_F(SectionList, NothingActsWhileTheModeChanges) {
+    play(R"(tap fightBtn
+            tap EliteCheckBtn
+            tap team_1
+            tap 70 778
+            tap 570 778
+            absent "下一章尚未開啟"
+            picture title chapter_501.png
+            see section_1/Ring
+            unsent TOLLGATE_REQ)");
+}
+
+TEST_F(SectionList, AGivenPlaceIsSelectedOnlyOnce) {
+    play("tap CheckBox_Home\nsee Button_Fight");
+    runningHub()->showNorBattleLayer(2, 2);
+    play(R"(picture title chapter_2.png
+            see section_2/Ring
+            tap preBtn
+            picture title chapter_1.png
+            see section_4/Ring)");
+}
+
+class SectionMap : public PlayTest {
+protected:
+    void SetUp() override { play("login veteran\nserver ignore TOLLGATE_REQ"); }
+
+    void open(int sectionId) {
+        app().pushLevelSelScene(sectionId / 10, sectionId, 1, false);
+        play("see LevelSelView\nwait 1");
+    }
+    void moveTo(int node) {
+        play(fmt::format("push TOLLGATE_RES MsgType: 2 Go {{ Succ: -1 TollgateID: {} }}\nwait 0.1", node));
+    }
+};
+
+TEST_F(SectionMap, ATeamRefusedOnEnteringMarchesOnceItIsFit) {
+    play("server card 1 Hp: 0\nwait 0.1");
+    open(11);
+    play(R"(absent BarrageLayer
+            server card 1 Hp: 1
+            tap startBtn
+            sent TOLLGATE_REQ MsgType: 2
+            push TOLLGATE_RES MsgType: 2 Go { TollgateID: 901101 Spy: 0 }
+            see AttackView)");
+}
+
+TEST_F(SectionMap, NodesOfNoRowOrOfAnotherMapAreIgnored) {
+    open(11);
+    moveTo(5);
+    moveTo(901201);
+    play(R"(push TOLLGATE_RES MsgType: 2 Go { TollgateID: 901201 Spy: 0 }
+            wait 5
+            tap startBtn
+            sent TOLLGATE_REQ Go { CurrTollgateID: 901100 }
+            tap startBtn
+            wait 5
+            no-more TOLLGATE_REQ
+            tap startBtn
+            sent TOLLGATE_REQ Go { CurrTollgateID: 901100 })");
+}
+
+TEST_F(SectionMap, ARoadThatWasClosedLooksOpenAtTheNextFork) {
+    open(33);
+    moveTo(903302);
+    play("tap startBtn\nis TwoSelPanel/Sel_1 disabled");
+    const Color closed = widget("TwoSelPanel/Sel_1/Desc").color();
+    play("tap startBtn");
+    moveTo(903306);
+    play("tap startBtn\nis TwoSelPanel/Sel_1 enabled");
+    EXPECT_NE(widget("TwoSelPanel/Sel_1/Desc").color(), closed);
+    EXPECT_EQ(widget("TwoSelPanel/Sel_2/Desc").color(), closed);
+}
+
+TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
+    open(11);
+    Node& map = widget("MapPic");
+    const Vec2 rest = map.position();
+    const Vec2 far{600, 200};
+    director().touch(TouchPhase::Began, {40, 900});
+    director().touch(TouchPhase::Moved, far);
+    play("wait 0.1");
+    EXPECT_EQ(map.worldBox().left(), 0);
+    EXPECT_EQ(map.worldBox().top(), screenSize().height);
+    director().touch(TouchPhase::Ended, far);
+    play("wait 0.25");
+    EXPECT_NEAR(map.position().y, rest.y, 60);
+
+    play(R"(push TOLLGATE_RES MsgType: 2 Go { TollgateID: 901104 Spy: -1 }
+            wait 6
+            see 901104
+            see map_qidian
+            see MainScene)");
+}
+
+TEST_F(SectionMap, TheBackKeyLeavesTheTutorialForANewHub) {
+    const Weak<Node> oldHub = runningHub();
+    open(7011);
+    play("back\ntap Confirm\nsee Button_Fight");
+    EXPECT_FALSE(oldHub);
+}
+
+}  // namespace
+}  // namespace game
