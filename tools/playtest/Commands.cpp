@@ -11,6 +11,7 @@ void addMonkeyCommands(Commands&);
 void addOutputCommands(Commands&);
 void addServerCommands(Commands&);
 void addSessionCommands(Commands&);
+void addTutorialCommands(Commands&);
 void addUpdateCommands(Commands&);
 
 Commands::Commands() {
@@ -22,6 +23,7 @@ Commands::Commands() {
     addOutputCommands(*this);
     addServerCommands(*this);
     addSessionCommands(*this);
+    addTutorialCommands(*this);
     addUpdateCommands(*this);
 }
 
@@ -35,7 +37,13 @@ void Commands::run(Harness& harness, std::string_view line) const {
     if (arguments.empty() || Arguments(line).rest().starts_with('#')) return;
 
     std::string name(arguments.word());
-    if (!commands_.contains(name) && !arguments.empty()) name += fmt::format(" {}", arguments.word());
+    // A command of two words goes before the one that is its first word.
+    if (Arguments ahead = arguments; !ahead.empty()) {
+        if (std::string longer = fmt::format("{} {}", name, ahead.word()); commands_.contains(longer)) {
+            name = std::move(longer);
+            arguments = ahead;
+        }
+    }
     const auto command = commands_.find(name);
     if (command == commands_.end()) throw Failure("unknown command");
 

@@ -7,6 +7,8 @@
 #include "app/screens/cards/CardBookScene.h"
 #include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/forge/ForgeScene.h"
+#include "app/screens/guide/SelectBeginCardLayer.h"
+#include "app/screens/guide/StoryLayer.h"
 #include "app/screens/hub/ExecutionLayer.h"
 #include "app/screens/hub/MainLayer.h"
 #include "app/screens/hub/MainScene.h"
@@ -25,6 +27,8 @@ namespace game {
 ScreenRegistry makeScreenRegistry() {
     ScreenRegistry screens;
     screens.add<LoginScene>("LoginScene");
+    screens.add<SelectBeginCardLayer>("SelectBeginCardLayer");
+    screens.add<StoryLayer, int>("StoryLayer");
     screens.add<MainScene>("MainScene");
     screens.add<MainLayer>("MainLayer");
     screens.add<CardBookScene>("CardBookScene");

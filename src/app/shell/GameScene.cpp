@@ -23,7 +23,9 @@ void GameScene::showConfirmBox(std::string_view text, Callback onYes) {
 }
 
 Node* GameScene::toolBarTab(HubState tab) {
-    return tab == HubState::CLEAR ? nullptr : find(toolBarTabName(tab));
+    // A content layer may have widgets of the same names.
+    Node* toolBar = find(kToolBarName);
+    return toolBar && tab != HubState::CLEAR ? toolBar->find(toolBarTabName(tab)) : nullptr;
 }
 
 GameScene& runningScene() {

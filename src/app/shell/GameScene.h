@@ -14,6 +14,7 @@ class MessageBoxLayer;
 
 /// Marks the popups that hub layers put on the scene; a tab change or a layer swap removes them.
 inline constexpr int64_t TOOLBAR_POPUP_TAG = 100002;
+inline constexpr const char* kToolBarName = "ToolBar";
 
 /// The base of every scene and view. It keeps the toast and the yes/no box that the screens on it share.
 class GameScene : public Scene {

@@ -235,7 +235,13 @@ void SectionSelLayer::onStartSection() {
 }
 
 void SectionSelLayer::onStartSectionRes(const cs::CsTollgateRes& answer) {
-    if (answer.msgtype() != cs::SVR_TG_SECTION_ENTER || answer.enter().succ() != 0 || !requested_) return;
+    if (answer.msgtype() != cs::SVR_TG_SECTION_ENTER || !requested_) return;
+    const bool wasGuided = std::exchange(isGuidedStart_, false);
+    if (answer.enter().succ() != 0) {
+        // The tutorial holds the hub and has no step to show here.
+        if (wasGuided) app().enterMainLayer();
+        return;
+    }
     if (!std::exchange(isLoading_, true)) runningScene().addAt<AtkPreLoadingLayer>(kLoadingZ, *requested_);
 }
 
@@ -260,7 +266,10 @@ void SectionSelLayer::guideCallFunc() {
 void SectionSelLayer::guideSelSection(int place) {
     guideManager().guideByStep(
         kSelectSectionStep, {{&places_[place - 1].border(), ifAlive([this, place] { sectionSelectedByIndex(place); })},
-                             {&get("fightBtn"), ifAlive([this] { onStartSection(); })}});
+                             {&get("fightBtn"), ifAlive([this] {
+                                  isGuidedStart_ = true;
+                                  onStartSection();
+                              })}});
 }
 
 void SectionSelLayer::fightOutJudge(int sectionId, int episodeBefore) {

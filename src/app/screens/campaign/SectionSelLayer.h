@@ -73,6 +73,7 @@ private:
     /// What the server was last asked to enter; the selection may have moved on when it answers.
     std::optional<Sortie> requested_;
     bool isLoading_ = false;
+    bool isGuidedStart_ = false;
 };
 
 std::unique_ptr<SectionSelLayer> createNormalBattle(std::optional<int> chapterId, std::optional<int> place);

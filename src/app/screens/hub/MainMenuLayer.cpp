@@ -21,6 +21,7 @@ constexpr double kRedDotInterval = 1;
 }  // namespace
 
 MainMenuLayer::MainMenuLayer() {
+    setName(kToolBarName);
     add<Layout>("Json/MainFrame/MainMenuLayer.json");
 
     onToolBarUpdate();

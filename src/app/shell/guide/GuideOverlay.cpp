@@ -27,9 +27,9 @@ GuideOverlay::GuideOverlay(const GuideStep& step, const Node& widget, Callback o
     if (step.stencil == 0) {
         setClipWithNineSlice();
     } else if (step.stencil < kFirstHoleStencil) {
-        setRectClip(step);
+        setRectClip(step, widget.worldBox().center());
     } else {
-        setCustomClip(step);
+        setCustomClip(step, widget.worldBox().center());
     }
     setArrows(step.rotate, widget.worldPosition());
 
@@ -51,14 +51,14 @@ void GuideOverlay::setClipWithNineSlice() {
         .setSize(box_.size);
 }
 
-void GuideOverlay::setRectClip(const GuideStep& step) {
+void GuideOverlay::setRectClip(const GuideStep& step, Vec2 middle) {
     add<ColorLayer>(Color::black(kDarkness));
-    Node& picture = add<Sprite>(stencilPicture(step)).setPosition(box_.center());
+    Node& picture = add<Sprite>(stencilPicture(step)).setPosition(middle);
     if (step.scale) picture.setScale(screenSize().height / kStencilDesignHeight);
 }
 
-void GuideOverlay::setCustomClip(const GuideStep& step) {
-    setClipNode(stencilPicture(step));
+void GuideOverlay::setCustomClip(const GuideStep& step, Vec2 middle) {
+    setClipNode(stencilPicture(step)).setPosition(middle);
 }
 
 Sprite& GuideOverlay::setClipNode(std::string_view holePicture) {

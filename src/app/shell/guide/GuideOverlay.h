@@ -19,8 +19,8 @@ public:
 
 private:
     void setClipWithNineSlice();
-    void setRectClip(const GuideStep& step);
-    void setCustomClip(const GuideStep& step);
+    void setRectClip(const GuideStep& step, Vec2 middle);
+    void setCustomClip(const GuideStep& step, Vec2 middle);
     /// Darkens all but the picture, which it returns.
     Sprite& setClipNode(std::string_view holePicture);
     void setArrows(int rotate, Vec2 widgetAnchor);

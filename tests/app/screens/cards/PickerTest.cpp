@@ -40,7 +40,6 @@ protected:
     }
     /// Something for the tutorial to light in place of the owner's button.
     GuideEntry ownerButton() {
-        play("allow-missing GuideLayer/stencil");
         return {&widget("ExtraBuyButton"), [this] { ++ownerTaps; }};
     }
 

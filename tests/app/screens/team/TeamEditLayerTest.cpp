@@ -9,7 +9,7 @@ namespace {
 using LineupEditor = PlayTest;
 
 TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
-    play("allow-missing GuideLayer/stencil/6\nlogin veteran");
+    play("login veteran");
     CardManager& cards = mainPlayer().getCardManager();
     for (Wid wid = 3; wid <= 6; ++wid) cards.sendLeaveTeam(1, wid);
     harness.wait(1);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Subscription.h"
+
+namespace cs {
+class CsTollgateRes;
+}
+
+namespace game {
+
+/// Starts the tutorial's first fight: asks for its section, lends the player a full team and opens the map.
+class GuideFightLayer {
+public:
+    GuideFightLayer();
+
+private:
+    void onStartSection();
+    void onStartGuideLevelRes(const cs::CsTollgateRes& answer);
+
+    engine::Subscription answers_;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace cs {
+class NameRes;
+class SelectCampRes;
+}  // namespace cs
+
+namespace engine {
+class PageView;
+}
+
+namespace game {
+
+using namespace engine;
+
+class MessageBoxLayer;
+
+/// A new player's first screen: a name and one of three camps. An accepted camp starts the loading of the world.
+class SelectBeginCardLayer : public Layer {
+public:
+    SelectBeginCardLayer();
+
+private:
+    enum class Phase { Naming, ChoosingCamp, Loading };
+
+    void initUi();
+    void addPageButton(Node& button, int direction);
+    void pageCheckBoxSelected(int page);
+    void confirm();
+    void playerNameRes(const cs::NameRes& answer);
+    void cameSelRes(const cs::SelectCampRes& answer);
+
+    PageView& pages_;
+    MessageBoxLayer& msgBox_;
+    Phase phase_ = Phase::Naming;
+};
+
+}  // namespace game

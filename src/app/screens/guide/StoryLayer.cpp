@@ -1,0 +1,215 @@
+#include "app/screens/guide/StoryLayer.h"
+
+#include "app/data/db/StoryTables.h"
+#include "app/data/guide/StoryCast.h"
+#include "app/net/Net.h"
+#include "app/screens/guide/StoryGuides.h"
+#include "app/screens/guide/TitlePanel.h"
+#include "app/screens/hub/MainScene.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "proto/guide.pb.h"
+
+namespace game {
+namespace {
+
+enum class SpecialAction { NONE, ENTER_ATTACK, BLACKSCREEN, FADEIN_NEW, GET_TITLE, ENTER_MAIN };
+
+constexpr int kLastEpisode = 23;
+constexpr int kTitleEpisode = 3;
+constexpr int kStepAfterTitle = 7;
+
+constexpr int kRoleZ = 1;
+constexpr int kDialogZ = 2;
+constexpr int kMaskZ = 5;
+constexpr int kCoverZ = 10;
+
+constexpr float kRoleScale = 1.28f;
+constexpr float kRoleY = 350;
+constexpr float kRoleSlide = 520;
+constexpr double kRoleSlideTime = 0.3;
+constexpr double kFadeTime = 1;
+
+constexpr float kDialogY = 124;
+constexpr Vec2 kNamePlace{60, 175};
+constexpr float kNameSize = 30;
+constexpr float kNameWidth = 240;
+constexpr Vec2 kTextPlace{40, 80};
+constexpr Size kTextBox{560, 145};
+constexpr float kTextSize = 28;
+constexpr Size kNarrationBox{560, 150};
+constexpr float kNarrationSize = 30;
+constexpr Color kTextColor = Color::hex(0xf6ead0);
+
+std::string backgroundPicture(int number) {
+    return formatText("bg/heiye/%d.png", number);
+}
+
+}  // namespace
+
+StoryLayer::StoryLayer(int firstStep)
+    : curStep_(firstStep),
+      layerBg_(add<Sprite>()),
+      roles_(addAt<Node>(kRoleZ)),
+      dialogBg_(addAt<Sprite>(kDialogZ, "Json/Story/diban.png")),
+      roleName_(dialogBg_.add<Label>("", TTF_FILE::HEADING, kNameSize)),
+      dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)) {
+    whileAlive(net().addEvent(MSG_TYPE::NAME_CHG_RES, this, &StoryLayer::playerNameRes));
+    if (guideManager().episode == 0) {
+        nextEpisode();
+    } else if (guideManager().episode == kTitleEpisode && mainPlayer().getPlayerTitle() != 0) {
+        curStep_ = kStepAfterTitle;
+    }
+    initLayout();
+}
+
+void StoryLayer::initLayout() {
+    addMaskLayer();
+    layerBg_.setName("StoryBg").setPosition(screenCenter());
+    dialogBg_.setPosition({screenCenter().x, kDialogY}).hide();
+    roleName_.setMaxWidth(kNameWidth).setName("RoleName").setColor(kTextColor);
+    roleName_.setAnchor(anchor::kLeft).setPosition(kNamePlace);
+    dialog_.setBox(kTextBox).setAlignment(HAlign::Left).setName("Dialog").setColor(kTextColor);
+    dialog_.setAnchor(anchor::kLeft).setPosition(kTextPlace);
+}
+
+void StoryLayer::addMaskLayer() {
+    mask_ = &addAt<Layer>(kMaskZ).setName("StoryMask").onTap([this] {
+        if (deviceTime() != showStart_) storyPerform();
+    });
+}
+
+void StoryLayer::onEnter() {
+    // The first line waits for the stage, because a guide needs the scene that this layer is in.
+    if (!std::exchange(hasStarted_, true)) storyPerform();
+}
+
+void StoryLayer::storyPerform() {
+    showStart_ = deviceTime();
+    const int episode = guideManager().episode;
+    const db::StoryDef* line = db::storyDef.find(db::storyKey(episode, curStep_));
+    if (!line) {
+        if (episode == GuideProgress::kOff || episode > kLastEpisode) return close();
+        nextEpisode();
+        return storyPerform();
+    }
+
+    ++curStep_;
+    specialHandling(*line);
+    if (line->guide > 0) {
+        newManGuide(line->guide);
+    } else if (tempLabel_) {
+        tempLabel_->setText(line->dialog);
+    } else {
+        setLeftRole(line->left);
+        setRightRole(line->right);
+        setDialog(*line);
+        setLayerBg(line->bg);
+    }
+}
+
+void StoryLayer::nextEpisode() {
+    guideManager().archiveEpisode();
+    curStep_ = 1;
+}
+
+void StoryLayer::close() {
+    if (auto* hub = dynamic_cast<MainScene*>(scene())) hub->releaseGuideMask();
+    removeFromParent();
+}
+
+void StoryLayer::newManGuide(int guide) {
+    if (mask_) mask_->removeFromParent();
+    hide();
+    storyGuideByIdx(guide);
+}
+
+void StoryLayer::specialHandling(const db::StoryDef& line) {
+    switch (static_cast<SpecialAction>(line.other)) {
+        case SpecialAction::NONE: return;
+        case SpecialAction::ENTER_ATTACK:
+            // A further tap would move the story on before the fight has begun.
+            mask_->removeFromParent();
+            addAt<ColorLayer>(kCoverZ).swallowAllTouches();
+            firstFight_.emplace();
+            return;
+        case SpecialAction::BLACKSCREEN: return showBlackScreen();
+        case SpecialAction::FADEIN_NEW: return liftBlackScreen();
+        case SpecialAction::GET_TITLE: return initSelectTitle();
+        case SpecialAction::ENTER_MAIN: return fadeIntoHub(line.bg);
+    }
+}
+
+void StoryLayer::showBlackScreen() {
+    liftBlackScreen();
+    blackMask_ = &addAt<ColorLayer>(kCoverZ);
+    tempLabel_ = &blackMask_->add<Label>("", TTF_FILE::HEADING, kNarrationSize);
+    tempLabel_->setBox(kNarrationBox)
+        .setAlignment(HAlign::Center)
+        .setName("Narration")
+        .setColor(kTextColor)
+        .centerInParent();
+    blackMask_->setCascadeOpacity(true).setOpacity(0).runAction(act::fadeIn(kFadeTime));
+}
+
+void StoryLayer::liftBlackScreen() {
+    if (!blackMask_) return;
+    blackMask_->stopAllActions();
+    blackMask_->runSequence({act::fadeOut(kFadeTime), act::removeSelf()});
+    blackMask_ = nullptr;
+    tempLabel_ = nullptr;
+}
+
+void StoryLayer::fadeIntoHub(int background) {
+    add<Sprite>(backgroundPicture(background))
+        .setPosition(screenCenter())
+        .runSequence({act::fadeOut(kFadeTime), act::call([] { app().enterMainScene(); }), act::removeSelf()});
+}
+
+void StoryLayer::initSelectTitle() {
+    mask_->removeFromParent();
+    dialog_.setAlignment(HAlign::Left, VAlign::Top);
+    titlePanel_ = &addAt<TitlePanel>(kCoverZ);
+}
+
+void StoryLayer::playerNameRes(const cs::NameRes& answer) {
+    if (answer.succ() != cs::NAME_OK || !titlePanel_) return;
+    mainPlayer().setPlayerTitle(answer.title());
+    titlePanel_->removeFromParent();
+    dialog_.setAlignment(HAlign::Left);
+    addMaskLayer();
+    storyPerform();
+}
+
+void StoryLayer::setLeftRole(int code) {
+    const bool hasPortrait = code != StoryRole::kNobody && code != StoryRole::kPlayer;
+    if (std::exchange(preRoleId_, code) == code && hasPortrait) return;
+    roles_.removeAllChildren();
+    createRole(code, -screenCenter().x, kRoleSlide);
+}
+
+void StoryLayer::setRightRole(int code) {
+    if (Node* role = createRole(code, 3 * screenCenter().x, -kRoleSlide)) role->setFlipped(true);
+}
+
+Node* StoryLayer::createRole(int code, float fromX, float slide) {
+    const std::optional<int> icon = storyPortrait(mainPlayer(), code);
+    if (!icon) return nullptr;
+    Node& role = roles_.add<Sprite>(Common::getHugeIconPathById(*icon));
+    role.setName("Role").setScale(kRoleScale).setPosition({fromX, kRoleY});
+    role.runAction(act::moveBy(kRoleSlideTime, {slide, 0}));
+    return &role;
+}
+
+void StoryLayer::setDialog(const db::StoryDef& line) {
+    dialogBg_.show();
+    // Either may hold the player's own name.
+    roleName_.setForeignText(storySpeaker(mainPlayer(), line));
+    dialog_.setForeignText(storyDialog(mainPlayer(), line));
+}
+
+void StoryLayer::setLayerBg(int background) {
+    layerBg_.setTexture(background == 0 ? "" : backgroundPicture(background - 1));
+}
+
+}  // namespace game
