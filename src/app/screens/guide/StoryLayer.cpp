@@ -19,11 +19,14 @@ constexpr int kLastEpisode = 23;
 constexpr int kTitleEpisode = 3;
 constexpr int kStepAfterTitle = 7;
 
+constexpr int kVeilZ = -1;
 constexpr int kRoleZ = 1;
 constexpr int kDialogZ = 2;
 constexpr int kMaskZ = 5;
 constexpr int kCoverZ = 10;
 
+/// Sets the speakers off from the screen behind them.
+constexpr Color kVeil = Color::black(110);
 constexpr float kRoleScale = 1.28f;
 constexpr float kRoleY = 350;
 constexpr float kRoleSlide = 520;
@@ -64,6 +67,7 @@ StoryLayer::StoryLayer(int firstStep)
 }
 
 void StoryLayer::initLayout() {
+    addAt<ColorLayer>(kVeilZ, kVeil);
     addMaskLayer();
     layerBg_.setName("StoryBg").setPosition(screenCenter());
     dialogBg_.setPosition({screenCenter().x, kDialogY}).hide();

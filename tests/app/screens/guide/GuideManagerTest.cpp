@@ -1,0 +1,132 @@
+#include "app/shell/guide/GuideManager.h"
+
+#include "app/screens/guide/StoryGuides.h"
+#include "app/shell/Screen.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Guide : public PlayTest {
+protected:
+    Guide() { play("login veteran\nwait 1"); }
+
+    /// Notes the episode that its action sees.
+    GuideEntry entry(std::string_view target) {
+        return {&widget(target), [this] { episodesSeen.push_back(guideManager().episode); }};
+    }
+
+    void tell(int episode, int firstStep = 1) {
+        guideManager().episode = episode;
+        startStory(runningScene(), 500, firstStep);
+    }
+
+    std::vector<int> episodesSeen;
+};
+
+TEST_F(Guide, ABatchTakesOnlyTapsThatBeginAndEndOnTheLitWidget) {
+    guideManager().guideByStep(23, {entry("Button_Fight"), entry("Button_Book")});
+    play(
+        "absent GuideOverlay\nsee GuideOverlay\ntap Button_Spirit\ndrag Button_Fight -300 0\nwait 1\nabsent "
+        "ExecutionLayer");
+    EXPECT_THAT(episodesSeen, IsEmpty());
+
+    play("tap Button_Fight\ntap Button_Fight\ntap Button_Book\nwait 1\nabsent GuideOverlay\nabsent Panel_Attack");
+    EXPECT_THAT(episodesSeen, ElementsAre(24, 25));
+    play("tap Button_Spirit\nsee ExecutionLayer");
+}
+
+TEST_F(Guide, ACallDuringABatchShowsItsStepAgainOnce) {
+    guideManager().guideByStep(33, {entry("Button_Fight")});
+    guideManager().guideByStep(1, {entry("Button_Book")});
+    play("wait 2");
+    guideManager().guideByStep(1, {entry("Button_Book")});
+    play("wait 2\ncount GuideOverlay 1\ntap Button_Fight\nwait 2\nabsent GuideOverlay");
+    EXPECT_THAT(episodesSeen, ElementsAre(25));
+}
+
+TEST_F(Guide, ABatchEndsUnstoredWithItsScene) {
+    guideManager().guideByStep(33, {entry("Button_Fight")});
+    play("tap Button_Book\nsee CardBookScene\nwait 2\nabsent GuideOverlay");
+    guideManager().guideByStep(1, {entry("Button_Close")});
+    play("tap lit");
+    EXPECT_THAT(episodesSeen, ElementsAre(24));
+}
+
+TEST_F(Guide, AStencilMayFollowTheScreensHeight) {
+    guideManager().guideByStep(29, {entry("Button_Fight")});
+    EXPECT_NEAR(widget("GuideOverlay").children().at(1)->scaleX(), 0.845, 0.001);
+}
+
+TEST_F(Guide, TheTeamTabIsTheToolbarsEvenOnTheTeamScreen) {
+    play("tap CheckBox_Team\nsee TeamLayer\nwait 1");
+    EXPECT_EQ(toolBarEntry(HubState::TEAM).widget.get(), &widget("ToolBar/CheckBox_Team"));
+}
+
+TEST_F(Guide, AGuideForAnotherScreenLeadsHomeAndOneForHomeWaitsForIt) {
+    for (const int guide : {1, 4, 5, 9, 18}) {
+        play("tap ToolBar/CheckBox_Team\nsee TeamLayer\nwait 1");
+        storyGuideByIdx(guide);
+        play("see MainLayer\nwait 1\nabsent GuideOverlay");
+    }
+    play("tap ToolBar/CheckBox_Team\nsee TeamLayer\nwait 1");
+    app().enterMainLayer();
+    storyGuideByIdx(1);
+    play("tap lit\nsee RecruitCardScene");
+}
+
+TEST_F(Guide, ALineIgnoresTapsWithinItsSecond) {
+    tell(4);
+    play("wait 1\ntap StoryMask");
+    const std::string second = widget<Label>("Dialog").text();
+    play("tap StoryMask");
+    EXPECT_EQ(widget<Label>("Dialog").text(), second);
+    play("wait 1\ntap StoryMask\nabsent Dialog\nsee GuideOverlay");
+}
+
+TEST_F(Guide, EpisodeZeroStartsAtTheFirstLineAndAKnownTitleIsNotAskedAgain) {
+    tell(0, 4);
+    EXPECT_EQ(guideManager().episode, 1);
+    widget("Narration");
+    widget("StoryLayer").removeFromParent();
+
+    tell(3);
+    play("see \"主公……\"");
+}
+
+TEST_F(Guide, ARefusedTitleMayBeConfirmedAgain) {
+    mainPlayer().setPlayerTitle(0);
+    tell(3, 6);
+    play("server fail NAME_CHG_REQ\ntap Title_6\npicture Title_6 click_6.png\npicture Title_1 normal_1.png");
+    play("tap TitleConfirm\nwait 1\ntap TitleConfirm\ngone TitlePanel");
+    EXPECT_THAT(widget<Label>("Dialog").text(), testing::StartsWith(mainPlayer().getPlayerName()));
+}
+
+TEST_F(Guide, TheFirstFightHoldsTheStoryUntilTheServerAnswers) {
+    play("server ignore TOLLGATE_REQ");
+    tell(1, 6);
+    play("wait 2\ntap 320 480\npush TOLLGATE_RES MsgType: 7\nwait 2\nabsent LevelSelView");
+    EXPECT_EQ(guideManager().episode, 1);
+    play("push TOLLGATE_RES MsgType: 1 Enter { Succ: -1 }\nsee LevelSelView\nsee GuideOverlay");
+}
+
+TEST_F(Guide, AStoryThatRunsOutFreesTheHub) {
+    guideManager().episode = 22;
+    play("tap Button_Book\ntap Button_Close\nsee StoryLayer");
+    widget("StoryLayer").removeFromParent();
+    tell(23, 99);
+    EXPECT_EQ(guideManager().episode, 24);
+    play("absent StoryLayer\ntap Button_Spirit\nsee ExecutionLayer");
+}
+
+TEST_F(Guide, OnlyALongSwipeToTheLeftTurnsTheBook) {
+    guideManager().episode = 21;
+    play("tap Button_Book\nsee SwipeFinger\ndrag 300 500 -100 0\ndrag 300 500 200 0");
+    play("drag 500 500 -101 0\ndrag 500 500 -101 0\nwait 1\nabsent StoryLayer\ndrag 500 500 -101 0\nsee StoryLayer");
+}
+
+}  // namespace
+}  // namespace game
