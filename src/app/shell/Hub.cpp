@@ -48,6 +48,7 @@ void Hub::completeSwap() {
     }
     outLayer_ = layer.get();
     addChild(std::move(layer), outLayer_->getZOrder());
+    onLayerSwapped();
 }
 
 Hub* runningHub() {

@@ -39,6 +39,10 @@ public:
     /// Whether the old layer is still leaving.
     bool isSwapping() const { return pendingLayer_ != nullptr; }
 
+protected:
+    /// The new layer has been added.
+    virtual void onLayerSwapped() {}
+
 private:
     template <class... Args>
     void request(std::string_view name, Args... args);

@@ -31,6 +31,10 @@ TEST_F(Script, AFailureReportsItsLineAScreenshotAndTheTree) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(Script, TheMonkeyDeclinesTheExitQuestionAndPlaysOn) {
+    play("login veteran\nback\nwait 1\nsee ConfirmBoxLayer\nmonkey 1\nabsent ConfirmBoxLayer");
+}
+
 TEST_F(Script, MalformedLinesFail) {
     const std::pair<const char*, const char*> cases[] = {
         {"dance", "unknown command"},         {"server dance", "unknown command"},

@@ -40,8 +40,15 @@ bool asksToExit(const Node& node) {
     return std::ranges::any_of(node.children(), [](const Node* child) { return asksToExit(*child); });
 }
 
+/// On the hub the back key only asks again; on the login scene it is the way out when a layer covers the buttons.
+void declineToExit(Harness& harness) {
+    if (const Node* cancel = harness.find(Target("ConfirmBoxLayer/Cancel"))) harness.tap(aimPoint(*cancel));
+    if (asksToExit(harness.scene())) harness.back();
+}
+
 void act(Harness& harness, engine::Random& random) {
-    if (asksToExit(harness.scene()) || random.chance(kBackShare)) return harness.back();
+    if (asksToExit(harness.scene())) return declineToExit(harness);
+    if (random.chance(kBackShare)) return harness.back();
     const Vec2 point = pickPoint(harness, random);
     if (!random.chance(kDragShare)) return harness.tap(point);
     harness.drag(point, {random.real(-kLongestDrag, kLongestDrag), random.real(-kLongestDrag, kLongestDrag)},

@@ -23,7 +23,12 @@ constexpr int kFightEffectCount = 2;
 }  // namespace
 
 MainLayer::MainLayer()
-    : BaseLayer(HubState::MAIN, kHomeZ), layout_(addAt<Layout>(kLayoutZ, "Json/MainFrame/MainFrame.json")) {
+    : BaseLayer(HubState::MAIN, kHomeZ),
+      layout_(addAt<Layout>(kLayoutZ, "Json/MainFrame/MainFrame.json")),
+      recruitRed_(get("Button_Recruit/TipsIcon")),
+      spiritRed_(get("Button_Spirit/TipsIcon")),
+      signInRed_(get("Button_SignIn/TipsIcon")),
+      sevenDayRed_(get("Button_SevenDay/TipsIcon")) {
     addPortrait();
     addButtons();
 
@@ -102,10 +107,10 @@ void MainLayer::showAttackLayer() {
 
 void MainLayer::showRedDots() {
     const MainPlayer& player = mainPlayer();
-    get("Button_Recruit/TipsIcon").setVisible(player.isTimeToFreeRecruit());
-    get("Button_Spirit/TipsIcon").setVisible(player.isTimeToGetFreeTili());
-    get("Button_SignIn/TipsIcon").setVisible(player.isTimeToSignIn());
-    get("Button_SevenDay/TipsIcon").setVisible(player.getSevenDayGiftData().isGiftReady());
+    recruitRed_.setVisible(player.isTimeToFreeRecruit());
+    spiritRed_.setVisible(player.isTimeToGetFreeTili());
+    signInRed_.setVisible(player.isTimeToSignIn());
+    sevenDayRed_.setVisible(player.getSevenDayGiftData().isGiftReady());
 }
 
 bool MainLayer::isLayerExist(std::string_view name) {

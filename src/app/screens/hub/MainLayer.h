@@ -28,6 +28,10 @@ private:
     bool isLayerExist(std::string_view name);
 
     Layout& layout_;
+    Node& recruitRed_;
+    Node& spiritRed_;
+    Node& signInRed_;
+    Node& sevenDayRed_;
     std::string curlayerName_;
     bool hasPortrait_ = false;
     Ticket reaction_;

@@ -59,7 +59,8 @@ void MainMenuLayer::onTabTapped(HubState state) {
     }
     if (MainLayer* home = state == HubState::MAIN && runningHub() ? runningHub()->outLayer<MainLayer>() : nullptr) {
         home->attackPanel().hide();
-        onButtonSelected(HubState::MAIN);
+        tab(HubState::MANOR).box->show();
+        tab(HubState::MAIN).box->setSelected(true).setTouchEnabled(false);
         if (!runningHub()->isSwapping()) return;
     }
     onToolBarBtnSelected(state);
@@ -72,7 +73,13 @@ void MainMenuLayer::onAttackPanelOpened() {
     tab(HubState::MAIN).box->setSelected(false).setTouchEnabled(true);
 }
 
+void MainMenuLayer::followHubState() {
+    const HubState state = layerManager().getLayerState().value_or(HubState::CLEAR);
+    if (state != lit_) onButtonSelected(state);
+}
+
 void MainMenuLayer::onToolBarBtnSelected(HubState lit) {
+    lit_ = lit;
     for (const HubState state : kTabs) {
         Tab& entry = tab(state);
         entry.unlocking.cancel();

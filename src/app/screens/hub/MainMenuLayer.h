@@ -19,6 +19,8 @@ public:
 
     /// While the home screen's fight panel is open the Manor tab hides and the Home tab closes the panel.
     void onAttackPanelOpened();
+    /// A tapped tab lights ahead of its layer. This corrects it when another layer came instead and announced nothing.
+    void followHubState();
 
 protected:
     void onEnter() override;
@@ -37,6 +39,7 @@ private:
     void setTips();
 
     std::array<Tab, 7> btnGroup_;
+    HubState lit_ = HubState::CLEAR;
     TapThrottle tabThrottle_{1};
     Node* cureRed_ = nullptr;
     Node* taskRed_ = nullptr;

@@ -33,6 +33,10 @@ void MainScene::onExit() {
     releaseGuideMask();
 }
 
+void MainScene::onLayerSwapped() {
+    if (uiToolBar_) uiToolBar_->followHubState();
+}
+
 void MainScene::showMainLayer() {
     const bool alreadyHome = curlayerName() == "MainLayer";
     Hub::showMainLayer();

@@ -21,6 +21,7 @@ public:
 protected:
     void onEntered() override;
     void onExit() override;
+    void onLayerSwapped() override;
 
 private:
     void createUiToolBar();

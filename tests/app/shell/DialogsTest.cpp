@@ -1,0 +1,69 @@
+#include "app/data/login/MoneyType.h"
+#include "app/shell/Screen.h"
+#include "app/shell/dialogs/ConfirmBoxLayer.h"
+#include "app/shell/dialogs/ItemDetailLayer.h"
+#include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+class Dialogs : public PlayTest {
+protected:
+    static constexpr int kZ = 130;
+
+    void SetUp() override { play("login veteran"); }
+};
+
+TEST_F(Dialogs, ASecondToastRunsItsWholeTime) {
+    runningScene().showMessageBox("一");
+    play("wait 1");
+    runningScene().showMessageBox("二");
+    play("wait 0.15\nabsent ToastText\nwait 1.15");
+    EXPECT_TRUE(harness.find(playtest::Target("Toast/\"二\"")));
+    play("wait 0.2\nabsent ToastText");
+}
+
+TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {
+    std::string ran;
+    ConfirmBoxLayer& box = runningScene().confirmBox();
+    const auto ask = [&](char yes, char no) {
+        box.showConfirmMessageBox(
+            "好嗎？", [&ran, yes] { ran += yes; }, [&ran, no] { ran += no; });
+    };
+    ask('A', 'a');
+    ask('B', 'b');
+    runningScene().showConfirmBox("插隊", [&ran] { ran += 'X'; });
+    play("tap Confirm\ngone ConfirmBoxLayer");
+    ask('C', 'c');
+    EXPECT_EQ(box.get("MsgBox").scaleY(), 1) << "after a yes the box does not grow again";
+    play("tap Cancel");
+    ask('D', 'd');
+    EXPECT_EQ(box.get("MsgBox").scaleY(), 0);
+    box.hideConfirmBoxLayer();
+    play("wait 1");
+    EXPECT_EQ(ran, "Bc");
+}
+
+TEST_F(Dialogs, TheRewardStripShowsItsCountsForTwoSecondsAndGoes) {
+    const std::vector<MessageBoxGetItemLayer::Item> items{
+        {MoneyType::kGold, 20001}, {MoneyType::kCrystal, 502}, {MoneyType::kDiamond, 33}};
+    const Weak<Node> strip = &runningScene().addAt<MessageBoxGetItemLayer>(kZ, items);
+    play("wait 0.4\nabsent AwardBanner\nsee AwardBanner/\"20001\"\nsee AwardBanner/\"33\"\nwait 1.8");
+    EXPECT_TRUE(strip);
+    play("wait 0.3");
+    EXPECT_FALSE(strip);
+}
+
+TEST_F(Dialogs, TheItemTipNamesEachKindAndClosesOnATap) {
+    runningScene().addAt<ItemDetailLayer>(kZ, ItemDetailKind::MONEY, MoneyType::kDiamond, 300);
+    play("see ItemNameTTF \"鑽石\"\nsee ItemNumBM \"300\"\nsee ItemDescNode/Label\ntap 320 480\ngone ItemDetailLayer");
+    runningScene().addAt<ItemDetailLayer>(kZ, ItemDetailKind::CARD, 103);
+    play("see ItemNumBM \"1\"\ncount ItemNode/Sprite 2\nabsent ItemDescNode/Label\ntap Button_Fight");
+    play("gone ItemDetailLayer\nabsent Panel_Attack");
+    runningScene().addAt<ItemDetailLayer>(kZ, static_cast<ItemDetailKind>(4), 1);
+    play("see ItemNumBM\nabsent ItemNode/Sprite");
+}
+
+}  // namespace
+}  // namespace game
