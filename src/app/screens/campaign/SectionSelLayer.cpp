@@ -27,6 +27,7 @@ constexpr double kFightEffectInterval = 2;
 constexpr int kTeamCount = 4;
 constexpr int kTeamChoiceLevel = 10;
 
+constexpr int kGuidedChapter = 1;
 constexpr int kSelectSectionStep = 9;
 constexpr int kCureTabStep = 14;
 
@@ -264,6 +265,12 @@ void SectionSelLayer::guideCallFunc() {
 }
 
 void SectionSelLayer::guideSelSection(int place) {
+    if (chapterId_ != kGuidedChapter) {
+        // A player who ran ahead of the story would be shown a locked place. The turn's end calls the guide again.
+        mode_ = SectionType::NORMAL;
+        chapterId_ = kGuidedChapter;
+        return turnPage([this] { initModePanel(); });
+    }
     guideManager().guideByStep(
         kSelectSectionStep, {{&places_[place - 1].border(), ifAlive([this, place] { sectionSelectedByIndex(place); })},
                              {&get("fightBtn"), ifAlive([this] {
