@@ -20,6 +20,7 @@ constexpr ChooseLayoutLayer::Style kChooser{.z = 20, .disablesPickedButton = tru
 
 constexpr int kChasePanelZ = 5;
 constexpr Vec2 kChasePanelOffset{40, 0};
+constexpr std::string_view kChaseButtons[] = {"GiveUpBtn", "ContinueBtn"};
 constexpr int kChaseGuideStep = 99;
 constexpr int kLastEpisodeWithChaseGuide = 15;
 
@@ -92,13 +93,15 @@ void AttackView::offerChase() {
     chasePanel_->play("RoundNightShow", [this, &continueButton] {
         const int episode = guideManager().episode;
         if (episode < 0 || episode > kLastEpisodeWithChaseGuide) return;
+        // A press that began during the entrance still gets its release, which must not choose behind the guide.
+        for (const std::string_view name : kChaseButtons) chasePanel_->get(name).onTap([] {});
         guideManager().guideByStep(kChaseGuideStep, {{&continueButton, ifAlive([this] { startChase(); })}});
     });
 }
 
 void AttackView::closeChaseChoice() {
     chasePanel_->stop("RoundNightShow");
-    for (const char* name : {"GiveUpBtn", "ContinueBtn"}) chasePanel_->get(name).setTouchEnabled(false);
+    for (const std::string_view name : kChaseButtons) chasePanel_->get(name).setTouchEnabled(false);
 }
 
 void AttackView::giveUpChase() {

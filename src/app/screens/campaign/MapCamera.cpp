@@ -50,7 +50,8 @@ void MapCamera::onTouchMoved(const Touch& touch) {
 }
 
 void MapCamera::onTouchEnded() {
-    if (std::exchange(isTouchMoved_, false)) glideBy(curMapPos_ - map_.position());
+    isTouchMoved_ = false;
+    glideBy(curMapPos_ - map_.position());
 }
 
 void MapCamera::followMarker() {

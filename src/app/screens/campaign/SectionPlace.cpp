@@ -41,7 +41,6 @@ void SectionPlace::hide() {
 void SectionPlace::setSelected(bool selected) {
     if (!section_) return;
     ring_->setVisible(selected);
-    if (animation_) animation_->setVisible(selected);
     if (selected) {
         setOpen(true);
         ring_->play("xuanzhuan");

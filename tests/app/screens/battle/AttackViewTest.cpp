@@ -1,6 +1,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/screens/battle/BattleTest.h"
+#include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
 
 namespace game {
@@ -78,6 +79,18 @@ TEST_F(CampaignBattle, TheTutorialsFightSkipsTheChooserAndTheGrade) {
             sent TOLLGATE_REQ MsgType: 6)");
     guideManager().episode = -1;
     play("push TOLLGATE_RES MsgType: 7 Award { Succ: 0 Award { Star: 1 } }\nsent ROLE_DETAIL_INFO_REQ\nsee MainLayer");
+}
+
+TEST_F(CampaignBattle, APressFromBeforeTheChaseGuideChoosesNothing) {
+    enter();
+    fight();
+    play("see GiveUpBtn\nwait 0.2\nabsent GuideOverlay");
+    guideManager().episode = 2;
+    const Node& giveUp = *runningScene().find("GiveUpBtn");
+    director().touch(TouchPhase::Began, giveUp.worldPosition());
+    play("see GuideOverlay");
+    director().touch(TouchPhase::Ended, giveUp.worldPosition());
+    play("wait 1\ntap lit\nsent TOLLGATE_REQ MsgType: 4\nunsent TOLLGATE_REQ MsgType: 6");
 }
 
 TEST_F(CampaignBattle, ActsOnlyOnTheFirstAnswerToTheStepAwaited) {

@@ -1,3 +1,6 @@
+#include "app/data/db/CampaignTables.h"
+#include "app/screens/campaign/DropPreview.h"
+#include "app/screens/campaign/RoadPanel.h"
 #include "app/shell/Hub.h"
 #include "app/shell/Screen.h"
 #include "support/play/PlayTest.h"
@@ -49,6 +52,12 @@ TEST_F(SectionList, AGivenPlaceIsSelectedOnlyOnce) {
             see section_4/Ring)");
 }
 
+TEST_F(SectionList, ASectionWithoutADropRowShowsNoSlot) {
+    play("allow-missing cardDrop\nsee drop/card_7");
+    DropPreview(widget("drop")).setDropCardInfo(99999);
+    play("wait 1\nabsent drop/card_1\nabsent drop/card_7");
+}
+
 class SectionMap : public PlayTest {
 protected:
     void SetUp() override { play("login veteran\nserver ignore TOLLGATE_REQ"); }
@@ -98,6 +107,15 @@ TEST_F(SectionMap, ARoadThatWasClosedLooksOpenAtTheNextFork) {
     play("tap startBtn\nis TwoSelPanel/Sel_1 enabled");
     EXPECT_NE(widget("TwoSelPanel/Sel_1/Desc").color(), closed);
     EXPECT_EQ(widget("TwoSelPanel/Sel_2/Desc").color(), closed);
+}
+
+TEST_F(SectionMap, AChoiceWithoutATitledRoadHasNoButton) {
+    open(23);
+    db::TollgateDef fork = *db::tollgateDef.find(902301);
+    fork.title[2].clear();
+    RoadPanel roads(runningScene().get("Panel_SelLevel"), 1, [](int) {});
+    EXPECT_TRUE(roads.open(fork));
+    play("see ThreeSelPanel/Sel_2\nabsent ThreeSelPanel/Sel_3");
 }
 
 TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
