@@ -12,6 +12,7 @@ void installComments(Registry& on);
 void installEquipment(Registry& on);
 void installExplore(Registry& on);
 void installForge(Registry& on);
+void installFund(Registry& on);
 void installGiftCodes(Registry& on);
 void installGifts(Registry& on);
 void installGuide(Registry& on);
@@ -37,6 +38,7 @@ void installFeatures(Registry& registry) {
     installEquipment(registry);
     installExplore(registry);
     installForge(registry);
+    installFund(registry);
     installGiftCodes(registry);
     installGifts(registry);
     installGuide(registry);

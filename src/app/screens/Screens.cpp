@@ -15,6 +15,7 @@
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
 #include "app/screens/manor/ManorScene.h"
+#include "app/screens/rewards/GiftScene.h"
 #include "app/screens/shop/ActivityScene.h"
 #include "app/screens/shop/CardScoreLayer.h"
 #include "app/screens/shop/MallLayer.h"
@@ -43,6 +44,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<MallLayer>("MallLayer");
     screens.add<MonthCardLayer>("MonthCardLayer");
     screens.add<CardScoreLayer>("CardScoreLayer");
+    screens.add<GiftScene, GiftTab>("GiftScene");
     screens.add<ActivityScene>("ActivityScene");
     screens.add<ManorScene>("ManorScene");
     screens.add<AttackView, int, int, int, int, bool>("AttackView");

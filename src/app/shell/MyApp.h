@@ -23,7 +23,7 @@ class SdkManager;
 class Session;
 class SessionPresenter;
 
-enum class GiftTab { FirstCharge, BossKills, LevelUp, RecruitCount };
+enum class GiftTab { FIRST_CHARGE, BOSS, LVUP, OH /* the recruit-count gifts */ };
 
 /// The application: navigation, and the owner of the client-wide objects.
 class MyApp : public Current<MyApp> {

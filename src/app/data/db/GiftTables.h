@@ -39,6 +39,9 @@ struct FundWorldRewardDef : Row {
     Rewards<2> rewards = triples<2>("kind", "id", "num");
 };
 
+/// The gift for the first charge, from `commDictDef`.
+Rewards<5> firstChargeRewards();
+
 extern const Table<LevelupRewardDef> levelupRewardDef;
 extern const Table<BossKillRewardDef> bossKillRewardDef;
 extern const Table<CardAwardTimeRewardRow> CardAwardTimeRewardDef;

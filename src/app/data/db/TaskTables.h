@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/data/db/Table.h"
 
 namespace db {
@@ -72,6 +74,9 @@ struct TaskDef : Row {
     int weeknum = number("weeknum");
     int minlvl = number("minlvl");
     int maxlvl = number("maxlvl");
+
+    /// The reward columns that are not 0, in the order above.
+    std::vector<Reward> rewards() const;
 };
 
 /// A task of the seven-day activity.
@@ -109,6 +114,10 @@ struct SigninDef : Row {
 
     /// True for the days that a month lacks.
     bool empty() const { return itemType == 0 && armid == 0 && cardid == 0; }
+    /// A card wins over an arm, and an arm over money.
+    Reward reward() const;
+    /// `itemNum`, doubled for a player of the row's VIP level.
+    int countFor(int vipLevel) const { return vip != 0 && vipLevel >= vip ? 2 * itemNum : itemNum; }
 };
 
 extern const Table<TaskDef> taskDef;

@@ -10,6 +10,7 @@
 #include "app/data/forge/ForgeMgr.h"
 #include "app/data/login/ServerClock.h"
 #include "app/data/login/SessionDelegate.h"
+#include "app/data/rewards/FundMgr.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
 #include "app/data/rewards/MissionManager.h"
@@ -54,6 +55,7 @@ struct MainPlayer::Managers {
     GiftDataManager giftDataManager{net, player};
     ShopData shopData{net, chargeOrders};
     SevenDayData sevenDayData{net, clock};
+    FundMgr fundMgr{net};
 };
 
 MainPlayer::MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock,
@@ -88,6 +90,7 @@ MonthCardData& MainPlayer::getMonthCardData() const { return managers().monthCar
 GiftDataManager& MainPlayer::getGiftDataManager() const { return managers().giftDataManager; }
 ShopData& MainPlayer::getShopData() const { return managers().shopData; }
 SevenDayData& MainPlayer::getSevenDayGiftData() const { return managers().sevenDayData; }
+FundMgr& MainPlayer::getFundMgr() const { return managers().fundMgr; }
 ChargeOrders& MainPlayer::getChargeOrders() const { return managers().chargeOrders; }
 // clang-format on
 

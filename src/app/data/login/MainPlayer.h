@@ -17,6 +17,7 @@ class CardManager;
 class ChargeOrders;
 class CommentManager;
 class ForgeMgr;
+class FundMgr;
 class GiftDataManager;
 class LevelManager;
 class LvGiftData;
@@ -65,6 +66,7 @@ public:
     GiftDataManager& getGiftDataManager() const;
     ShopData& getShopData() const;
     SevenDayData& getSevenDayGiftData() const;
+    FundMgr& getFundMgr() const;
     /// Where real-money orders are placed.
     ChargeOrders& getChargeOrders() const;
 

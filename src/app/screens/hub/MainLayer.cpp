@@ -77,8 +77,8 @@ void MainLayer::onPortraitTapped() {
 void MainLayer::addButtons() {
     onButton(get("Button_Book"), [] { app().enterCardBookScene(); });
     onButton(get("Button_Spirit"), [] { app().enterExecutionLayer(); });
-    onButton(get("Button_FirstPay"), [] { app().enterGiftScene(GiftTab::FirstCharge); });
-    onButton(get("Button_Gift"), [] { app().enterGiftScene(GiftTab::LevelUp); });
+    onButton(get("Button_FirstPay"), [] { app().enterGiftScene(GiftTab::FIRST_CHARGE); });
+    onButton(get("Button_Gift"), [] { app().enterGiftScene(GiftTab::LVUP); });
     onButton(get("Button_Fight"), [this] { showAttackLayer(); });
     onButton(get("Button_Chapter"), [] { app().enterNorBattleLayer(); });
     onButton(get("Button_Arena"), [] { app().enterPvpLayer(); });

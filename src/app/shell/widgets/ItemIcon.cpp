@@ -4,15 +4,13 @@
 #include "app/data/db/EconomyTables.h"
 #include "app/data/db/EquipmentTables.h"
 #include "app/shell/Common.h"
+#include "config/Message.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
-
-constexpr float kIconScale = 0.8f;
-constexpr float kArmScale = 0.245f;
 
 template <class Row>
 std::string nameOf(const Row* row) {
@@ -21,16 +19,18 @@ std::string nameOf(const Row* row) {
 
 }  // namespace
 
-std::unique_ptr<Node> makeItemIcon(db::RewardKind kind, int id) {
+std::unique_ptr<Node> makeItemIcon(db::RewardKind kind, int id, IconScales scales) {
     auto icon = std::make_unique<Node>();
     if (kind == db::RewardKind::MONEY) {
-        icon->add<Sprite>(Common::getMoneyIconByType(id)).setScale(kIconScale);
+        icon->add<Sprite>(Common::getMoneyIconByType(id)).setScale(scales.tile);
+    } else if (kind == db::RewardKind::TILI) {
+        icon->add<Sprite>("Json/MainFrame/button_spirit_normal.png");
     } else if (const auto* arm = kind == db::RewardKind::ARM ? db::armDef.require(id) : nullptr) {
-        icon->add<Sprite>(Common::getArmIconById(arm->icon)).setScale(kArmScale);
-        icon->add<Sprite>(Common::getQualityFrame(arm->quality)).setScale(kArmScale);
+        icon->add<Sprite>(Common::getArmIconById(arm->icon)).setScale(scales.arm);
+        icon->add<Sprite>(Common::getQualityFrame(arm->quality)).setScale(scales.arm);
     } else if (const auto* card = kind == db::RewardKind::CARD ? db::cardDef.require(id) : nullptr) {
-        icon->add<Sprite>(Common::getSmallIconPathById(card->icon)).setScale(kIconScale);
-        icon->add<Sprite>(Common::getSmallIconBorderByQuality(card->quality)).setScale(kIconScale);
+        icon->add<Sprite>(Common::getSmallIconPathById(card->icon)).setScale(scales.tile);
+        icon->add<Sprite>(Common::getSmallIconBorderByQuality(card->quality)).setScale(scales.tile);
     } else {
         return nullptr;
     }
@@ -42,6 +42,7 @@ std::string itemName(db::RewardKind kind, int id) {
         case db::RewardKind::MONEY: return nameOf(db::moneyDesc.require(id));
         case db::RewardKind::ARM: return nameOf(db::armDef.require(id));
         case db::RewardKind::CARD: return nameOf(db::cardDef.require(id));
+        case db::RewardKind::TILI: return std::string(MESSAGE_MONEYTYPE.TILI);
         default: return {};
     }
 }

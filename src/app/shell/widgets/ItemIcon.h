@@ -8,9 +8,14 @@
 
 namespace game {
 
-/// The icon of money, an arm or a card, the last two in their quality frame, centred on its own origin.
+struct IconScales {
+    float tile = 0.8f;  ///< of money and cards
+    float arm = 0.245f;
+};
+
+/// The icon of money, action points, an arm or a card, the last two in their quality frame, centred on its own origin.
 /// Null for another kind or an unknown id.
-std::unique_ptr<engine::Node> makeItemIcon(db::RewardKind kind, int id);
+std::unique_ptr<engine::Node> makeItemIcon(db::RewardKind kind, int id, IconScales scales = {});
 /// Empty for another kind or an unknown id.
 std::string itemName(db::RewardKind kind, int id);
 

@@ -19,10 +19,10 @@ void TabGroup::select(int tab) {
 }
 
 void TabGroup::onTapped(int tab) {
-    app().playSound(SOUNDS_FX::NORMALBTN);
+    if (!isSilent_) app().playSound(SOUNDS_FX::NORMALBTN);
     const bool changed = tab != current_;
     select(tab);
-    if (changed) onSelect_(tab);
+    if (changed || reselects_) onSelect_(tab);
 }
 
 }  // namespace game

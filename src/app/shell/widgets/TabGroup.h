@@ -18,6 +18,11 @@ public:
     TabGroup(const TabGroup&) = delete;
     TabGroup& operator=(const TabGroup&) = delete;
 
+    /// Taps play no sound.
+    void silence() { isSilent_ = true; }
+    /// A tap on the current tab calls the handler too.
+    void allowReselecting() { reselects_ = true; }
+
     /// Selects a tab without calling the handler.
     void select(int tab);
     int current() const { return current_; }
@@ -29,6 +34,8 @@ private:
     std::vector<CheckBox*> tabs_;
     std::function<void(int)> onSelect_;
     int current_ = 0;
+    bool isSilent_ = false;
+    bool reselects_ = false;
 };
 
 }  // namespace game

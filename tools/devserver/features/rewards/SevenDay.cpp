@@ -1,6 +1,7 @@
 #include "app/data/db/CampaignTables.h"
 #include "app/data/db/TaskTables.h"
 #include "devserver/Registry.h"
+#include "devserver/features/rewards/Claims.h"
 #include "devserver/state/rewards.pb.h"
 #include "proto/rewards.pb.h"
 #include "proto/shop.pb.h"
@@ -16,6 +17,7 @@ constexpr int kTopQuality = 6;
 constexpr int kFineArmStar = 4;
 constexpr int kTopArmStar = 5;
 constexpr int kCardsOfTenDraw = 10;
+constexpr int kLastDay = 9;
 
 /// An hour early, because the client counts the first hour as day 0.
 int64_t startTime(Player& player) {
@@ -70,7 +72,7 @@ int64_t valueOf(Player& player, const db::RegTaskDef& task) {
 
 cs::RegTaskInfo infoOf(Player& player, const db::RegTaskDef& task) {
     const int64_t value = valueOf(player, task);
-    const bool reached = task.type == PVP_RANK ? value <= task.needNum : value >= task.needNum;
+    const bool reached = task.type == PVP_RANK ? value > 0 && value <= task.needNum : value >= task.needNum;
     cs::RegTaskInfo info;
     info.set_id(task.id);
     info.set_value(static_cast<int>(value));
@@ -89,10 +91,37 @@ void sendActivity(Player& player, const cs::RegTaskReq&, cs::RegTaskRsp& answer)
     *answer.mutable_bought() = player.state<state::SevenDay>().bought();
 }
 
+void refuseWhenOver(Player& player) {
+    if (currentDay(player) > kLastDay) refuse("活動已經結束");
+}
+
+void claimTask(Player& player, const cs::RegTaskReq& request, cs::RegTaskRsp& answer) {
+    refuseWhenOver(player);
+    const auto& task = rowOrRefuse(db::regTaskDef, request.taskid());
+    claimOnce(*player.state<state::SevenDay>().mutable_claimed(), task.id,
+              infoOf(player, task).state() == cs::RegTaskInfo::FINISHED);
+    player.grant(task.rewards);
+    sendActivity(player, request, answer);
+}
+
+void buyOffer(Player& player, const cs::RegTaskReq& request, cs::RegTaskRsp& answer) {
+    refuseWhenOver(player);
+    const auto& offer = rowOrRefuse(db::regTaskShopDef, request.shopid());
+    auto& activity = player.state<state::SevenDay>();
+    if (offer.day > currentDay(player)) refuse("這件商品尚未開賣");
+    if (contains(activity.bought(), offer.id)) refuse(kAlreadyBoughtTip);
+    player.pay(kDiamond, offer.diamond);
+    player.grant(offer.reward());
+    activity.add_bought(offer.id);
+    sendActivity(player, request, answer);
+}
+
 }  // namespace
 
 void installSevenDay(Registry& on) {
     on.operation(cs::REG_TASK_QUERY, sendActivity);
+    on.operation(cs::REG_TASK_REWARD, claimTask);
+    on.operation(cs::REG_TASK_SHOP, buyOffer);
 }
 
 }  // namespace devserver

@@ -1,0 +1,53 @@
+#include "app/screens/rewards/FirstChargeLayer.h"
+
+#include "app/data/db/GiftTables.h"
+#include "app/screens/rewards/RewardWidgets.h"
+#include "app/shell/Screen.h"
+#include "app/shell/dialogs/MessageBoxLayer.h"
+#include "proto/rewards.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kToastZ = 1;
+constexpr float kArmScale = 0.2f;
+
+}  // namespace
+
+FirstChargeLayer::FirstChargeLayer()
+    : gifts_(mainPlayer().getGiftDataManager()), toast_(addAt<MessageBoxLayer>(kToastZ)) {
+    Node& list = add<Layout>("Json/GiftLayer/FirstChargeGiftLayer.json").get("ListView");
+    int number = 0;
+    for (const db::Reward& reward : db::firstChargeRewards()) {
+        Node& item = list.get(formatText("Item_%d", ++number));
+        showGiftIcon(item, reward, kArmScale);
+        item.label("Num").setText(formatText("X%d", reward.num)).setVisible(reward.num != 1);
+    }
+    updateButtonState();
+}
+
+void FirstChargeLayer::onEnter() {
+    whileEntered(
+        gifts_.addEventListener(EVENT_CODE::GIFT_INFO, [this](const GiftInfoChange& change) { onGiftRes(change); }));
+}
+
+void FirstChargeLayer::updateButtonState() {
+    auto& button = get<Button>("ChargeBtn");
+    switch (gifts_.getFirstChargeState()) {
+        case FirstChargeState::CLOSE: onButton(button, [] { app().enterMallLayer(); }); break;
+        case FirstChargeState::ACCEPTABLE:
+            button.setPictures("Json/GiftLayer/firstCharge/bt_lingqu_normal.png",
+                               "Json/GiftLayer/firstCharge/bt_lingqu_click.png",
+                               "Json/GiftLayer/firstCharge/bt_claimed.png");
+            onButton(button, [this] { gifts_.reqGiftReward(cs::ACTIVITY_TYPE_REWARD, cs::ACTIVITY_FIRST_CHARGE); });
+            break;
+        default: button.setEnabled(false);
+    }
+}
+
+void FirstChargeLayer::onGiftRes(const GiftInfoChange& change) {
+    updateButtonState();
+    if (change.operaType == cs::ACTIVITY_TYPE_REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
+}
+
+}  // namespace game

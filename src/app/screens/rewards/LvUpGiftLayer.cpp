@@ -1,0 +1,54 @@
+#include "app/screens/rewards/LvUpGiftLayer.h"
+
+#include "app/data/rewards/GiftDataManager.h"
+#include "app/data/rewards/LvGiftData.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "proto/rewards.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kGuideEpisode = 15;
+constexpr int kGuideStep = 23;
+constexpr int kGuideGift = 1;
+
+}  // namespace
+
+LvUpGiftLayer::LvUpGiftLayer()
+    : GiftListLayer(
+          {.layout = "Json/GiftLayer/LvUpGift.json", .rowLayout = "Json/GiftLayer/LvUpGiftItem.json", .armScale = 0.2f},
+          giftsOf(LvGiftData::getLvUpGiftDef(), &db::LevelupRewardDef::level)),
+      data_(mainPlayer().getLvUpGiftData()) {}
+
+void LvUpGiftLayer::onEnter() {
+    whileEntered(data_.addEventListener(LvGiftData::LVGIFTDATA,
+                                        [this](const cs::LevelupRewardRsp& answer) { onLvGiftRes(answer); }));
+}
+
+void LvUpGiftLayer::onEntered() {
+    if (guideManager().episode != kGuideEpisode) return;
+    const GuideEntry firstGift{&list().get("GetBtn"), ifAlive([this] { claim(kGuideGift); })};
+    guideManager().guideByStep(kGuideStep, {firstGift, toolBarEntry()});
+}
+
+ClaimState LvUpGiftLayer::stateOf(const Gift& gift) const {
+    return claimStateOf(mainPlayer().getLv() >= gift.goal, data_.isGiftAlreadyAccept(gift.id));
+}
+
+void LvUpGiftLayer::drawGoal(Node& row, const Gift& gift) {
+    drawProgress(row, gift, mainPlayer().getLv());
+}
+
+void LvUpGiftLayer::claim(int giftId) {
+    data_.reqAcceptGift(giftId);
+}
+
+void LvUpGiftLayer::onLvGiftRes(const cs::LevelupRewardRsp& answer) {
+    updateGiftBarInfo();
+    if (answer.msgtype() == cs::LevelupRewardReq::ACCEPT) confirmClaim();
+    // The scene's red dots follow the gift centre's events alone.
+    mainPlayer().getGiftDataManager().dispatchEvent(EVENT_CODE::GIFT_INFO, {});
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/net/wire/Declarations.h"
+#include "app/screens/rewards/GiftListLayer.h"
+
+namespace game {
+
+class LvGiftData;
+
+/// The gifts for reaching player levels.
+class LvUpGiftLayer : public GiftListLayer {
+public:
+    LvUpGiftLayer();
+
+protected:
+    void onEnter() override;
+    void onEntered() override;
+
+private:
+    ClaimState stateOf(const Gift& gift) const override;
+    void drawGoal(Node& row, const Gift& gift) override;
+    void claim(int giftId) override;
+    void onLvGiftRes(const cs::LevelupRewardRsp& answer);
+
+    LvGiftData& data_;
+};
+
+}  // namespace game
