@@ -1,5 +1,3 @@
-#include <openssl/evp.h>
-
 #include <nlohmann/json.hpp>
 #include <ranges>
 
@@ -7,6 +5,7 @@
 #include "devserver/World.h"
 #include "devserver/state/comments.pb.h"
 #include "engine/base/Text.h"
+#include "engine/io/Digest.h"
 
 namespace devserver {
 
@@ -58,14 +57,8 @@ void append(state::Comments& comments, Subject subject, int64_t author, const st
     comment.set_message(clipped(message, kMaxMessageCharacters));
 }
 
-std::string base64(const std::string& bytes) {
-    std::vector<unsigned char> text((bytes.size() + 2) / 3 * 4 + 1);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    return {text.begin(), text.begin() + EVP_EncodeBlock(text.data(), data, static_cast<int>(bytes.size()))};
-}
-
 WebReply reply(Code code, const json& info = "") {
-    return {base64(json{{"code", code}, {"info", info}}.dump()), "text/plain"};
+    return {engine::encodeBase64(json{{"code", code}, {"info", info}}.dump()), "text/plain"};
 }
 
 /// Newest first.

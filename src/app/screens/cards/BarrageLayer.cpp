@@ -19,11 +19,17 @@ uint64_t seedFor(int64_t position) {
     return parseInteger(digits.substr(0, kSeedDigits)).value_or(0);
 }
 
+bool isDark(Color color) {
+    return 0.3 * color.r + 0.59 * color.g + 0.11 * color.b < 110;
+}
+
 void launch(Label& bullet, Random random) {
     const Size screen = screenSize();
     const auto channel = [&] { return static_cast<uint8_t>(random.between(1, 255)); };
     bullet.setPosition({screen.width, random.between(kLowestTop, static_cast<int>(screen.height) - kTopMargin)});
-    bullet.setFontSize(random.between(30, 55)).setColor({channel(), channel(), channel()});
+    bullet.setFontSize(random.between(30, 55));
+    const Color ink{channel(), channel(), channel()};
+    bullet.setOutline(isDark(ink) ? Color::white() : Color::black(), 1.5f).setColor(ink);
 
     const int wait = random.between(1, 10);
     const int flight = random.between(8, 15);
@@ -51,7 +57,7 @@ void BarrageLayer::playBarrage(const CommentReply& reply) {
 }
 
 Label& BarrageLayer::createBarrage(std::string_view text) {
-    Label& bullet = add<Label>("", kFont, 20).setForeignText(text).setOutline(Color::black(), 1);
+    Label& bullet = add<Label>("", kFont, 20).setForeignText(text);
     bullet.setName("Barrage").setAnchor({0, 1});
     return bullet;
 }

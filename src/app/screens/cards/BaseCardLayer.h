@@ -11,6 +11,9 @@ namespace game {
 
 using namespace engine;
 
+/// The arm slots that a card shows, open or locked.
+inline constexpr int kCardArmSlots = 4;
+
 /// Shows that many twinkling stars and hides the other star widgets. A count outside 1 to 5 changes nothing.
 void initCardStar(Node& cardTemplate, int star, int starWidgets);
 /// Each call moves "HpFont" down a little, so call it once on a fresh template.

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int kArmSlots = 4;
 constexpr int kArmAttrLines = 6;
 constexpr int kStuntButtons = 5;
 constexpr int kBreaches = 3;
@@ -73,7 +72,7 @@ void CardDetailLayer::setAttr() {
 void CardDetailLayer::setEquip() {
     const int openSlots = cardInfo_->getArmOpenSlotNum();
     const auto& arms = cardInfo_->getArm();
-    for (int n = 1; n <= kArmSlots; ++n) {
+    for (int n = 1; n <= kCardArmSlots; ++n) {
         Node& slot = get(formatText("equip_%d", n)).setVisible(n <= openSlots);
         get(formatText("hint_%d", n)).setVisible(n == openSlots + 1);
         const auto worn = arms.find(n);

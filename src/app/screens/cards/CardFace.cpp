@@ -4,11 +4,6 @@
 #include "app/shell/Screen.h"
 
 namespace game {
-namespace {
-
-constexpr int kArmSlots = 4;
-
-}  // namespace
 
 CardFace::CardFace(CardPtr card, Look look, bool isLeader)
     : Layout("Json/GameBaseLayer/CardTemplate.json"), cardInfo_(std::move(card)) {
@@ -40,7 +35,7 @@ void CardFace::showArms() {
     get("CardEquipBg").show().label("Label_RoleName").setText(cardInfo_->getName());
 
     const auto& arms = cardInfo_->getArm();
-    for (int n = 1; n <= kArmSlots; ++n) {
+    for (int n = 1; n <= kCardArmSlots; ++n) {
         Node& slot = get(formatText("ArmSlot%d", n));
         const bool isOpen = n <= cardInfo_->getArmOpenSlotNum();
         slot.get("Lock").setVisible(!isOpen);

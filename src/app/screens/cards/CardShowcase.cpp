@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/data/cards/MonsterCard.h"
 #include "app/screens/cards/BarrageLayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CommentLayer.h"
@@ -20,7 +21,6 @@ constexpr double kPageScrollDelay = 0.01;
 /// Hidden pages turn first and show afterwards.
 constexpr double kPageShowDelay = 0.3;
 constexpr int kFirstFigure = 6;
-constexpr int kStarWidgets = 5;
 
 constexpr double kRadarScale = 1.2;
 constexpr Color kRadarFill{242, 207, 26, 204};
@@ -73,7 +73,7 @@ void CardShowcase::showKind(const db::CardDef& kind) {
     image("name").setTexture(CardPictures::title(kind.groupid));
     image("GradePic").setTexture(CardPictures::gradeBadge(kind.grade));
     image("CareerPic").setTexture(CardPictures::careerBadge(kind.career));
-    initCardStar(layout_, kind.star, kStarWidgets);
+    initCardStar(layout_, kind.star, MonsterCard::getMaxStar());
 
     label("Label_1").setText(MESSAGE_HEROTYPE[kind.grade]);
     label("Label_3").setText(kind.phy);

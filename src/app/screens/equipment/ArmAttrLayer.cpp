@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/data/db/EquipmentTables.h"
+#include "app/data/equipment/Arm.h"
 #include "app/shell/Screen.h"
 #include "engine/scene/Layer.h"
 
@@ -15,16 +15,13 @@ constexpr float kBottomMargin = 14;
 }  // namespace
 
 ArmAttrLayer::ArmAttrLayer(int armId) {
-    const db::ArmDef* arm = db::armDef.find(armId);
-    if (!arm) return;
-    setEquipName(arm->name);
+    const db::ArmDef* definition = db::armDef.find(armId);
+    if (!definition) return;
+    setEquipName(definition->name);
 
     int lines = 0;
-    int attrtype = 0;
-    for (const int value : arm->bonuses()) {
-        ++attrtype;
-        if (value == 0) continue;
-        setEquipAttr(++lines, formatText("photo/armAttr/attr%d.png", attrtype), ARM_ATTR[attrtype], value);
+    for (const ArmAttr& bonus : Arm(*definition, 0).getTotalAttrInfo()) {
+        setEquipAttr(++lines, formatText("photo/armAttr/attr%d.png", bonus.attrtype), bonus.name, bonus.value);
     }
     fitLines(lines);
 }

@@ -1,7 +1,5 @@
 #include "app/screens/equipment/ArmEditLayer.h"
 
-#include "app/data/cards/CardManager.h"
-#include "app/data/equipment/ArmManager.h"
 #include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/team/TeamPages.h"
@@ -25,14 +23,6 @@ std::unique_ptr<Node> makeTile(const CardPtr& card, bool isLeader) {
 
 ArmEditLayer::ArmEditLayer() : pages_(add<TeamPages>(TeamPages::Setup{.makeFace = makeTile})) {
     label("Hint").setText("點選武將，為她穿戴裝備");
-}
-
-void ArmEditLayer::onEnter() {
-    pages_.updateAllPages();
-    whileEntered(
-        mainPlayer().getArmManager().addEventListener(EVENT_CODE::CHGARM, [this](Wid) { pages_.updateAllPages(); }));
-    whileEntered(mainPlayer().getCardManager().addEventListener(
-        EVENT_CODE::UPDATETEAM, [this](const TeamChange& change) { pages_.updateTeamPage(change.teamIndex); }));
 }
 
 void ArmEditLayer::playCardMoveInAction() {

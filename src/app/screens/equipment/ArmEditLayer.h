@@ -16,9 +16,6 @@ public:
 
     void playCardMoveInAction();
 
-protected:
-    void onEnter() override;
-
 private:
     TeamPages& pages_;
 };

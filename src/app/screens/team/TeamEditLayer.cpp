@@ -1,8 +1,6 @@
 #include "app/screens/team/TeamEditLayer.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/equipment/ArmManager.h"
-#include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/screens/team/TeamPages.h"
@@ -30,18 +28,11 @@ TeamEditLayer::TeamEditLayer()
     pages_.hideSlots();
 }
 
-void TeamEditLayer::onEnter() {
-    whileEntered(cards().addEventListener(
-        EVENT_CODE::UPDATETEAM, [this](const TeamChange& change) { pages_.updateTeamPage(change.teamIndex); }));
-    // An arm changes the attributes that a face shows.
-    whileEntered(
-        mainPlayer().getArmManager().addEventListener(EVENT_CODE::CHGARM, [this](Wid) { pages_.updateAllPages(); }));
-}
-
 std::unique_ptr<Node> TeamEditLayer::makeFace(const CardPtr& card, bool isLeader) {
     auto face = std::make_unique<CardFace>(card, CardFace::Look::Attributes, isLeader);
     attachGesture(face->getTouchLayer(), {.onTap = [this, card] { showCardSelLayer(card->getWid()); },
-                                          .onHold = [card] { CardDetailLayer::open(card); },
+                                          .detailOnHold = card,
+                                          .holdMayStray = true,
                                           .mask = &face->getBlackMask(),
                                           .lockFor = kLockTime});
     return face;

@@ -14,9 +14,6 @@ public:
     /// The slots are hidden until this brings them in.
     void playCardMoveInAction();
 
-protected:
-    void onEnter() override;
-
 private:
     std::unique_ptr<Node> makeFace(const CardPtr& card, bool isLeader);
     /// Opens the picker for the slot of that card, or with 0 for an empty slot.

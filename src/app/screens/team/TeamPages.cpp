@@ -1,6 +1,7 @@
 #include "app/screens/team/TeamPages.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/equipment/ArmManager.h"
 #include "app/shell/Screen.h"
 
 namespace game {
@@ -45,7 +46,20 @@ TeamPages::TeamPages(Setup setup)
         }
     }
     pageView_.onPageTurn([this](int index) { checkBoxSelected(index + 1); });
+}
+
+void TeamPages::onEnter() {
     updateAllPages();
+    whileEntered(mainPlayer().getCardManager().addEventListener(
+        EVENT_CODE::UPDATETEAM, [this](const TeamChange& change) { onTeamUpdate(change.teamIndex); }));
+    // An arm changes a card's attributes as well as her slots.
+    whileEntered(mainPlayer().getArmManager().addEventListener(EVENT_CODE::CHGARM, [this](Wid) { updateAllPages(); }));
+}
+
+void TeamPages::onTeamUpdate(int team) {
+    if (team > kTeams) return;
+    updateTeamPage(team);
+    updateTeamData();
 }
 
 Node& TeamPages::slotAt(int team, int slot) {
@@ -60,10 +74,10 @@ void TeamPages::checkBoxSelected(int page) {
 
 void TeamPages::updateAllPages() {
     for (int team = 1; team <= kTeams; ++team) updateTeamPage(team);
+    updateTeamData();
 }
 
 void TeamPages::updateTeamPage(int team) {
-    if (team < 1 || team > kTeams) return;
     const CardList members = mainPlayer().getCardManager().getTeamByIndex(team);
     for (int n = 1; n <= kSlots; ++n) {
         Slot& slot = slots_[indexOf(team, n)];
@@ -77,7 +91,6 @@ void TeamPages::updateTeamPage(int team) {
         slot.face = &slot.picture->addChild(setup_.makeFace(card, n == 1), kFaceZ);
         slot.face->setTag(card->getWid()).setPosition(kFacePlace);
     }
-    updateTeamData();
 }
 
 void TeamPages::updateTeamData() {

@@ -13,7 +13,8 @@
 namespace game {
 
 /// The four campaign teams, a page of six slots each, with a tab for every page and the totals of the team shown.
-/// Teams, pages and slots count from 1.
+/// They are drawn whenever they come on stage, and follow the teams and arms while there. Teams, pages and slots
+/// count from 1.
 class TeamPages : public Layout {
 public:
     static constexpr int kTeams = 4;
@@ -31,14 +32,14 @@ public:
     explicit TeamPages(Setup setup);
 
     int curTeamIndex() const { return pageView_.currentPage() + 1; }
-    /// Draws a team, and the totals of the one shown. A number without a team page is ignored.
-    void updateTeamPage(int team);
-    void updateAllPages();
     Node& addButton(int team, int slot) { return slotAt(team, slot).get("Button_AddCard"); }
 
     void hideSlots();
     /// Slides the slots in from the right, and calls back when the first page is in place.
     void playCardMoveInAction(const Callback& onArrived = {});
+
+protected:
+    void onEnter() override;
 
 private:
     struct Slot {
@@ -49,6 +50,10 @@ private:
 
     Node& slotAt(int team, int slot);
     void checkBoxSelected(int page);
+    void onTeamUpdate(int team);
+    void updateAllPages();
+    void updateTeamPage(int team);
+    /// The totals of the team shown.
     void updateTeamData();
 
     Setup setup_;

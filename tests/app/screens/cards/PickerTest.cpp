@@ -101,6 +101,13 @@ TEST_F(Picker, ADragPicksNothingExceptFromTheLeaveButton) {
     EXPECT_THAT(results, ElementsAre(Pair(1, 0)));
 }
 
+TEST_F(Picker, AHoldThatSlidesOntoTheNextCardOpensOneDetail) {
+    open<CardSelLayer>(0, record(), 2);
+    harness.drag(harness.aimAt(playtest::Target("Card_36")), {100, 0}, 8);
+    play("count CardDetailLayer 1");
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(Picker, AFilterListsByLevelAndASortDropsIt) {
     open<CardSelLayer>(0, record(), 2);
     play("tap ShowTypeBtn\ntap Type4\nsee RoleTypeLabel \"凶級\"\nsee LeaveBtn");

@@ -1,4 +1,5 @@
 #include "app/data/cards/CardManager.h"
+#include "app/data/equipment/ArmManager.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
 #include "support/play/PlayTest.h"
@@ -7,6 +8,22 @@ namespace game {
 namespace {
 
 using LineupEditor = PlayTest;
+
+TEST_F(LineupEditor, AHoldMayStrayOffTheEdgeOfTheCard) {
+    play("login veteran\nopen TeamLayer\nwait 2");
+    const Vec2 bottomEdge = widget("Image_Slot2/TouchArea").toWorld({49, 1});
+    harness.drag(bottomEdge, {0, -40}, 3);
+    play("count CardDetailLayer 1\nabsent CardSelLayer");
+}
+
+TEST_F(LineupEditor, CatchesUpWithAnArmThatWasPutOnWhileAViewCoveredIt) {
+    play("login veteran\nopen TeamLayer\nsee Image_Slot1/Label_Wuli \"140\"");
+    app().pushArmSelView([](Wid) {});
+    play("see ArmSelView");
+    ArmManager& bag = mainPlayer().getArmManager();
+    bag.sendPutOn(bag.getArmList().front().getWid(), 492, 1, 0);
+    play("wait 1\ntap ArmSelView/BackBtn\nsee Image_Slot1/Label_Wuli \"184\"");
+}
 
 TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
     play("login veteran");

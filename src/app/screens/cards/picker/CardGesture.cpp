@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/screens/cards/CardDetailLayer.h"
 #include "engine/base/Runtime.h"
 #include "engine/ui/ScrollView.h"
 
@@ -21,25 +22,27 @@ public:
     Recognizer(Node& area, CardGesture gesture) : area_(area), gesture_(std::move(gesture)) {}
 
     TouchClaim onTouchBegan(const Touch& touch) {
-        const bool isOnCard = area_.hitTest(touch.position);
-        if (!(gesture_.list ? gesture_.list->hitTest(touch.position) : isOnCard)) return TouchClaim::Decline;
-        showMask(isOnCard);
+        beganOnCard_ = area_.hitTest(touch.position);
+        if (!(gesture_.list ? isCardTouchEnabledInTableView(touch) : beganOnCard_)) return TouchClaim::Decline;
+        showMask(beganOnCard_);
         touchBegan_ = deviceTime();
         isExecute_ = false;
         return TouchClaim::Watch;
     }
 
     void onTouchMoved(const Touch& touch) {
-        if (isExecute_ || !isHeld() || !pointRectJudge(touch) || !area_.hitTest(touch.position)) return;
-        isExecute_ = true;
-        gesture_.onHold();
+        if (!isExecute_ && isHeld() && pointRectJudge(touch)) showDetailLayer(touch);
     }
 
     void onTouchEnded(const Touch& touch) {
         showMask(false);
         if (isExecute_ || (gesture_.list ? gesture_.list->wasDragged() : !pointRectJudge(touch))) return;
         if (gesture_.lockFor > 0) area_.lockTouchFor(gesture_.lockFor);
-        if (area_.hitTest(touch.position)) (isHeld() ? gesture_.onHold : gesture_.onTap)();
+        if (isHeld()) {
+            showDetailLayer(touch);
+        } else if (area_.hitTest(touch.position)) {
+            gesture_.onTap();
+        }
     }
 
     void showMask(bool shown) const {
@@ -47,11 +50,20 @@ public:
     }
 
 private:
-    bool isHeld() const { return gesture_.onHold && deviceTime() - touchBegan_ >= kHoldSeconds; }
+    bool isCardTouchEnabledInTableView(const Touch& touch) const { return gesture_.list->hitTest(touch.position); }
+    bool isHeld() const { return gesture_.detailOnHold && deviceTime() - touchBegan_ >= kHoldSeconds; }
+
+    // Every card of a list follows the touch, and only the one on which it began may answer a hold.
+    void showDetailLayer(const Touch& touch) {
+        if (!beganOnCard_ || !(gesture_.holdMayStray || area_.hitTest(touch.position))) return;
+        isExecute_ = true;
+        CardDetailLayer::open(gesture_.detailOnHold);
+    }
 
     Node& area_;
     CardGesture gesture_;
     int64_t touchBegan_ = 0;
+    bool beganOnCard_ = false;
     bool isExecute_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/cards/PlayerCard.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,8 +14,10 @@ using namespace engine;
 /// What a tap and a hold on a card do. A hold counts once the device's clock has moved on by two whole seconds.
 struct CardGesture {
     Callback onTap;
-    /// Without one, a hold is a slow tap.
-    Callback onHold;
+    /// The card whose detail a hold opens. Without one, a hold is a slow tap.
+    CardPtr detailOnHold;
+    /// Whether a hold still counts once the finger has slipped off the card, within the 45 points.
+    bool holdMayStray = false;
     /// Shown while a finger that landed on the card is down.
     Node* mask = nullptr;
     /// With a list, a touch counts when it began in the list and did not drag it. Without, when it began on the card

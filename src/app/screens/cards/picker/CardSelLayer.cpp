@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/data/cards/CardManager.h"
-#include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/shell/Screen.h"
@@ -216,7 +215,7 @@ void CardSelLayer::setCardTouchFunc(CardLayer& tile) {
     const CardPtr& card = tile.cardInfo();
     if (isCardAlreadyOnTeam(*card)) return;
     attachGesture(tile.getTouchLayer(), {.onTap = [this, card] { cardSelResponse(card->getWid()); },
-                                         .onHold = [card] { CardDetailLayer::open(card); },
+                                         .detailOnHold = card,
                                          .mask = &tile.getBlackMask(),
                                          .list = tableView_});
 }

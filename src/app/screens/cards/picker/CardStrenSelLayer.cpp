@@ -1,7 +1,6 @@
 #include "app/screens/cards/picker/CardStrenSelLayer.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
@@ -72,9 +71,7 @@ void CardStrenSelLayer::setCardTouchFunc(CardLayer& tile) {
 }
 
 void CardStrenSelLayer::attachPick(Node& area, const CardPtr& card, Node* mask) {
-    attachGesture(area, {.onTap = [this, card] { pick(card->getWid()); },
-                         .onHold = [card] { CardDetailLayer::open(card); },
-                         .mask = mask});
+    attachGesture(area, {.onTap = [this, card] { pick(card->getWid()); }, .detailOnHold = card, .mask = mask});
 }
 
 void CardStrenSelLayer::pick(Wid wid) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/shell/Screen.h"
@@ -64,8 +63,8 @@ void CardStuffSelLayer::showOrder(CardLayer& tile) const {
 
 void CardStuffSelLayer::setCardTouchFunc(CardLayer& tile) {
     const CardPtr& card = tile.cardInfo();
-    attachGesture(tile.getTouchLayer(), {.onTap = [this, card] { stuffSelResponse(card->getWid()); },
-                                         .onHold = [card] { CardDetailLayer::open(card); }});
+    attachGesture(tile.getTouchLayer(),
+                  {.onTap = [this, card] { stuffSelResponse(card->getWid()); }, .detailOnHold = card});
 }
 
 bool CardStuffSelLayer::isCardSel(Wid wid) const {
