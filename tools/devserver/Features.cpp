@@ -5,6 +5,7 @@ namespace devserver {
 // Each is defined in the file of its name under features/, whose only export it is.
 void installActivityPage(Registry& on);
 void installArena(Registry& on);
+void installArenaTeams(Registry& on);
 void installCampaign(Registry& on);
 void installCards(Registry& on);
 void installCharge(Registry& on);
@@ -15,6 +16,7 @@ void installForge(Registry& on);
 void installFund(Registry& on);
 void installGiftCodes(Registry& on);
 void installGifts(Registry& on);
+void installGloryStore(Registry& on);
 void installGuide(Registry& on);
 void installHub(Registry& on);
 void installManor(Registry& on);
@@ -31,6 +33,7 @@ void installTeam(Registry& on);
 void installFeatures(Registry& registry) {
     installActivityPage(registry);
     installArena(registry);
+    installArenaTeams(registry);
     installCampaign(registry);
     installCards(registry);
     installCharge(registry);
@@ -41,6 +44,7 @@ void installFeatures(Registry& registry) {
     installFund(registry);
     installGiftCodes(registry);
     installGifts(registry);
+    installGloryStore(registry);
     installGuide(registry);
     installHub(registry);
     installManor(registry);
