@@ -26,6 +26,8 @@ MainScene::MainScene() : backKey_(kBackKeySeconds) {
 void MainScene::onEntered() {
     createUiToolBar();
     app().playMusic(SOUNDS_FX::BACKGROUP);
+    // Another scene's toolbar can lead a new player to any layer, but only home and the section list go on from there.
+    if (guideMask_ && !storyStarted_ && curlayerName() != "NormalBattle") showMainLayer();
 }
 
 void MainScene::onExit() {
