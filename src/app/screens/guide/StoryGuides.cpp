@@ -73,7 +73,7 @@ void storyGuideByIdx(int guide) {
         case 6:
         case 10: return startBatch(14, {toolBarEntry(HubState::CURE)});
         case 9: return startBatch(18, {startButton(), roadButton("Sel_1", kTaughtRoad)});
-        case 11: return startBatch(22, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LevelUp); })});
+        case 11: return startBatch(22, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
         case 12:
         case 13: return startBatch(26, {toolBarEntry(HubState::STREN)});
         case 16:
