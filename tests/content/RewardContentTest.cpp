@@ -53,7 +53,7 @@ TEST_F(RewardContent, EveryTabOfTheSevenDaysHasTasks) {
     std::set<std::pair<int, int>> pages;
     for (const auto& task : db::regTaskDef) {
         pages.emplace(task.giftType, task.day);
-        if (task.type == db::RegTaskCondition::LEVEL) db::sectionDef.require(task.needNum);
+        if (task.type == db::RegTaskKind::LEVEL) db::sectionDef.require(task.needNum);
     }
     EXPECT_EQ(pages.size(), 3u * 7u);
 }

@@ -15,7 +15,11 @@
 #include "app/screens/hub/TouchEffectLayer.h"
 #include "app/screens/login/LoginScene.h"
 #include "app/screens/manor/ManorScene.h"
+#include "app/screens/rewards/FundLayer.h"
 #include "app/screens/rewards/GiftScene.h"
+#include "app/screens/rewards/SevenDayActivityLayer.h"
+#include "app/screens/rewards/SignInLayer.h"
+#include "app/screens/rewards/TaskLayer.h"
 #include "app/screens/shop/ActivityScene.h"
 #include "app/screens/shop/CardScoreLayer.h"
 #include "app/screens/shop/MallLayer.h"
@@ -45,6 +49,10 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<MonthCardLayer>("MonthCardLayer");
     screens.add<CardScoreLayer>("CardScoreLayer");
     screens.add<GiftScene, GiftTab>("GiftScene");
+    screens.add<TaskLayer>("TaskLayer");
+    screens.add<SignInLayer>("SignInLayer");
+    screens.add<SevenDayActivityLayer>("SevenDayActivityLayer");
+    screens.add<FundLayer>("FundLayer");
     screens.add<ActivityScene>("ActivityScene");
     screens.add<ManorScene>("ManorScene");
     screens.add<AttackView, int, int, int, int, bool>("AttackView");

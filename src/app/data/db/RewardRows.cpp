@@ -27,7 +27,7 @@ Rewards<5> firstChargeRewards() {
     return rewards;
 }
 
-std::vector<Reward> TaskDef::rewards() const {
+std::vector<Reward> TaskDef::getTaskAward() const {
     using enum RewardKind;
     std::vector<Reward> all;
     const auto add = [&all](int column, const Reward& reward) {

@@ -34,7 +34,7 @@ enum class TaskCondition {
 };
 
 /// What a task of the seven-day activity counts.
-enum class RegTaskCondition {
+enum class RegTaskKind {
     FREE = 1,
     PLAYERLV = 2,
     TEAMLV = 3,
@@ -76,7 +76,7 @@ struct TaskDef : Row {
     int maxlvl = number("maxlvl");
 
     /// The reward columns that are not 0, in the order above.
-    std::vector<Reward> rewards() const;
+    std::vector<Reward> getTaskAward() const;
 };
 
 /// A task of the seven-day activity.
@@ -84,7 +84,7 @@ struct RegTaskDef : Row {
     int id = number("id");
     int giftType = number("giftType");  ///< tab 1-3
     int day = number("day");
-    RegTaskCondition type = RegTaskCondition{number("type")};
+    RegTaskKind type = RegTaskKind{number("type")};
     int needNum = number("needNum");  ///< the target; a section id on tab 2
     std::string desc = text("desc");
     Rewards<2> rewards = triples<2>("rewardType", "rewardId", "rewardNum");

@@ -15,6 +15,13 @@ constexpr int kEndDay = 10;
 
 }  // namespace
 
+SevenDayTimeLeft sevenDayTimeLeft(int64_t passed) {
+    const double minutes = static_cast<double>(passed) / 60;
+    const double hours = minutes / 60;
+    return {kEndDay - static_cast<int>(std::ceil(hours / 24)), static_cast<int>(24 - std::fmod(hours, 24)),
+            static_cast<int>(60 - std::fmod(minutes, 60))};
+}
+
 SevenDayData::SevenDayData(Net& net, const ServerClock& clock)
     : net_(net), clock_(clock), answers_(net.addEvent(MSG_TYPE::REG_TASK_RSP, this, &SevenDayData::onResponse)) {
     giftsInfoReq();

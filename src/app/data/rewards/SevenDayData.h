@@ -27,6 +27,15 @@ struct SevenDayChange {
     int operaType;  ///< the `cs::RegTaskOp` of the last request, since an answer names none
 };
 
+struct SevenDayTimeLeft {
+    int days;
+    int hours;
+    int minutes;
+};
+
+/// What the countdown shows so many seconds after the start. On a full hour the minutes read 60.
+SevenDayTimeLeft sevenDayTimeLeft(int64_t passed);
+
 namespace EVENT_CODE {
 inline constexpr Event<SevenDayChange> SEVENDAY{"sevenDayUpdate"};
 }  // namespace EVENT_CODE

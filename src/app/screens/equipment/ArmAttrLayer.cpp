@@ -12,6 +12,15 @@ namespace {
 constexpr int kCatcherZ = 20;
 constexpr float kBottomMargin = 14;
 
+/// The lowest line on which the node can be seen: the screen's edge, or that of a list around it.
+float floorOf(const Node& node) {
+    float floor = 0;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->isClipping()) floor = std::max(floor, above->toWorld({}).y);
+    }
+    return floor;
+}
+
 }  // namespace
 
 ArmAttrLayer::ArmAttrLayer(int armId) {
@@ -44,7 +53,7 @@ void ArmAttrLayer::onExit() {
 void ArmAttrLayer::keepOnScreen() {
     const Node& plate = get("Plate");
     const Vec2 corner = plate.toWorld({plate.size().width, 0});
-    const Vec2 shift{std::min(0.f, screenSize().width - corner.x), std::max(0.f, -corner.y)};
+    const Vec2 shift{std::min(0.f, screenSize().width - corner.x), std::max(0.f, floorOf(*this) - corner.y)};
     setPosition(parent()->toLocal(worldPosition() + shift));
 }
 

@@ -15,7 +15,7 @@ constexpr double kPulseTime = 1;
 
 }  // namespace
 
-Node* showRewardIcon(Node& slot, const db::Reward& reward, IconScales scales) {
+Node* createIconByType(Node& slot, const db::Reward& reward, IconScales scales) {
     slot.removeChildrenByTag(kIconTag);
     auto icon = makeItemIcon(reward.kind, reward.id, scales);
     return icon ? &slot.addChild(std::move(icon), kIconZ).setTag(kIconTag).centerInParent() : nullptr;
@@ -24,7 +24,7 @@ Node* showRewardIcon(Node& slot, const db::Reward& reward, IconScales scales) {
 void showGiftIcon(Node& slot, const db::Reward& reward, float armScale) {
     slot.setVisible(!reward.empty());
     const IconScales scales{.arm = armScale};
-    Node* icon = showRewardIcon(slot, reward, scales);
+    Node* icon = createIconByType(slot, reward, scales);
     if (!icon || reward.kind != db::RewardKind::CARD) return;
     icon->add<Sprite>(formatText("photo/cardName/%d.png", db::cardDef.require(reward.id)->groupid))
         .setScale(scales.tile)

@@ -11,7 +11,7 @@ using namespace engine;
 
 /// Puts the reward's icon in the middle of a slot, behind its labels, in place of an earlier one.
 /// Null for a reward without an icon.
-Node* showRewardIcon(Node& slot, const db::Reward& reward, IconScales scales);
+Node* createIconByType(Node& slot, const db::Reward& reward, IconScales scales);
 /// The same for a slot of the gift centre, which hides while it is empty and where a card carries her name.
 void showGiftIcon(Node& slot, const db::Reward& reward, float armScale);
 

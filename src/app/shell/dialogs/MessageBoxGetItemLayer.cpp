@@ -8,9 +8,7 @@ namespace game {
 namespace {
 
 constexpr int kBannerZ = 5;
-constexpr double kUnfoldDelay = 0.5;
 constexpr double kUnfoldTime = 0.05;
-constexpr double kShowTime = 2;
 
 constexpr float kIconScale = 0.6f;
 constexpr float kFirstIconShift = 15;
@@ -34,11 +32,11 @@ MessageBoxGetItemLayer::MessageBoxGetItemLayer(const std::vector<Item>& items) {
     }
 }
 
-Sprite& addAwardBanner(Node& host, const Action& ending) {
+Sprite& addAwardBanner(Node& host, const Action& ending, BannerTimes times) {
     Sprite& banner = host.addAt<Sprite>(kBannerZ, "Json/TaskScene/awardbg.png");
     banner.setName("AwardBanner").setPosition(screenCenter()).setScaleY(0).hide();
-    banner.runSequence({act::delay(kUnfoldDelay), act::show(), act::scaleTo(kUnfoldTime, 1),
-                        act::delay(kShowTime - kUnfoldTime), ending});
+    banner.runSequence({act::delay(times.delay), act::show(), act::scaleTo(kUnfoldTime, 1),
+                        act::delay(times.shown - kUnfoldTime), ending});
     return banner;
 }
 

@@ -20,7 +20,13 @@ public:
     explicit MessageBoxGetItemLayer(const std::vector<Item>& items);
 };
 
-/// Adds the banner on which gains are shown to `host`. It unfolds after a moment; two seconds later `ending` runs.
-Sprite& addAwardBanner(Node& host, const Action& ending = act::removeSelf());
+/// In seconds.
+struct BannerTimes {
+    double delay = 0.5;
+    double shown = 2;
+};
+
+/// Adds the banner on which gains are shown to `host`. It unfolds after a moment; when its time is up `ending` runs.
+Sprite& addAwardBanner(Node& host, const Action& ending = act::removeSelf(), BannerTimes times = {});
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "app/data/db/TaskTables.h"
+#include "app/data/rewards/FundMgr.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
 #include "app/data/rewards/MissionManager.h"
 #include "app/data/rewards/SevenDayData.h"
 #include "app/data/rewards/SignInData.h"
+#include "app/data/rewards/TaskRules.h"
 #include "proto/rewards.pb.h"
 #include "support/net/LoggedInTest.h"
 
@@ -123,6 +125,39 @@ TEST_F(RewardModelsTest, SevenDayAnswersAddToWhatIsKnown) {
     EXPECT_THAT(activity.getGiftStateById(15), FieldsAre(-1, 0));
     EXPECT_TRUE(activity.isGiftReady() && activity.isTypeGetable(1, 1) && activity.isGiftAlreadyBuy(2));
     EXPECT_FALSE(activity.isTypeGetable(2, 1));
+}
+
+TEST_F(RewardModelsTest, FundRowsStayOpenAndUnknownOnesAreSkipped) {
+    FundMgr& fund = player().getFundMgr();
+    const auto& claims = watch(fund, FundMgr::FUND_REWARD);
+    push(MSG_TYPE::FUND_RSP, "MsgType: 1 world_bought: 7 reward: [0, 1, 2, 8] reward_already: 2 world_reward: [-1, 13]");
+    EXPECT_THAT(fund.getBuyNumByDigital(), ElementsAre("0", "0", "0", "7"));
+    push(MSG_TYPE::FUND_RSP, "MsgType: 3 Succ: 1 reward_already: 1");
+    push(MSG_TYPE::FUND_RSP, "MsgType: 5 reward_already: 1");
+    push(MSG_TYPE::FUND_RSP, "MsgType: 3 bought: 1 world_bought: 10000");
+
+    EXPECT_THAT(claims, SizeIs(1));
+    EXPECT_TRUE(fund.whetherBuy());
+    EXPECT_THAT(fund.getFundData()[0], FieldsAre(testing::_, true, false));
+    EXPECT_THAT(fund.getFundData()[1], FieldsAre(testing::_, true, true));
+    EXPECT_THAT(fund.getFundData()[2], FieldsAre(testing::_, false, false));
+    EXPECT_THAT(fund.getBuyNumByDigital(), ElementsAre("9", "9", "9", "9"));
+    EXPECT_EQ(fund.buyNum(), 10000);
+}
+
+TEST_F(RewardModelsTest, TheSevenDayCountdownDropsFractions) {
+    EXPECT_THAT(sevenDayTimeLeft(kHour), FieldsAre(9, 23, 60));
+    EXPECT_THAT(sevenDayTimeLeft(5400), FieldsAre(9, 22, 30));
+    EXPECT_THAT(sevenDayTimeLeft(kDay + 1), FieldsAre(8, 23, 59));
+}
+
+TEST_F(RewardModelsTest, ATasksTargetIsInTheColumnOfItsCondition) {
+    db::TaskDef task = *db::taskDef.find(30001);
+    task.conditionval = {10, 20, 30};
+    for (const auto& [condition, target] : {std::pair(1, 10), {2, 20}, {3, 30}, {8, 1}, {9, 20}, {23, 10}, {24, 0}}) {
+        task.conditioncdt = db::TaskCondition{condition};
+        EXPECT_EQ(getAllTimes(task), target) << condition;
+    }
 }
 
 }  // namespace

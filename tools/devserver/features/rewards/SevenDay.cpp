@@ -10,7 +10,7 @@ namespace devserver {
 
 namespace {
 
-using enum db::RegTaskCondition;
+using enum db::RegTaskKind;
 
 constexpr int kGoldQuality = 4;
 constexpr int kTopQuality = 6;
