@@ -14,7 +14,9 @@ TEST_F(RewardsTest, ARewardIsPaidOnlyWhenEarnedAndOnlyOnce) {
     login();
     const auto expectOnce = [this]<class Request>(Request, const char* earned, const char* unearned) {
         SCOPED_TRACE(Request::descriptor()->name() + " " + earned);
-        const auto pays = [this](const char* fields) { return !send<Request>(fields).template all<cs::CsRoleInfoChgRes>().empty(); };
+        const auto pays = [this](const char* fields) {
+            return !send<Request>(fields).template all<cs::CsRoleInfoChgRes>().empty();
+        };
         EXPECT_FALSE(pays(unearned));
         EXPECT_TRUE(pays(earned));
         EXPECT_FALSE(pays(earned));

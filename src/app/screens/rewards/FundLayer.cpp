@@ -80,7 +80,8 @@ void FundLayer::onBuyFund() {
     GameScene& scene = runningScene();
     if (fund_.whetherBuy()) return scene.showMessageBox(MESSAGE_TIPS::BUY_ALREADY);
     if (mainPlayer().getDiamond() < FundMgr::price()) return scene.showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    scene.showConfirmBox(formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()), [&fund = fund_] { fund.onBuyFund(); });
+    scene.showConfirmBox(formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()),
+                         [&fund = fund_] { fund.onBuyFund(); });
 }
 
 void FundLayer::buyFundRsp() {

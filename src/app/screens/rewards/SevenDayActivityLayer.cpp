@@ -67,7 +67,8 @@ SevenDayActivityLayer::SevenDayActivityLayer()
 
 void SevenDayActivityLayer::onEnter() {
     BaseLayer::onEnter();
-    whileEntered(data_.addEventListener(EVENT_CODE::SEVENDAY, [this](const SevenDayChange& change) { updateGiftLists(change); }));
+    whileEntered(data_.addEventListener(EVENT_CODE::SEVENDAY,
+                                        [this](const SevenDayChange& change) { updateGiftLists(change); }));
     data_.giftsInfoReq();
 }
 
@@ -133,7 +134,8 @@ void SevenDayActivityLayer::pushListItem(const db::RegTaskDef& task) {
     const auto [state, value] = data_.getGiftStateById(task.id);
     row.label("Label_Tips").setText(progressText(task, value));
     if (state >= SevenDayTask::kRunning && state <= SevenDayTask::kClaimed) {
-        showClaimState(row, kClaimWidgets, claimStateOf(state == SevenDayTask::kClaimable, state == SevenDayTask::kClaimed));
+        showClaimState(row, kClaimWidgets,
+                       claimStateOf(state == SevenDayTask::kClaimable, state == SevenDayTask::kClaimed));
     }
     onButton(row.get("Button_Get"), [this, id = task.id] { data_.giftsAwardReq(id); });
 
@@ -161,7 +163,8 @@ void SevenDayActivityLayer::showDiscountShop(std::optional<int> wanted) {
 
     const bool forSale = !data_.isGiftAlreadyBuy(day);
     setTabDot(DISCOUNT, forSale);
-    onButton(get<Button>("Button_Buy").setEnabled(forSale), [this, day, price = offer->diamond] { buyOffer(day, price); });
+    onButton(get<Button>("Button_Buy").setEnabled(forSale),
+             [this, day, price = offer->diamond] { buyOffer(day, price); });
 }
 
 void SevenDayActivityLayer::buyOffer(int day, int price) {

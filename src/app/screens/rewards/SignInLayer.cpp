@@ -39,7 +39,8 @@ SignInLayer::SignInLayer() : BaseLayer(HubState::CLEAR), signInData_(mainPlayer(
 void SignInLayer::onEnter() {
     BaseLayer::onEnter();
     recastSignPanel();
-    whileEntered(signInData_.addEventListener(SignInData::DOSIGNIN, [this](const SignInDone& done) { onSignInRes(done); }));
+    whileEntered(
+        signInData_.addEventListener(SignInData::DOSIGNIN, [this](const SignInDone& done) { onSignInRes(done); }));
 }
 
 void SignInLayer::recastSignPanel() {
@@ -112,7 +113,10 @@ void SignInLayer::showItemTips(const db::SigninDef& row) {
     createIcon(tips.get("ItemNode"), row);
     tips.label("ItemNameTTF").setText(row.name);
     tips.label("Label_ItemNum").setText(row.itemType > 0 ? row.itemNum : 1);
-    tips.get("ItemDescNode").add<Label>(row.tips, "", kTipsTextSize).setBox(kTipsTextBox).setAlignment(HAlign::Left, VAlign::Top);
+    tips.get("ItemDescNode")
+        .add<Label>(row.tips, "", kTipsTextSize)
+        .setBox(kTipsTextBox)
+        .setAlignment(HAlign::Left, VAlign::Top);
 }
 
 }  // namespace game

@@ -56,7 +56,8 @@ TaskLayer::TaskLayer()
     : AnimatedLayer("Json/TaskScene/TaskScene.json", HubState::TASK),
       missions_(mainPlayer().getMissionManager()),
       list_(get<ListView>("taskList")),
-      tabs_(layout(), {"allBtn", "mainBtn", "dailyBtn", "weeklyBtn"}, [this](int) { showTab(); }, kMainTab) {}
+      tabs_(
+          layout(), {"allBtn", "mainBtn", "dailyBtn", "weeklyBtn"}, [this](int) { showTab(); }, kMainTab) {}
 
 void TaskLayer::onEnter() {
     AnimatedLayer::onEnter();

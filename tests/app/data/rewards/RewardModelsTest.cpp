@@ -121,7 +121,8 @@ TEST_F(RewardModelsTest, SevenDayAnswersAddToWhatIsKnown) {
 
     EXPECT_THAT(sent(), ElementsAre("REG_TASK_REQ MsgType: 3 ShopId: 3 TaskId: 0"));
     EXPECT_THAT(events, ElementsAre(FieldsAre(testing::_, 1), FieldsAre(1, 3)));
-    EXPECT_THAT(activity.getGiftsInfo(1, 1), ElementsAre(db::regTaskDef.find(8), db::regTaskDef.find(1)));
+    EXPECT_THAT(activity.getGiftsInfo(1, 1),
+                ElementsAre(db::regTaskDef.find(8), db::regTaskDef.find(1), db::regTaskDef.find(43)));
     EXPECT_THAT(activity.getGiftStateById(15), FieldsAre(-1, 0));
     EXPECT_TRUE(activity.isGiftReady() && activity.isTypeGetable(1, 1) && activity.isGiftAlreadyBuy(2));
     EXPECT_FALSE(activity.isTypeGetable(2, 1));
@@ -130,7 +131,8 @@ TEST_F(RewardModelsTest, SevenDayAnswersAddToWhatIsKnown) {
 TEST_F(RewardModelsTest, FundRowsStayOpenAndUnknownOnesAreSkipped) {
     FundMgr& fund = player().getFundMgr();
     const auto& claims = watch(fund, FundMgr::FUND_REWARD);
-    push(MSG_TYPE::FUND_RSP, "MsgType: 1 world_bought: 7 reward: [0, 1, 2, 8] reward_already: 2 world_reward: [-1, 13]");
+    push(MSG_TYPE::FUND_RSP,
+         "MsgType: 1 world_bought: 7 reward: [0, 1, 2, 8] reward_already: 2 world_reward: [-1, 13]");
     EXPECT_THAT(fund.getBuyNumByDigital(), ElementsAre("0", "0", "0", "7"));
     push(MSG_TYPE::FUND_RSP, "MsgType: 3 Succ: 1 reward_already: 1");
     push(MSG_TYPE::FUND_RSP, "MsgType: 5 reward_already: 1");
