@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the baker makes something else of the same sources.
-constexpr std::string_view kBakerVersion = "1";
+constexpr std::string_view kBakerVersion = "2";
 
 class Run {
 public:
@@ -59,9 +59,13 @@ private:
     /// False when another job makes the very same file.
     bool claim(const Recipe& recipe, const std::string& stamp, const std::string& origin) {
         const std::scoped_lock lock(mutex_);
-        const auto [entry, isFirst] = claims_.try_emplace(recipe.outputs[0], stamp, origin);
-        if (entry->second.stamp != stamp)
-            throw std::invalid_argument(entry->first + " is also made by " + entry->second.origin);
+        bool isFirst = false;
+        for (const std::string& output : recipe.outputs) {
+            const auto [entry, isNew] = claims_.try_emplace(output, stamp, origin);
+            if (entry->second.stamp != stamp)
+                throw std::invalid_argument(output + " is also made by " + entry->second.origin);
+            isFirst |= isNew;
+        }
         return isFirst;
     }
 

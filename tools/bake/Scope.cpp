@@ -8,7 +8,11 @@ namespace bake {
 
 std::string toText(const Value& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return fmt::format("{}", std::round(value.get<double>() * 1000) / 1000 + 0.0);
+    if (value.is_number()) {
+        const auto number = value.get<double>();
+        if (!std::isfinite(number)) throw std::invalid_argument("a number is infinite or undefined");
+        return fmt::format("{}", std::round(number * 1000) / 1000 + 0.0);
+    }
     if (value.is_boolean()) return value.dump();
     throw std::invalid_argument("cannot write " + value.dump() + " as a text");
 }

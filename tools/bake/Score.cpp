@@ -13,6 +13,7 @@ namespace {
 constexpr double kMiddleC = 261.63;
 constexpr std::array kSemitonesOfDegree = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kBitRate = 64;
+constexpr std::array<std::string_view, 6> kTrackKeys = {"play", "notes", "step", "octave", "volume", "repeat"};
 
 struct Note {
     int step;
@@ -41,9 +42,14 @@ int readNotes(std::string_view text, std::vector<Note>& notes) {
 
 /// Mixes a track in and gives its length without what rings on.
 size_t addTrack(const Value& score, const Value& track, Samples& mix) {
+    for (const auto& [key, value] : track.items()) {
+        if (std::ranges::count(kTrackKeys, key) == 0) throw std::invalid_argument("unknown key " + key);
+    }
     std::vector<Note> notes;
     const int steps = readNotes(track.at("notes").get<std::string>(), notes);
     const double stepTime = 60 / score.value("tempo", 120.0) * track.value("step", 0.5);
+    if (!std::isfinite(stepTime) || stepTime <= 0)
+        throw std::invalid_argument("the tempo and the step must be above 0");
     const double shift = score.value("key", 0.0) + 12 * track.value("octave", 0.0);
     const float volume = track.value("volume", 1.0f);
     const int repeats = track.value("repeat", 1);
@@ -80,6 +86,8 @@ void addRoom(Samples& mix, float wetness) {
 }  // namespace
 
 Samples perform(const Value& score) {
+    const float volume = score.value("volume", 0.7f);
+    if (volume > 1) throw std::invalid_argument("a volume above 1 would clip");
     Samples mix;
     size_t length = 0;
     for (const Value& track : score.at("tracks")) length = std::max(length, addTrack(score, track, mix));
@@ -91,7 +99,7 @@ Samples perform(const Value& score) {
         mix.resize(length);
     }
     const auto [low, high] = std::ranges::minmax(mix);
-    const float gain = score.value("volume", 0.7f) / std::max({high, -low, 1e-6f});
+    const float gain = volume / std::max({high, -low, 1e-6f});
     for (float& sample : mix) sample *= gain;
     return mix;
 }
@@ -102,7 +110,6 @@ std::string encodeMp3(const Samples& samples) {
     lame_set_in_samplerate(lame.get(), kSampleRate);
     lame_set_brate(lame.get(), kBitRate);
     lame_set_quality(lame.get(), 7);
-    lame_set_bWriteVbrTag(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) throw std::runtime_error("the MP3 encoder does not start");
     // The encoder's documented worst case, for the samples and for the flush.
     std::vector<unsigned char> bytes(samples.size() * 5 / 4 + 2 * 7200);
@@ -111,6 +118,8 @@ std::string encodeMp3(const Samples& samples) {
                                                    static_cast<int>(samples.size()), bytes.data(), room);
     const int flushed = used < 0 ? -1 : lame_encode_flush(lame.get(), bytes.data() + used, room - used);
     if (flushed < 0) throw std::runtime_error("the MP3 encoder failed");
+    // The first frame tells a player how much silence the encoder added, so that a loop has no gap.
+    lame_get_lametag_frame(lame.get(), bytes.data(), bytes.size());
     return {bytes.begin(), bytes.begin() + used + flushed};
 }
 

@@ -13,7 +13,11 @@ namespace {
 
 using Cells = std::vector<std::vector<std::string>>;
 
-Cells parseCsv(const std::string& text) {
+/// Spreadsheet programs put this in front of the UTF-8 files they save.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+Cells parseCsv(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     Cells rows(1);
     const auto onCell = [](void* data, size_t size, void* to) {
         static_cast<Cells*>(to)->back().emplace_back(size ? static_cast<const char*>(data) : "", size);
@@ -26,6 +30,15 @@ Cells parseCsv(const std::string& text) {
     csv_free(&parser);
     rows.pop_back();
     return rows;
+}
+
+/// From 1. A quoted cell may take several lines.
+size_t lineOf(const Cells& cells, size_t row) {
+    size_t line = row + 1;
+    for (size_t above = 0; above < row; ++above) {
+        for (const std::string& cell : cells[above]) line += std::ranges::count(cell, '\n');
+    }
+    return line;
 }
 
 }  // namespace
@@ -64,13 +77,13 @@ const Value& Sources::table(const std::string& name) {
     if (const auto known = values_.find(path); known != values_.end()) return known->second;
     const Cells cells = parseCsv(text(path));
     Value rows = Value::array();
-    for (size_t line = 1; line < cells.size(); ++line) {
-        if (cells[line].size() != cells[0].size())
-            throw SourceError(fmt::format("{}:{}: the row does not fit the header", path, line + 1));
+    for (size_t i = 1; i < cells.size(); ++i) {
+        if (cells[i].size() != cells[0].size())
+            throw SourceError(fmt::format("{}:{}: the row does not fit the header", path, lineOf(cells, i)));
         Value& row = rows.emplace_back();
         for (size_t column = 0; column < cells[0].size(); ++column) {
-            const auto number = engine::parseNumber(cells[line][column]);
-            row[cells[0][column]] = number ? Value(*number) : Value(cells[line][column]);
+            const auto number = engine::parseNumber(cells[i][column]);
+            row[cells[0][column]] = number ? Value(*number) : Value(cells[i][column]);
         }
         row[kKeyColumn] = Value(row[cells[0][0]]);
     }

@@ -66,7 +66,10 @@ void Engine::run() {
         if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;
         host_->waitForInput(std::min(rest, kLongestSleep));
         // The time slept passes before the input is heard, so that it is not taken from what the input starts.
-        director_.step(lap());
+        // It stops short of the next timer, so that what the timer starts does not count it either.
+        const Seconds slept = std::min(Seconds(Steady::now() - last), Seconds(rest));
+        last += std::chrono::duration_cast<Steady::duration>(slept);
+        director_.step(slept.count());
     }
 }
 

@@ -22,6 +22,7 @@ Node::Node(const Node& other)
     : Tracked(other), name_(other.name_), tag_(other.tag_), z_(other.z_), pose_(other.pose_), looks_(other.looks_) {
     if (!other.input_) return;
     input().isEnabled = other.input_->isEnabled;
+    input().isDecided = other.input_->isDecided;
     input().swallowsPresses = other.input_->swallowsPresses;
     input().watchesDrags = other.input_->watchesDrags;
 }

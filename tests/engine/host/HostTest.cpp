@@ -78,6 +78,21 @@ TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {
     EXPECT_EQ(counter.draws, 1);
 }
 
+TEST_F(HostTest, WhatATimerStartsAfterASleepDoesNotCountTheTimeSlept) {
+    Engine engine(options, openUnseenWindow("dummy"));
+    Node& node = startScene(engine).add<Node>();
+    node.every(60, [] {});
+    double firstFrame = 0;
+    const Subscription start = scheduler().after(0.6, [&] {
+        node.everyFrame([&](double seconds) {
+            firstFrame = std::max(firstFrame, seconds);
+            director().quit();
+        });
+    });
+    engine.run();
+    EXPECT_LT(firstFrame, 0.25);
+}
+
 TEST_F(HostTest, SoundWorksAlikeWithAndWithoutADevice) {
     using namespace std::string_view_literals;
     folder.write("upd/beep.wav",

@@ -63,6 +63,9 @@ TEST_F(NodeTest, ACloneHasTheLooksButNotTheBehaviour) {
     EXPECT_EQ(copy.label("Title").z(), 3);
     EXPECT_FALSE(copy.hasActions());
     tap(copy);
+
+    const auto disabled = original.setTouchEnabled(false).clone();
+    EXPECT_FALSE(disabled->onTap([] {}).isTouchEnabled());
 }
 
 TEST_F(NodeTest, AnyCallbackMayRemoveItsNodeItsParentOrItsScene) {
