@@ -65,7 +65,7 @@ inline constexpr std::string_view PVP_RANK_CHEECK_LIMIT = "排行榜在主公30�
 inline constexpr std::string_view EMPTY_FIGHT_CARD = "競技場隊伍不能沒有武將";
 inline constexpr std::string_view CHALLENGE_NOT_ENOUGH = "挑戰次數已用完";
 inline constexpr std::string_view CHGENEMY_NOT_ENOUGH = "更換對手的次數已用完";
-inline constexpr std::string_view BUY_FIGHT_NUM = "是否花費鑽石購買挑戰次數？";
+inline constexpr std::string_view BUY_FIGHT_NUM = "是否花費50鑽石購買5次挑戰？";
 }  // namespace PVP_MSG
 
 namespace ELITE_COPY {

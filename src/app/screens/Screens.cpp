@@ -1,5 +1,6 @@
 #include "app/screens/Screens.h"
 
+#include "app/screens/arena/PvpLayer.h"
 #include "app/screens/battle/AttackView.h"
 #include "app/screens/battle/PvpAttackView.h"
 #include "app/screens/campaign/LevelSelView.h"
@@ -56,6 +57,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<ActivityScene>("ActivityScene");
     screens.add<ManorScene>("ManorScene");
     screens.add<AttackView, int, int, int, int, bool>("AttackView");
+    screens.add<PvpLayer>("PvpLayer");
     screens.add<PvpAttackView, int>("PvpAttackView");
     screens.add<ForgeScene>("ForgeScene");
     return screens;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The turning globe that covers the arena while an opponent is sought. It is hidden between searches.
+class SearchingLayer : public ColorLayer {
+public:
+    SearchingLayer();
+
+    /// Shows it for a second, at the end of which `action` runs.
+    void search(Callback action);
+};
+
+}  // namespace game
