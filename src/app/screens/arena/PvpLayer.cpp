@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr int kArenaZ = 99;
-constexpr int kBackground = 7;
+constexpr int kBackground = 4;
 constexpr double kSwitchTime = 0.5;
 
 }  // namespace
@@ -30,8 +30,8 @@ void PvpLayer::switchTo(PvpPanel*& target) {
         other->runSequence({other->getUiMoveOutAniCallFunc(), act::delay(kSwitchTime), act::hide()});
     }
     target->stopAllActions();
-    target->hide().runSequence({act::delay(kSwitchTime), act::call([target] { target->updateAndShow(); }),
-                                target->getUiMoveInAniCallFunc()});
+    target->hide().runSequence(
+        {act::delay(kSwitchTime), act::call([target] { target->updateAndShow(); }), target->getUiMoveInAniCallFunc()});
 }
 
 void PvpLayer::showMainLayer() {

@@ -19,9 +19,12 @@ constexpr int kMaxFights = 5;
 
 PvpSeekLayer::PvpSeekLayer() : PvpPanel("Json/Pvp/SeekEnemyUI.json") {
     const ButtonFeel feel{.sound = SOUNDS_FX::RETURNBTN};
-    onButton(get("Button_Back"), [this] { arenaLayer().showMainLayer(); }, feel);
-    onButton(get("Button_Fight"), [this] { challenge(); }, feel);
-    onButton(get("Button_ChgEnemy"), [this] { changeEnemy(); }, feel);
+    onButton(
+        get("Button_Back"), [this] { arenaLayer().showMainLayer(); }, feel);
+    onButton(
+        get("Button_Fight"), [this] { challenge(); }, feel);
+    onButton(
+        get("Button_ChgEnemy"), [this] { changeEnemy(); }, feel);
     onButton(get("AddFightNumBtn"), [this] { offerFights(); });
     onSlotTapped(get("PanelFight_AtkTeam"), [this](Wid wid) { openPicker(wid); });
 }
@@ -34,7 +37,8 @@ void PvpSeekLayer::onEnter() {
         reconnectManager().stopCustomReconnect();
         drawOpponent();
     }));
-    whileEntered(pvp().addEventListener(PVP_EVENT::ENTER_PVP, [this](const PvpEntry& entry) { startFight(entry.spy); }));
+    whileEntered(
+        pvp().addEventListener(PVP_EVENT::ENTER_PVP, [this](const PvpEntry& entry) { startFight(entry.spy); }));
     whileEntered(pvp().addEventListener(PVP_EVENT::UPDATE_TEAM, [this] { drawAttackSide(); }));
     whileEntered(pvp().addEventListener(PVP_EVENT::ALL_INFO, [this] { refreshFightCount(); }));
     requestData();

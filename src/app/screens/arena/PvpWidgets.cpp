@@ -67,9 +67,8 @@ void drawTeam(Node& panel, const CardList& team) {
 void onSlotTapped(Node& panel, const std::function<void(Wid)>& onEdit) {
     for (int number = 1; number <= static_cast<int>(CardManager::kTeamSize); ++number) {
         Node& icon = teamSlot(panel, number).get("editIcon");
-        icon.onPress([&icon](TouchPhase phase, const Touch&) {
-            icon.setScale(phase == TouchPhase::Began ? kPressedScale : 1);
-        });
+        icon.onPress(
+            [&icon](TouchPhase phase, const Touch&) { icon.setScale(phase == TouchPhase::Began ? kPressedScale : 1); });
         icon.onTap([&icon, onEdit] {
             icon.lockTouchFor(kSlotLockTime);
             onEdit(icon.tag());
