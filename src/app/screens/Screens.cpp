@@ -6,8 +6,10 @@
 #include "app/screens/campaign/LevelSelView.h"
 #include "app/screens/campaign/SectionSelLayer.h"
 #include "app/screens/cards/CardBookScene.h"
+#include "app/screens/cure/CureLayer.h"
 #include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/forge/ForgeScene.h"
+#include "app/screens/growth/StrenLayer.h"
 #include "app/screens/guide/SelectBeginCardLayer.h"
 #include "app/screens/guide/StoryLayer.h"
 #include "app/screens/hub/ExecutionLayer.h"
@@ -39,6 +41,8 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<MainLayer>("MainLayer");
     screens.add<CardBookScene>("CardBookScene");
     screens.add<TeamLayer>("TeamLayer");
+    screens.add<StrenLayer>("StrenLayer");
+    screens.add<CureLayer>("CureLayer");
     screens.add<ArmSelView, ArmSelView::CallBack>("ArmSelView");
     screens.addFactory<std::optional<int>, std::optional<int>>("NormalBattle", createNormalBattle);
     screens.addFactory<std::optional<int>, std::optional<int>>("EliteBattle", createEliteBattle);

@@ -1,0 +1,196 @@
+#include "app/screens/cure/CureLayer.h"
+
+#include "app/data/growth/GrowthRules.h"
+#include "app/net/Net.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/screens/cards/picker/CardCureSelLayer.h"
+#include "app/shell/BackKeyPadEventManager.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "engine/scene/Armature.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ProgressBar.h"
+#include "proto/team.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kPickerZ = 100;
+constexpr int kCureStep = 15;
+constexpr Vec2 kSlotPlace{306, 65};
+constexpr const char* kCuredSound = "music/sounds/cureSuc.mp3";
+
+void send(cs::CLT_CARD_CURE operation, int slot = 1, const PlayerCard* card = nullptr) {
+    auto request = getMsgInfo(MSG_TYPE::CARD_CURE_REQ);
+    request.set_msgtype(operation);
+    request.set_idx(slot - 1);
+    request.mutable_cardid()->set_cardid(card ? card->getId() : 0);
+    request.mutable_cardid()->set_cardwid(card ? card->getWid() : 0);
+    net().send(MSG_TYPE::CARD_CURE_REQ, request);
+}
+
+std::string clockText(int64_t seconds) {
+    return formatText("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+const char* hpBarPicture(const PlayerCard& card) {
+    if (card.getHp() == 0 || card.getState() == HpState::ZHONGSHANG) return "Json/TreatScene/bar_red.png";
+    return card.getState() == HpState::QINGSHANG ? "Json/TreatScene/bar_yellow.png" : "Json/TreatScene/greenblood.png";
+}
+
+bool requireConnection() {
+    if (!net().getIsConnected()) runningScene().showMessageBox(CONNECT_FAIL);
+    return net().getIsConnected();
+}
+
+}  // namespace
+
+CureLayer::CureLayer()
+    : AnimatedLayer("Json/TreatScene/TreatLayer.json", HubState::CURE), cards_(mainPlayer().getCardManager()) {
+    app().getUIEffectManager().addEffectFile("effect/paopao/paopao.anim.json");
+    setQuickCureNum();
+    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
+        Node& view = get<ListView>("slotList").addItem().setName(formatText("CureSlot_%d", slot));
+        slots_.push_back(&view);
+        Node& bar = view.get("CureBar");
+        bar.addChild(Common::createGameArmature("paopao", {0, bar.size().height / 2}))
+            .play("paopao")
+            .setName("Bubbles")
+            .hide();
+        onButton(view.get("CureBtn"), [this, slot] { cureSlotResponse(slot); }, {.lockFor = 0.8});
+        onButton(view.get("FastCureBtn"), [this, slot] { fastCure(slot); });
+        onButton(view.get("OpenBtn"), [this] { addCureSlot(); });
+    }
+    app().getBackKeyPadManager().addListener([] { app().enterMainLayer(); });
+}
+
+void CureLayer::onEnter() {
+    AnimatedLayer::onEnter();
+    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, std::bind_front(&CureLayer::onCureCardRes, this)));
+    whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setQuickCureNum(); }));
+    whileEntered(net().addEventListener(Net::EVENT_CONNECTED, [this] { recastCurePanel(); }));
+    countdown_ = everyFrame([this](double seconds) { updateCureTime(seconds); });
+    send(cs::CLT_CARD_CURE_ALL);
+}
+
+void CureLayer::onExit() {
+    countdown_.cancel();
+    AnimatedLayer::onExit();
+}
+
+void CureLayer::onEnterActionEnded() {
+    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
+        slotView(slot).get("container").runSequence({act::delay((slot - 1) * 0.12), act::moveTo(0.09, kSlotPlace)});
+    }
+    if (!guideManager().needCure) return;
+    const auto openPicker = [this] {
+        if (cureSlotResponse(1)) return;
+        // No picker means no next step, and the tutorial would block every touch for good.
+        guideManager().needCure = false;
+        app().enterMainLayer();
+    };
+    guideManager().guideByStep(kCureStep, {{&slotView(1).get("CureBtn"), openPicker}});
+}
+
+void CureLayer::recastCurePanel() {
+    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
+        const auto record = cards_.getCardCureInfoByIndex(slot);
+        const CardPtr patient = record ? cards_.getCardByWid(record->cardWid) : nullptr;
+        const bool isOpen = slot <= mainPlayer().getOpenCureGrid();
+        Node& view = slotView(slot);
+        view.get("GoingState").setVisible(patient != nullptr);
+        view.get("EmptyState").setVisible(!patient && isOpen);
+        view.get("CloseState").setVisible(!patient && !isOpen);
+        if (patient) setGoingState(slot, *patient);
+    }
+}
+
+void CureLayer::setGoingState(int slot, const PlayerCard& card) {
+    Node& view = slotView(slot);
+    view.image("Role").setTexture(Common::getSmallIconPathById(card.getIconId()));
+    view.image("Border").setTexture(Common::getSmallIconBorderByQuality(card.getQuality()));
+    view.label("LvFNT").setText(card.getLv());
+    view.label("Name").setText(card.getName());
+    view.get<ProgressBar>("HpBar").setFill(hpBarPicture(card)).setProgress(card.getHp(), card.getMaxHp());
+    view.label("HpNum").setText(hpText(card.getHp(), card.getMaxHp()));
+    view.label("Time").setText(clockText(static_cast<int64_t>(card.getCureCostSec())));
+}
+
+void CureLayer::setQuickCureNum() {
+    label("num").setText(formatText("%d/50", mainPlayer().getCureCoin()));
+}
+
+void CureLayer::updateCureTime(double seconds) {
+    uncounted_ += seconds * 1000;
+    const auto elapsed = static_cast<int64_t>(uncounted_);
+    uncounted_ -= static_cast<double>(elapsed);
+
+    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
+        const auto record = cards_.getCardCureInfoByIndex(slot);
+        const CardPtr card = record ? cards_.getCardByWid(record->cardWid) : nullptr;
+        if (!card) continue;
+        const int64_t rest = std::max<int64_t>(card->getRestOfTime() - elapsed, 0);
+        const int progress = rest > 0 ? cureProgress(rest, card->getCureCostSec()) : 0;
+        Node& view = slotView(slot);
+        view.label("Time").setText(clockText(rest / 1000));
+        view.get<ProgressBar>("CureBar").setPercent(progress);
+        view.get("Bubbles").setVisible(rest > 0).setX(static_cast<float>(progress) * 4.5f - 5);
+        if (rest == 0) {
+            cards_.removeCardCureInfo(slot);
+            card->setHp(card->getMaxHp());
+            recastCurePanel();
+            app().playSound(kCuredSound);
+        }
+        card->setRestOfTime(rest);
+    }
+}
+
+bool CureLayer::cureSlotResponse(int slot) {
+    if (!requireConnection()) return false;
+    if (cards_.cureListEmpty()) {
+        runningScene().showMessageBox(MESSAGE_TIPS::NO_NEED_CURE);
+        return false;
+    }
+    const auto cardSelCallBack = [this](int index, Wid wid) {
+        if (const CardPtr card = cards_.getCardByWid(wid)) send(cs::CLT_CARD_CURE_START, index, card.get());
+        recastCurePanel();
+    };
+    runningScene().addPopup<CardCureSelLayer>(kPickerZ, slot, ifAlive(cardSelCallBack), layout());
+    return true;
+}
+
+void CureLayer::fastCure(int slot) {
+    if (mainPlayer().getCureCoin() <= 0) return runningScene().showMessageBox(MESSAGE_TIPS::QCOIN_NOT_ENOUGH);
+    const auto record = cards_.getCardCureInfoByIndex(slot);
+    if (!record) return;
+    app().playSound(kCuredSound);
+    send(cs::CLT_CARD_CURE_QUICK, slot, cards_.getCardByWid(record->cardWid).get());
+}
+
+void CureLayer::addCureSlot() {
+    if (!requireConnection()) return;
+    const auto price = nextCureSlotPrice(mainPlayer().getOpenCureGrid());
+    if (!price) return;
+    if (mainPlayer().getDiamond() < *price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    runningScene().showConfirmBox(formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price),
+                                  [] { send(cs::CLT_CARD_CURE_ADD_GRID); });
+}
+
+void CureLayer::onCureCardRes(const cs::CsCardCureRes& answer) {
+    if (answer.succ() != 0) return;
+    switch (answer.msgtype()) {
+        case cs::SVR_CARD_CURE_ALL:
+        case cs::SVR_CARD_CURE_START:
+        case cs::SVR_CARD_CURE_QUICK:
+            mainPlayer().setCureOpenGrid(answer.maxgird());
+            for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) cards_.removeCardCureInfo(slot);
+            for (const cs::CureRecord& cure : answer.one()) cards_.addCardCureInfo(cure.idx(), cure);
+            cards_.newCureJudge();
+            break;
+        case cs::SVR_CARD_CURE_ADD_GIRD: mainPlayer().setCureOpenGrid(answer.maxgird()); break;
+        default: break;
+    }
+    recastCurePanel();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "app/data/cards/CardManager.h"
+#include "app/shell/AnimatedLayer.h"
+
+namespace game {
+
+/// The healing screen: wounded cards recover in six slots, which count from 1.
+class CureLayer : public AnimatedLayer {
+public:
+    CureLayer();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void onEnterActionEnded() override;
+
+private:
+    Node& slotView(int slot) { return *slots_[slot - 1]; }
+    void recastCurePanel();
+    void setGoingState(int slot, const PlayerCard& card);
+    void setQuickCureNum();
+    void updateCureTime(double seconds);
+
+    /// False when it ends in a toast.
+    bool cureSlotResponse(int slot);
+    void fastCure(int slot);
+    void addCureSlot();
+    void onCureCardRes(const cs::CsCardCureRes& answer);
+
+    CardManager& cards_;
+    std::vector<Node*> slots_;
+    Ticket countdown_;
+    /// The part of a millisecond that the countdowns have not been charged yet.
+    double uncounted_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "app/screens/growth/GrowthTab.h"
+
+#include "app/data/cards/CardManager.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+
+CardManager& GrowthTab::cardManager() {
+    return mainPlayer().getCardManager();
+}
+
+void GrowthTab::toast(std::string_view text) {
+    runningScene().showMessageBox(text);
+}
+
+CardPtr GrowthTab::chosenCard() const {
+    return cardManager().getCardByWid(chosenWid_);
+}
+
+CardPtr GrowthTab::requireCard() const {
+    CardPtr card = chosenCard();
+    if (!card) toast(MESSAGE_TIPS::EVOLVE_ERR_NOCARD);
+    return card;
+}
+
+void GrowthTab::slideInRole(const PlayerCard& card, Vec2 from, Vec2 to) {
+    get("ChooseHint").hide();
+    image("CardName").setTexture(CardPictures::title(card.getGroupId())).show();
+    for (const char* name : {"RoleImg", "RoleImgShadow"}) {
+        image(name).setTexture(Common::getHugeIconPathById(card.getIconId())).show();
+    }
+    Node& role = get("Panel_Role");
+    role.stopAllActions();
+    role.setPosition(from).runAction(act::easeOut(act::moveTo(0.3, to), 0.2f));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/data/cards/PlayerCard.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+
+using namespace engine;
+
+class CardManager;
+
+/// A tab of the growth screen, which works on one chosen card.
+class GrowthTab : public Layout {
+protected:
+    using Layout::Layout;
+
+    static CardManager& cardManager();
+    static void toast(std::string_view text);
+
+    void choose(Wid wid) { chosenWid_ = wid; }
+    /// Null while none is chosen, and once another tab has used her up.
+    CardPtr chosenCard() const;
+    /// The same, but asks the player to choose when there is none.
+    CardPtr requireCard() const;
+
+    /// Shows her on "CardName" and "Panel_Role", which slides in.
+    void slideInRole(const PlayerCard& card, Vec2 from, Vec2 to);
+
+private:
+    Wid chosenWid_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,321 @@
+#include "app/screens/growth/StrenCardLayer.h"
+
+#include <cmath>
+
+#include "app/data/cards/CardManager.h"
+#include "app/net/Net.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/screens/cards/CardFace.h"
+#include "app/screens/cards/picker/CardStrenSelLayer.h"
+#include "app/screens/cards/picker/CardStuffSelLayer.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "engine/scene/Armature.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "proto/growth.pb.h"
+
+namespace game {
+namespace {
+
+constexpr std::array kAttributes{"Wuli", "Zhili", "Fangyu"};
+constexpr size_t kSlots = 20;
+constexpr size_t kFlyingSlots = 5;
+constexpr double kRowTravel = 1350;
+
+constexpr int kPickerZ = 30;
+constexpr int kMaskLowered = -1;
+constexpr int kMaskRaised = 200;
+
+constexpr double kPickerLock = 0.8;
+constexpr double kGateTime = 3;
+constexpr double kMaskTime = 7;
+constexpr double kEffectDelay = 0.2;
+constexpr double kFlightStagger = 0.05;
+
+constexpr int kStrengthenEpisode = 16;
+constexpr int kAddTargetStep = 27;
+
+std::unique_ptr<Layout> makeStuffCard(const PlayerCard& card) {
+    auto view = std::make_unique<Layout>("Json/GameBaseLayer/CombineResLayer.json");
+    view->image("RoleIcon").setTexture(Common::getIconPathById(card.getIconId()));
+    view->image("RoleName").setTexture(Common::getCardNameIconById(card.getGroupId()));
+    view->label("LvLabel").setText(card.getLv());
+    initCardAttrUI(*view, card.getQuality());
+    initCardStar(*view, card.getStar(), PlayerCard::getMaxStar());
+    initCardType(*view, card.getGrade(), card.getCareer());
+    return view;
+}
+
+void describe(const PlayerCard& card, cs::CardRef& ref) {
+    ref.set_cardid(card.getId());
+    ref.set_cardwid(card.getWid());
+}
+
+Armature& createEffectAndPlay(Node& node, std::string_view animation) {
+    Armature& burst = node.addChild(Common::createGameArmature("qianghua"));
+    burst.play(animation).runSequence({act::delay(1), act::removeSelf()});
+    return burst;
+}
+
+}  // namespace
+
+StrenCardLayer::StrenCardLayer()
+    : GrowthTab("Json/GameBaseLayer/CombineCardLayer.json"),
+      row_(get<ScrollView>("ScrollView")),
+      flights_(get("Panel_Effect").add<Node>()) {
+    row_.onScroll([this] { get<Slider>("SliderBar").setPercent(std::floor((1 - row_.offset() / kRowTravel) * 100)); });
+    onButton(get("AddStrenCardBtn"), [this] { addStrenCardResponse(); });
+    get("Panel_Card").onTap([this] { openTargetPicker(); });
+    onButton(get("AddResButton"), [this] { addResCardResponse(); });
+    get("Button_ClearAllResCard").onTap([this] {
+        if (!isStrenAable_) return;
+        app().playSound(SOUNDS_FX::NORMALBTN);
+        clearAllStuff();
+        updateStrenCardInfo();
+    });
+    onButton(get("StartStrenCardBtn"), [this] { strenCardResponse(); });
+    setAddResourceEnabled(false);
+    clearStrenWidgetData();
+}
+
+void StrenCardLayer::onEnter() {
+    GrowthTab::onEnter();
+    app().getUIEffectManager().addEffectFile(
+        {"effect/qianghua/qianghua.anim.json", "effect/qianghuaxiaoshi/qianghuaxiaoshi.anim.json"});
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTREN, std::bind_front(&StrenCardLayer::strenRes, this)));
+    if (guideManager().episode == kStrengthenEpisode) {
+        guideManager().guideByStep(kAddTargetStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
+    }
+    guideMask_ = &scene()->addAt<Node>(kMaskLowered).setName("StrenMask").swallowAllTouches();
+}
+
+void StrenCardLayer::onExit() {
+    if (guideMask_) guideMask_->removeFromParent();
+    GrowthTab::onExit();
+}
+
+void StrenCardLayer::reset() {
+    choose(0);
+    emptyRowAndOpenGate();
+    setAddResourceEnabled(false);
+}
+
+void StrenCardLayer::addStrenCardResponse() {
+    openTargetPicker();
+    get("AddStrenCardBtn").lockTouchFor(kPickerLock);
+}
+
+void StrenCardLayer::openTargetPicker() {
+    runningScene().addPopup<CardStrenSelLayer>(kPickerZ, ifAlive([this](Wid wid) { targetSelCallBack(wid); }),
+                                               GuideEntry{&get("AddResButton"), [this] { addResCardResponse(); }});
+}
+
+void StrenCardLayer::targetSelCallBack(Wid wid) {
+    choose(wid);
+    if (isEffectPlaying_) emptyRowAndOpenGate();
+    clearAllStuff();
+    setAddResourceEnabled(chosenCard() != nullptr);
+    updateStrenCardInfo();
+}
+
+void StrenCardLayer::setAddResourceEnabled(bool enabled) {
+    get("AddStrenCardBtn").setVisible(!enabled);
+    get("AddResPanel").setVisible(enabled);
+    get("Button_ClearAllResCard").setTouchEnabled(enabled);
+    row_.setScrollEnabled(enabled);
+    Node& holder = get("Panel_Card").setVisible(enabled);
+    holder.removeAllChildren();
+    if (enabled) holder.add<CardFace>(chosenCard(), CardFace::Look::Attributes);
+}
+
+void StrenCardLayer::addResCardResponse() {
+    const CardPtr target = chosenCard();
+    if (!isStrenAable_ || !target) return;
+    runningScene().addPopup<CardStuffSelLayer>(
+        kPickerZ, target->getWid(), ifAlive([this](const std::vector<Wid>& wids) { addStuffCallBack(wids); }),
+        stuffWids_, GuideEntry{&get("StartStrenCardBtn"), [this] { strenCardResponse(); }});
+    get("AddResButton").lockTouchFor(kPickerLock);
+}
+
+void StrenCardLayer::addStuffCallBack(std::vector<Wid> stuffWids) {
+    emptyRowAndOpenGate();
+    createStuffCards(std::move(stuffWids));
+    updateStrenCardInfo();
+}
+
+void StrenCardLayer::createStuffCards(std::vector<Wid> stuffWids) {
+    for (size_t i = 0; i < stuffWids_.size(); ++i) cardSlot(i).removeAllChildren();
+    stuffWids_.clear();
+    for (const Wid wid : stuffWids) {
+        const CardPtr card = cardManager().getCardByWid(wid);
+        if (!card || stuffWids_.size() == kSlots) continue;
+        cardSlot(stuffWids_.size()).addChild(makeStuffCard(*card)).get("Panel_Card").onTap([this, wid] {
+            if (!isStrenAable_) return;
+            app().playSound(SOUNDS_FX::NORMALBTN);
+            removeStuff(wid);
+        });
+        stuffWids_.push_back(wid);
+    }
+    refreshAddStuffBtnPos();
+}
+
+void StrenCardLayer::removeStuff(Wid wid) {
+    std::vector<Wid> rest = stuffWids_;
+    std::erase(rest, wid);
+    createStuffCards(std::move(rest));
+    updateStrenCardInfo();
+}
+
+void StrenCardLayer::clearAllStuff() {
+    createStuffCards({});
+    row_.scrollToStart(0.1);
+    clearStrenWidgetData();
+}
+
+void StrenCardLayer::refreshAddStuffBtnPos() {
+    const bool hasRoom = stuffWids_.size() < kSlots;
+    Node& panel = get("AddResPanel").setVisible(hasRoom && chosenCard());
+    if (hasRoom) panel.setPosition(cardSlot(stuffWids_.size()).position());
+}
+
+Node& StrenCardLayer::cardSlot(size_t index) {
+    return row_.get(formatText("CardSlot_%d", static_cast<int>(index) + 1));
+}
+
+std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {
+    std::vector<int> wuli, zhili, fangyu;
+    for (const Wid wid : stuffWids_) {
+        const CardPtr card = cardManager().getCardByWid(wid);
+        if (!card) continue;
+        wuli.push_back(card->getAddWuliExp());
+        zhili.push_back(card->getAddZhiliExp());
+        fangyu.push_back(card->getAddFnagyuExp());
+    }
+    const StrenInfo& info = target.getStrenInfo();
+    const db::CardDef& kind = target.getCardInfo();
+    return {previewStren({info.wuliLv, info.wuliExp, kind.wuliLvLimit}, wuli),
+            previewStren({info.zhiliLv, info.zhiliExp, kind.zhiliLvLimit}, zhili),
+            previewStren({info.fangyuLv, info.fangyuExp, kind.fangyuLvLimit}, fangyu)};
+}
+
+void StrenCardLayer::updateStrenCardInfo() {
+    const CardPtr target = chosenCard();
+    if (!target) return;
+    const auto previews = getStrenAddData(*target);
+    const std::array values{target->getWuli(), target->getZhili(), target->getFangyu()};
+    Node& table = get("Attributes");
+    for (size_t i = 0; i < kAttributes.size(); ++i) {
+        const std::string name = kAttributes[i];
+        const StrenPreview& preview = previews[i];
+        table.label("Label_" + name).setText(values[i]);
+        table.label("Label_" + name + "Add").setText(preview.isCapped ? "+(0)" : formatText("+%d", preview.gain));
+        table.label(name + "Lv").setText(preview.level);
+        table.get<ProgressBar>(name + "Bar").setPercent(preview.percent);
+        table.get<ProgressBar>(name + "BlueBar").setPercent(preview.previewPercent);
+    }
+}
+
+void StrenCardLayer::clearStrenWidgetData() {
+    for (const std::string name : kAttributes) {
+        label("Label_" + name + "Add").setText("+0");
+        get<ProgressBar>(name + "BlueBar").setPercent(0);
+    }
+}
+
+void StrenCardLayer::strenCardResponse() {
+    const CardPtr target = chosenCard();
+    if (!target || stuffWids_.empty()) return;
+    if (isStrenAable_) {
+        strenReq(*target);
+        isStrenAable_ = false;
+        after(kGateTime, [this] { isStrenAable_ = !isEffectPlaying_; });
+    }
+    if (guideMask_) guideMask_->setZ(kMaskRaised);
+    after(kMaskTime, [this] { lowerMask(); });
+}
+
+void StrenCardLayer::lowerMask() {
+    if (guideMask_) guideMask_->setZ(kMaskLowered);
+}
+
+void StrenCardLayer::strenReq(const PlayerCard& target) {
+    auto request = getMsgInfo(MSG_TYPE::CARD_STREN_REQ);
+    describe(target, *request.mutable_strencard());
+    for (const Wid wid : stuffWids_) {
+        if (const CardPtr card = cardManager().getCardByWid(wid)) describe(*card, *request.add_stuffcards());
+    }
+    net().send(MSG_TYPE::CARD_STREN_REQ, request);
+}
+
+void StrenCardLayer::strenRes(const cs::CsCardStrenRes& answer) {
+    if (answer.succ() != 0) {
+        logLine("Strengthening was refused with {}", answer.succ());
+        return;
+    }
+    for (const cs::CardRef& consumed : answer.stuffcards()) cardManager().removeCard(consumed.cardwid());
+    isStrenAable_ = false;
+    isEffectPlaying_ = true;
+    row_.scrollToStart(0.1);
+    flights_.after(kEffectDelay, [this] { playClearStuffEffect(); });
+    after(kEffectDelay, [this] { lowerMask(); });
+}
+
+void StrenCardLayer::playClearStuffEffect() {
+    const size_t count = std::min(stuffWids_.size(), kFlyingSlots);
+    if (count == 0) return emptyRowAndOpenGate();
+    for (size_t i = 0; i < count; ++i) launchFlight(i, i + 1 == count);
+    row_.setScrollEnabled(false);
+}
+
+void StrenCardLayer::launchFlight(size_t index, bool isLast) {
+    const int slot = static_cast<int>(index) + 1;
+    Random random(static_cast<uint64_t>(deviceTime() + slot));
+    const Vec2 start = get(formatText("EffectNode_%d", slot)).position();
+    Node& destination = get("EffectDest");
+    const Action flight = act::easeExponentialIn(
+        act::bezierTo(1, {start.x + 150, random.between(50, 350) + 407}, {start.x + 150, 800}, destination.position()));
+    const Vec2 burstOffset{random.between(-20, 20), random.between(-60, 60)};
+    const float burstAngle = static_cast<float>(random.between(0, 360));
+    const double wait = static_cast<double>(index) * kFlightStagger;
+
+    Armature& outer = flights_.addChild(Common::createGameArmature("qianghuaxiaoshi", start, 2.5f));
+    Armature& inner = outer.addChild(Common::createGameArmature("qianghuaxiaoshi"));
+    const auto glow = [&outer] {
+        outer.play("qianghuaxiaoshi");
+        app().playSound(SOUNDS_FX::STREN);
+    };
+    const auto takeOff = [this, &inner, index] {
+        inner.play("qianghuaxuanzhuan").setScale(1);
+        for (Node* card : cardSlot(index).children()) card->hide();
+    };
+    const auto land = [=, this, &outer, &destination] {
+        outer.removeFromParent();
+        createEffectAndPlay(destination, "zhongjian").setPosition(burstOffset).setRotation(burstAngle);
+        if (isLast) doUpdateAfterEffectFini();
+    };
+    outer.runSequence({act::delay(wait), act::call(glow), act::delay(1), act::call(takeOff), flight, act::call(land)});
+    flights_.add<ParticleSystem>("particle/xingguang2.particle.json")
+        .setPosition(start)
+        .runSequence({act::delay(wait + 1), flight, act::removeSelf()});
+}
+
+void StrenCardLayer::doUpdateAfterEffectFini() {
+    emptyRowAndOpenGate();
+    // Her card shows the attributes too.
+    setAddResourceEnabled(chosenCard() != nullptr);
+    createEffectAndPlay(get("EffectDest"), "bianyuan");
+}
+
+void StrenCardLayer::emptyRowAndOpenGate() {
+    flights_.stopAllActions();
+    flights_.removeAllChildren();
+    clearAllStuff();
+    updateStrenCardInfo();
+    row_.setScrollEnabled(chosenCard() != nullptr);
+    isEffectPlaying_ = false;
+    isStrenAable_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/data/growth/GrowthRules.h"
+#include "app/screens/growth/GrowthTab.h"
+#include "engine/ui/ScrollView.h"
+
+namespace game {
+
+/// The strengthen tab: up to twenty cards are used up to raise one card's force, intellect and defence.
+class StrenCardLayer : public GrowthTab {
+public:
+    StrenCardLayer();
+
+    /// Forgets the target and the materials.
+    void reset();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addStrenCardResponse();
+    void openTargetPicker();
+    void targetSelCallBack(Wid wid);
+    void setAddResourceEnabled(bool enabled);
+
+    void addResCardResponse();
+    void addStuffCallBack(std::vector<Wid> stuffWids);
+    void createStuffCards(std::vector<Wid> stuffWids);
+    void removeStuff(Wid wid);
+    void clearAllStuff();
+    void refreshAddStuffBtnPos();
+    Node& cardSlot(size_t index);
+
+    std::array<StrenPreview, 3> getStrenAddData(const PlayerCard& target) const;
+    void updateStrenCardInfo();
+    void clearStrenWidgetData();
+
+    void strenCardResponse();
+    void strenReq(const PlayerCard& target);
+    void strenRes(const cs::CsCardStrenRes& answer);
+    void lowerMask();
+
+    void playClearStuffEffect();
+    void launchFlight(size_t index, bool isLast);
+    void doUpdateAfterEffectFini();
+    /// Also cuts a running effect short.
+    void emptyRowAndOpenGate();
+
+    ScrollView& row_;
+    Node& flights_;
+    std::vector<Wid> stuffWids_;
+    /// The gate: whether a request may go out and the materials may change.
+    bool isStrenAable_ = true;
+    bool isEffectPlaying_ = false;
+    /// Keeps every touch away while a request is out.
+    Weak<Node> guideMask_;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/screens/growth/GrowthTab.h"
+#include "engine/scene/Armature.h"
+#include "proto/growth.pb.h"
+
+namespace game {
+
+/// The evolve tab: trainings fill ten evolve levels, and at levels 5, 8 and 10 an upgrade falls due.
+class StrenChgLayer : public GrowthTab {
+public:
+    StrenChgLayer();
+
+protected:
+    void onEnter() override;
+
+private:
+    void showCardSelLayer();
+    void onCardSelCallBack(Wid pkgWid);
+    void showDetailAttr();
+
+    void updateTrainUi(const PlayerCard& card);
+    void updateChgLayer(const PlayerCard& card);
+    void updateExpBar(const EvolveInfo& info);
+    void showPage(bool isUpgrade, const PlayerCard& card);
+    void showTips(int number, std::string_view heading, std::string_view text);
+    void loadPictures(int iconId, const char* role, const char* shadow);
+
+    void onStrenExpAddReq();
+    void onStrenEvolveReq();
+    void send(cs::EvolveOp type, const PlayerCard& card);
+    void onStrenChgRes(const cs::CardEvolveRsp& answer);
+
+    Armature& addEffect(Vec2 position);
+    void playOpening(int level);
+    void playStarAni(Vec2 position);
+    void playUpAni();
+    void playUpgradeAni();
+    void playParticalAni();
+    void playAddExpAni(const EvolveInfo& info);
+
+    cs::EvolveOp evolveType_ = cs::CARD_EVOLVE_TYPE_EVOLVE;
+    Armature* starEffect_;
+    Armature* expEffect_;
+    Armature* finalEffect_;
+    Armature* particleEffect_;
+    /// What is still to be shown of the card that was chosen when they began.
+    Ticket finalPictures_;
+    Ticket markOpening_;
+};
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "app/screens/growth/StuntTrainLayer.h"
+
+#include "app/data/cards/CardManager.h"
+#include "app/net/Net.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/screens/cards/StuntDetailPanel.h"
+#include "app/screens/cards/picker/StuntCardSelLayer.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr int kPickerZ = 100;
+constexpr int kDetailZ = 30;
+constexpr int kEffectZ = 10;
+
+StuntPrice priceFor(const PlayerCard& card) {
+    return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
+}
+
+bool isPebbleEnough(const StuntPrice& price) {
+    return price.pebble <= static_cast<double>(mainPlayer().getShuijingNum());
+}
+
+bool isDiamondEnough(const StuntPrice& price) {
+    return price.diamond <= static_cast<double>(mainPlayer().getDiamond());
+}
+
+void send(cs::StuntOp operation, const PlayerCard& card, int position = 0) {
+    auto request = getMsgInfo(MSG_TYPE::CARD_STUNT_REQ);
+    request.set_msgtype(operation);
+    request.set_cardid(card.getId());
+    request.set_cardwid(card.getWid());
+    request.set_idx(position);
+    net().send(MSG_TYPE::CARD_STUNT_REQ, request);
+}
+
+}  // namespace
+
+StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.json") {
+    get("TouchPanel").onTap([this] { showCardSelLayer(); });
+    onButton(get("StartTrainBtn"), [this] { onLearnButton(); });
+    for (int place = 1; place <= kStuntPlaces; ++place) {
+        get(formatText("Place_%d", place)).onTap([this, place] { showStuntDetail(place); });
+    }
+    app().getUIEffectManager().addEffectFile("effect/stunt/teji.anim.json");
+    appearEffect_ = &get("foreBg").addChild(Common::createGameArmature("teji"), kEffectZ);
+    vanishEffect_ = &get("foreBg").addChild(Common::createGameArmature("teji"), kEffectZ);
+}
+
+void StuntTrainLayer::onEnter() {
+    GrowthTab::onEnter();
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT, std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
+}
+
+void StuntTrainLayer::showCardSelLayer() {
+    runningScene().addPopup<StuntCardSelLayer>(
+        kPickerZ, 0, ifAlive([this](const CardSelLayer::Result& result) { onCardSelCallBack(result.pkgWid); }));
+}
+
+void StuntTrainLayer::onCardSelCallBack(Wid pkgWid) {
+    choose(pkgWid);
+    const CardPtr card = chosenCard();
+    if (!card) return;
+    slideInRole(*card, {-300, 0}, {0, 0});
+    recastCardAbilityIcons(*card, Drawing::AtOnce);
+}
+
+void StuntTrainLayer::recastCardAbilityIcons(const PlayerCard& card, Drawing drawing) {
+    setConsumeData(priceFor(card));
+    const std::vector<int>& held = card.getStuntIdLists();
+    for (int place = 1; place <= kStuntPlaces; ++place) {
+        Sprite& icon = image(formatText("ablitity_%d", place));
+        icon.stopAllActions();
+        icon.setScale(1);
+        const auto stunt = std::ranges::find(held, place, stuntPlace);
+        shownStunts_[place - 1] = stunt == held.end() ? place : *stunt;
+        if (stunt == held.end()) {
+            removeIcon(icon, drawing);
+        } else {
+            icon.setTexture(CardPictures::stuntIcon(*stunt)).get("Lock").setVisible(card.isStuntLock(*stunt));
+            showIcon(icon, drawing);
+        }
+    }
+}
+
+void StuntTrainLayer::showIcon(Sprite& icon, Drawing drawing) {
+    if (drawing == Drawing::AtOnce || icon.isVisible()) {
+        icon.show();
+        return;
+    }
+    const auto appear = [this, &icon] {
+        icon.show().setScale(1.8f);
+        appearEffect_->play("chuxian").setPosition(icon.position());
+        app().playSound(SOUNDS_FX::STUNT);
+    };
+    icon.setZ(1).runSequence({act::delay(0.3), act::call(appear), act::easeOut(act::scaleTo(0.3, 1), 0.2f)});
+}
+
+void StuntTrainLayer::removeIcon(Sprite& icon, Drawing drawing) {
+    if (drawing == Drawing::Animated && icon.isVisible()) vanishEffect_->play("xiaoshi").setPosition(icon.position());
+    icon.hide();
+}
+
+void StuntTrainLayer::setConsumeData(const StuntPrice& price) {
+    const bool inCrystal = static_cast<int>(price.pebble) <= mainPlayer().getShuijingNum();
+    label("Label_PebbleNum").setText(static_cast<int>(price.pebble)).setVisible(inCrystal);
+    label("Label_DiamondNum").setText(static_cast<int>(price.diamond)).setVisible(!inCrystal);
+    get("DiamondBg").setVisible(!inCrystal);
+    get("PebbleNotEnoughTips").setVisible(!inCrystal);
+}
+
+void StuntTrainLayer::showStuntDetail(int place) {
+    const CardPtr card = chosenCard();
+    if (!card) return;
+    const int stuntId = shownStunts_[place - 1];
+    auto& panel = runningScene().addPopup<StuntDetailPanel>(kDetailZ, stuntId);
+    if (!card->isStuntExist(stuntId)) return;
+
+    const Wid wid = card->getWid();
+    if (card->isStuntLock(stuntId)) {
+        panel.get("UnLockBtn").show().onTap(ifAlive([this, &panel, wid, stuntId] {
+            releaseLock(wid, stuntId);
+            panel.removeFromParent();
+        }));
+    } else {
+        panel.get("LockBtn").show().onTap(ifAlive([this, &panel, wid, stuntId] {
+            panel.removeFromParent();
+            runningScene().showConfirmBox(MESSAGE_TIPS::LOCK_STUNT_TIPS,
+                                          ifAlive([this, wid, stuntId] { addLock(wid, stuntId); }));
+        }));
+    }
+}
+
+void StuntTrainLayer::onLearnButton() {
+    const CardPtr card = requireCard();
+    if (!card) return;
+    const StuntPrice price = priceFor(*card);
+    if (!isPebbleEnough(price) && !isDiamondEnough(price)) return toast(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    if (!isPebbleEnough(price) && cardManager().isStuntCostTips()) {
+        runningScene().showConfirmBox(
+            formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)), ifAlive([this] {
+                startTrain();
+                cardManager().setStuntCostTipsState(false);
+            }));
+    } else {
+        startTrain();
+    }
+    get("StartTrainBtn").lockTouchFor(1);
+}
+
+void StuntTrainLayer::startTrain() {
+    if (const CardPtr card = chosenCard()) send(cs::STUNT_OP_LEARN, *card);
+}
+
+void StuntTrainLayer::addLock(Wid wid, int stuntId) {
+    const CardPtr card = cardManager().getCardByWid(wid);
+    if (!card || !card->isStuntExist(stuntId)) return;
+    if (card->getStuntLockNum() >= priceFor(*card).maxLockNum) return toast(MESSAGE_TIPS::LOCK_NOT_ENOUGH);
+    send(cs::STUNT_OP_LOCK, *card, card->getIndexByStuntId(stuntId));
+}
+
+void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
+    const CardPtr card = cardManager().getCardByWid(wid);
+    if (card && card->isStuntExist(stuntId)) send(cs::STUNT_OP_UNLOCK, *card, card->getIndexByStuntId(stuntId));
+}
+
+void StuntTrainLayer::onCardStuntRes(const cs::CardStuntRes& answer) {
+    const CardPtr card = cardManager().getCardByWid(answer.cardwid());
+    if (answer.succ() != 0 || !card) return;
+    card->resetStunts(answer.ones());
+    if (card == chosenCard()) recastCardAbilityIcons(*card, Drawing::Animated);
+}
+
+}  // namespace game

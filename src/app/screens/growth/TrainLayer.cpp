@@ -1,0 +1,134 @@
+#include "app/screens/growth/TrainLayer.h"
+
+#include "app/data/cards/CardManager.h"
+#include "app/data/db/EconomyTables.h"
+#include "app/data/growth/GrowthRules.h"
+#include "app/net/Net.h"
+#include "app/screens/cards/BaseCardLayer.h"
+#include "app/screens/cards/picker/AssistCardSelLayer.h"
+#include "app/shell/Screen.h"
+#include "app/shell/guide/GuideManager.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ProgressBar.h"
+#include "proto/growth.pb.h"
+
+namespace game {
+namespace {
+
+struct TrainCost {
+    int moneyMulti;  ///< gold per card level
+    int reelNum;
+    const char* reelPath;
+    std::string_view lackText;
+};
+
+constexpr TrainCost kNormal{25, 1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", MESSAGE_TIPS::REEL_NOT_ENOUGH};
+constexpr TrainCost kExpert{75, 1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
+
+constexpr int kPickerZ = 10;
+constexpr int kTrainingEpisode = 17;
+constexpr int kChooseStep = 36;
+
+void slideIn(Sprite& picture, const PlayerCard& card, Vec2 to) {
+    picture.stopAllActions();
+    picture.setTexture(Common::getHugeIconPathById(card.getIconId())).setPosition({-320, to.y});
+    picture.runAction(act::easeOut(act::moveTo(0.5, to), 0.3f));
+}
+
+}  // namespace
+
+TrainLayer::TrainLayer() : GrowthTab("Json/GameBaseLayer/TrainLayer.json") {
+    onButton(get("ChgRoleBtn"), [this] { showCardSelLayer(); });
+    onButton(get("Normal"), [this] { selTrainType(TrainType::NORMAL); });
+    onButton(get("Expert"), [this] { selTrainType(TrainType::EXPERT); });
+    onButton(get("trainBtn"), [this] { trainCard(); }, {.lockFor = 0.1});
+}
+
+void TrainLayer::onEnter() {
+    GrowthTab::onEnter();
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
+    if (guideManager().episode == kTrainingEpisode) {
+        guideManager().guideByStep(kChooseStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
+    }
+}
+
+void TrainLayer::showCardSelLayer() {
+    runningScene().addPopup<AssistCardSelLayer>(
+        kPickerZ, 0, ifAlive([this](const CardSelLayer::Result& result) { onCardSelCallBack(result.pkgWid); }),
+        GuideEntry{&get("trainBtn"), [this] { trainCard(); }});
+}
+
+void TrainLayer::onCardSelCallBack(Wid pkgWid) {
+    choose(pkgWid);
+    const CardPtr card = chosenCard();
+    if (!card) return;
+    get("ChooseHint").hide();
+    image("Name").setTexture(CardPictures::title(card->getGroupId())).show();
+    slideIn(image("Image"), *card, {320, 360});
+    slideIn(image("Shadow"), *card, {280, 380});
+    setCurStatus(*card);
+}
+
+void TrainLayer::selTrainType(TrainType type) {
+    get<CheckBox>("Normal").setSelected(type == TrainType::NORMAL);
+    get<CheckBox>("Expert").setSelected(type == TrainType::EXPERT);
+    if (std::exchange(trainType_, type) != type) setConsumeNum();
+}
+
+void TrainLayer::setCurStatus(const PlayerCard& card) {
+    get<ProgressBar>("ExpProgress").setPercent(card.getMaxExp() > 0 ? int64_t{100} * card.getExp() / card.getMaxExp() : 0);
+    label("lvlNum").setText(card.getLv());
+    label("expNum").setText(formatText("%d/%d", card.getExp(), card.getMaxExp()));
+    label("reelNum_1").setText(mainPlayer().getXlReelInfo());
+    label("reelNum_2").setText(mainPlayer().getXlReelGaoInfo());
+    setConsumeNum();
+}
+
+void TrainLayer::setConsumeNum() {
+    const TrainCost& cost = isExpert() ? kExpert : kNormal;
+    label("goldNum").setText(getMoneyNum());
+    label("reelNum").setText(cost.reelNum);
+    image("reel").setTexture(cost.reelPath);
+}
+
+int TrainLayer::getMoneyNum() const {
+    const CardPtr card = chosenCard();
+    if (!card) return 0;
+    const auto* vip = mainPlayer().getVip() > 0 ? db::vipDef.find(mainPlayer().getVip()) : nullptr;
+    return trainingGold((isExpert() ? kExpert : kNormal).moneyMulti, card->getLv(), vip ? vip->cardStrenCost : 0);
+}
+
+void TrainLayer::trainCard() {
+    const CardPtr card = requireCard();
+    if (!card) return;
+    if (mainPlayer().getGoldNum() < getMoneyNum()) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+    const TrainCost& cost = isExpert() ? kExpert : kNormal;
+    const int64_t reels = isExpert() ? mainPlayer().getXlReelGaoInfo() : mainPlayer().getXlReelInfo();
+    if (reels < cost.reelNum) return toast(cost.lackText);
+    onTrainCardReq(*card);
+    app().playSound(SOUNDS_FX::TRAINSTART);
+}
+
+void TrainLayer::onTrainCardReq(const PlayerCard& card) {
+    auto request = getMsgInfo(MSG_TYPE::CARD_XL_REQ);
+    request.set_cardid(card.getId());
+    request.set_cardwid(card.getWid());
+    request.set_gaoji(isExpert() ? 1 : 0);
+    net().send(MSG_TYPE::CARD_XL_REQ, request);
+}
+
+void TrainLayer::onTrainCardRes(const cs::CardXlRes& answer) {
+    const CardPtr card = chosenCard();
+    if (answer.succ() != 0 || !card) return;
+    showAddExp(answer.exp());
+    setCurStatus(*card);
+}
+
+void TrainLayer::showAddExp(int gain) {
+    Label& text = label("expAdd");
+    text.stopAllActions();
+    text.setText(formatText("EXP +%d", gain)).setY(360).setOpacity(255);
+    text.runAction(act::spawn({act::moveBy(0.3, {0, 120}), act::fadeOut(0.3)}));
+}
+
+}  // namespace game
