@@ -58,7 +58,8 @@ AssistFightLayer::AssistFightLayer() : GrowthTab("Json/EditCard/AssistFight.json
 
 void AssistFightLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, std::bind_front(&AssistFightLayer::onActivateRes, this)));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL,
+                                                std::bind_front(&AssistFightLayer::onActivateRes, this)));
 }
 
 void AssistFightLayer::showCardSelLayer() {

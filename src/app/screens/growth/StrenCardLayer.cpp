@@ -10,8 +10,8 @@
 #include "app/screens/cards/picker/CardStuffSelLayer.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
-#include "engine/scene/Armature.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Armature.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "proto/growth.pb.h"
@@ -84,7 +84,8 @@ void StrenCardLayer::onEnter() {
     GrowthTab::onEnter();
     app().getUIEffectManager().addEffectFile(
         {"effect/qianghua/qianghua.anim.json", "effect/qianghuaxiaoshi/qianghuaxiaoshi.anim.json"});
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTREN, std::bind_front(&StrenCardLayer::strenRes, this)));
+    whileEntered(
+        cardManager().addEventListener(EVENT_CODE::UPDATESTREN, std::bind_front(&StrenCardLayer::strenRes, this)));
     if (guideManager().episode == kStrengthenEpisode) {
         guideManager().guideByStep(kAddTargetStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
     }

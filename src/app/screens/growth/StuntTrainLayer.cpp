@@ -50,7 +50,8 @@ StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.js
 
 void StuntTrainLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT, std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT,
+                                                std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
 }
 
 void StuntTrainLayer::showCardSelLayer() {
@@ -139,7 +140,8 @@ void StuntTrainLayer::onLearnButton() {
     if (!isPebbleEnough(price) && !isDiamondEnough(price)) return toast(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
     if (!isPebbleEnough(price) && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
-            formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)), ifAlive([this] {
+            formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
+            ifAlive([this] {
                 startTrain();
                 cardManager().setStuntCostTipsState(false);
             }));

@@ -46,7 +46,8 @@ TrainLayer::TrainLayer() : GrowthTab("Json/GameBaseLayer/TrainLayer.json") {
 
 void TrainLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
+    whileEntered(
+        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
     if (guideManager().episode == kTrainingEpisode) {
         guideManager().guideByStep(kChooseStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
@@ -76,7 +77,8 @@ void TrainLayer::selTrainType(TrainType type) {
 }
 
 void TrainLayer::setCurStatus(const PlayerCard& card) {
-    get<ProgressBar>("ExpProgress").setPercent(card.getMaxExp() > 0 ? int64_t{100} * card.getExp() / card.getMaxExp() : 0);
+    get<ProgressBar>("ExpProgress")
+        .setPercent(card.getMaxExp() > 0 ? int64_t{100} * card.getExp() / card.getMaxExp() : 0);
     label("lvlNum").setText(card.getLv());
     label("expNum").setText(formatText("%d/%d", card.getExp(), card.getMaxExp()));
     label("reelNum_1").setText(mainPlayer().getXlReelInfo());

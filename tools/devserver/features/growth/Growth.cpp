@@ -92,7 +92,8 @@ void train(Player& player, const cs::CardXlReq& request, cs::CardXlRes& answer) 
 }
 
 bool isUpgradeDue(const cs::CardRecord& card) {
-    return card.evolveupgrade() < std::ssize(kUpgradeLevels) && card.evolvelvl() == kUpgradeLevels[card.evolveupgrade()];
+    return card.evolveupgrade() < std::ssize(kUpgradeLevels) &&
+           card.evolvelvl() == kUpgradeLevels[card.evolveupgrade()];
 }
 
 void trainEvolving(Player& player, const cs::CardEvolveReq& request, cs::CardEvolveRsp&) {
@@ -134,7 +135,9 @@ int lockedCount(const cs::CardRecord& card) {
 int drawStunt(Player& player, const cs::CardRecord& card) {
     std::vector<int> lots;
     for (const db::StuntDef& stunt : db::stuntDef) {
-        const auto isKin = [&](const cs::CardStunt& held) { return rowOf(db::stuntDef, held.id()).groupId == stunt.groupId; };
+        const auto isKin = [&](const cs::CardStunt& held) {
+            return rowOf(db::stuntDef, held.id()).groupId == stunt.groupId;
+        };
         if (std::ranges::none_of(card.ones(), isKin)) lots.insert(lots.end(), stunt.weight, stunt.id);
     }
     return player.random().pick(lots);
