@@ -80,7 +80,8 @@ void SignInLayer::createSignInButton(Node& holder, int slot, const db::SigninDef
 void SignInLayer::setDayAlreadySignIn(int slot) {
     const auto found = signInButtons_.find(slot);
     if (found == signInButtons_.end()) return;
-    Node& node = found->second->setTouchEnabled(false);
+    Node& node = *found->second;
+    node.get("SignBg").setTouchEnabled(false);
     node.get("SignOverIcon").show();
     node.get("CanSignBg").hide();
 }

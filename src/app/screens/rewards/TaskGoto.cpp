@@ -1,8 +1,8 @@
 #include "app/screens/rewards/TaskGoto.h"
 
 #include "app/data/campaign/LevelManager.h"
+#include "app/screens/growth/StrenLayer.h"
 #include "app/shell/FeatureGates.h"
-#include "app/shell/GrowthTabs.h"
 #include "app/shell/Hub.h"
 #include "app/shell/Screen.h"
 
@@ -12,14 +12,10 @@ namespace {
 /// Long enough for the board to leave.
 constexpr double kHandOverDelay = 1;
 
-constexpr int kStuntTab = 2;
-constexpr int kAssistTab = 3;
-constexpr int kTrainTab = 4;
-
-void showGrowthTab(Hub& hub, int tab) {
+void showGrowthTab(Hub& hub, StrenTab tab) {
     hub.showStrenLayer();
     hub.after(kHandOverDelay, [&hub, tab] {
-        if (auto* growth = hub.outLayer<GrowthTabs>()) growth->editTypeCheckBoxSelected(tab);
+        if (auto* growth = hub.outLayer<StrenLayer>()) growth->editTypeCheckBoxSelected(tab);
     });
 }
 
@@ -39,9 +35,9 @@ void gotoByType(TaskGoto target, int sectionId) {
         case TaskGoto::BATTLE: return hub->showNorBattleLayer();
         case TaskGoto::CURE: return hub->showCureLayer();
         case TaskGoto::RECRUIT: return app().enterRecruitCardScene();
-        case TaskGoto::TRAIN: return showGrowthTab(*hub, kTrainTab);
-        case TaskGoto::STUNT: return showGrowthTab(*hub, kStuntTab);
-        case TaskGoto::ASSIST: return showGrowthTab(*hub, kAssistTab);
+        case TaskGoto::TRAIN: return showGrowthTab(*hub, StrenTab::TRAIN);
+        case TaskGoto::STUNT: return showGrowthTab(*hub, StrenTab::STUNT);
+        case TaskGoto::ASSIST: return showGrowthTab(*hub, StrenTab::ASSIST);
         case TaskGoto::SECTION:
             if (passFrontier(*hub, levels.getMaxSectionInfo().maxSectionId, sectionId))
                 hub->showNorBattleLayer(sectionId / 10, sectionId % 10);
