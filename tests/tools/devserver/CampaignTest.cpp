@@ -4,6 +4,7 @@
 
 #include "devserver/CardRules.h"
 #include "devserver/PreparedAccounts.h"
+#include "devserver/state/cure.pb.h"
 #include "proto/campaign.pb.h"
 #include "proto/cards.pb.h"
 #include "proto/guide.pb.h"
@@ -111,6 +112,19 @@ TEST_F(DevserverCampaign, RefusesAStepAndNamesWhereTheTeamStays) {
 
     EXPECT_EQ(go().spy(), -1);
     EXPECT_EQ(received.last<Answer>().award().award().ShortDebugString(), "Shuijing: 130 Wood: 4");
+}
+
+TEST_F(DevserverCampaign, ACardInCureKeepsHerTeamFromMarching) {
+    login();
+    withPlayer([](Player& player) {
+        cs::CureRecord& cure = *player.state<state::Infirmary>().add_cures();
+        cure.set_wid(2);
+        cure.set_endtime(player.now() + 1000);
+    });
+    enter(14);
+    EXPECT_EQ(go().succ(), -1);
+    withPlayer([](Player& player) { player.state<state::Infirmary>().clear_cures(); });
+    EXPECT_EQ(go().succ(), 0);
 }
 
 TEST_F(DevserverCampaign, AnswersRepeatsAlikeAndPaysOnce) {

@@ -7,6 +7,7 @@
 #include "devserver/features/battle/Fight.h"
 #include "devserver/features/campaign/Roads.h"
 #include "devserver/features/campaign/Spoils.h"
+#include "devserver/features/growth/Cure.h"
 
 namespace devserver {
 
@@ -52,7 +53,10 @@ std::vector<cs::CardRecord> marchingCards(Player& player, const state::Run& run)
     std::vector<cs::CardRecord> cards;
     for (const cs::CardRecord* card : player.teamCards(run.team())) cards.push_back(*card);
     if (cards.empty()) refuse("隊伍中沒有武將");
-    if (std::ranges::any_of(cards, [](const auto& card) { return card.hp() <= 0; })) refuse("隊伍中有武將需要治療");
+    for (const cs::CardRecord& card : cards) {
+        if (card.hp() <= 0) refuse("隊伍中有武將需要治療");
+        if (isInCure(player, card.wid())) refuse("隊伍中有武將正在治療");
+    }
     while (run.section() == kPrologueSection && std::ssize(cards) < kTeamSize) {
         const int cardId = kLentCardBase + static_cast<int>(cards.size());
         cards.emplace_back(makeCard(cardId, kLentLevel, 0)).set_hp(rowOf(db::cardDef, cardId).hp);
