@@ -27,20 +27,22 @@ Rewards<5> firstChargeRewards() {
     return rewards;
 }
 
-std::vector<Reward> TaskDef::getTaskAward() const {
-    using enum RewardKind;
-    std::vector<Reward> all;
-    const auto add = [&all](int column, const Reward& reward) {
-        if (column != 0) all.push_back(reward);
+std::vector<TaskReward> TaskDef::getTaskAward() const {
+    using enum TaskRewardType;
+    std::vector<TaskReward> all;
+    const auto add = [&all](TaskRewardType type, int column, const Reward& goods) {
+        if (column != 0) all.push_back({type, goods});
     };
-    add(tili, {TILI, 0, tili});
-    add(shuijing, {MONEY, kCrystal, shuijing});
-    add(gold, {MONEY, kGold, gold});
-    add(rmb, {MONEY, kDiamond, rmb});
-    add(cardid, {CARD, cardid, 1});
-    add(armid, {ARM, armid, 1});
-    add(qcure, {MONEY, kCureCoin, qcure});
-    for (size_t i = 0; i < moneytype.size(); ++i) add(moneytype[i], {MONEY, moneytype[i], moneynum[i]});
+    add(TILI, tili, {RewardKind::TILI, 0, tili});
+    add(CRYSTAL, shuijing, {RewardKind::MONEY, kCrystal, shuijing});
+    add(GOLD, gold, {RewardKind::MONEY, kGold, gold});
+    add(RMB, rmb, {RewardKind::MONEY, kDiamond, rmb});
+    add(CARD, cardid, {RewardKind::CARD, cardid, 1});
+    add(ARM, armid, {RewardKind::ARM, armid, 1});
+    add(QCURE, qcure, {RewardKind::MONEY, kCureCoin, qcure});
+    for (size_t i = 0; i < moneytype.size(); ++i) {
+        add(STUFF, moneytype[i], {RewardKind::MONEY, moneytype[i], moneynum[i]});
+    }
     return all;
 }
 

@@ -48,6 +48,14 @@ enum class RegTaskKind {
     GOLD_CARD_BREAK_COUNT = 11,
 };
 
+/// The column that a task's reward comes from. `STUFF` is any of the four that name their money type.
+enum class TaskRewardType { TILI = 1, CRYSTAL, GOLD, RMB, CARD, ARM, QCURE, STUFF };
+
+struct TaskReward {
+    TaskRewardType type;
+    Reward goods;
+};
+
 /// A task of the task board.
 struct TaskDef : Row {
     int id = number("id");
@@ -76,7 +84,7 @@ struct TaskDef : Row {
     int maxlvl = number("maxlvl");
 
     /// The reward columns that are not 0, in the order above.
-    std::vector<Reward> getTaskAward() const;
+    std::vector<TaskReward> getTaskAward() const;
 };
 
 /// A task of the seven-day activity.

@@ -26,20 +26,22 @@ constexpr float kPopupTextSize = 30;
 constexpr float kPopupRowDrop = 25;
 constexpr float kNameSize = 20;
 
+bool isNamed(const db::TaskReward& reward) {
+    return reward.type == db::TaskRewardType::CARD || reward.type == db::TaskRewardType::ARM;
+}
+
 /// Empty for action points, cards and arms.
-std::string iconOf(const db::Reward& reward) {
-    return reward.kind == db::RewardKind::MONEY ? formatText("photo/moneyIcon2/money%d.png", reward.id) : "";
+std::string iconOf(const db::TaskReward& reward) {
+    if (isNamed(reward) || reward.type == db::TaskRewardType::TILI) return "";
+    return formatText("photo/moneyIcon2/money%d.png", reward.goods.id);
 }
 
-bool isNamed(const db::Reward& reward) {
-    return reward.kind == db::RewardKind::CARD || reward.kind == db::RewardKind::ARM;
+std::string contentOf(const db::TaskReward& reward) {
+    const db::Reward& goods = reward.goods;
+    return "X" + (isNamed(reward) ? itemName(goods.kind, goods.id) : std::to_string(goods.num));
 }
 
-std::string contentOf(const db::Reward& reward) {
-    return "X" + (isNamed(reward) ? itemName(reward.kind, reward.id) : std::to_string(reward.num));
-}
-
-void showAwardIconByType(Node& bar, int column, const db::Reward& reward) {
+void showAwardIconByType(Node& bar, int column, const db::TaskReward& reward) {
     Sprite& icon = bar.image(formatText("icon_%d", column));
     if (const std::string path = iconOf(reward); !path.empty()) icon.setTexture(path);
     icon.setSize({kIconSize, kIconSize}).setScale(kBarIconScale).show();
@@ -95,7 +97,7 @@ void TaskLayer::createTaskBar(const TaskRecord& task) {
     bar.label("details").setText(row.miaoshu);
     bar.label("schedule").setText(formatText(MESSAGE_TIPS::TASK_SCHEDULE, task.curr, getAllTimes(row)));
 
-    const std::vector<db::Reward> rewards = row.getTaskAward();
+    const std::vector<db::TaskReward> rewards = row.getTaskAward();
     for (int i = 0; i < kRewardsOnBar && i < std::ssize(rewards); ++i) showAwardIconByType(bar, i + 1, rewards[i]);
 
     const bool claimable = task.state == TaskRecord::kClaimable;
@@ -121,10 +123,10 @@ void TaskLayer::listEffect() {
 void TaskLayer::showAward(const db::TaskDef& task) {
     app().playSound("music/taskfinish.mp3");
     Sprite& banner = addAwardBanner(*this);
-    const std::vector<db::Reward> rewards = task.getTaskAward();
+    const std::vector<db::TaskReward> rewards = task.getTaskAward();
     const float spacing = screenSize().width / static_cast<float>(rewards.size() + 1);
     Vec2 place{0, banner.size().height / 2 - kPopupRowDrop};
-    for (const db::Reward& reward : rewards) {
+    for (const db::TaskReward& reward : rewards) {
         place.x += spacing;
         Label& content = banner.add<Label>(contentOf(reward), "", kPopupTextSize);
         content.setMaxWidth(spacing - kIconSize * kPopupIconScale).setPosition(place + Vec2{kPopupTextShift, 0});

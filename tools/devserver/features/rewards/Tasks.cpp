@@ -96,7 +96,7 @@ void claimTask(Player& player, const cs::TaskReq& request) {
     const auto& task = rowOrRefuse(db::taskDef, request.taskid());
     const auto [done, target] = progressOf(player, task);
     claimOnce(*player.state<state::Tasks>().mutable_claimed(), task.id, isOffered(player, task) && done >= target);
-    player.grant(task.getTaskAward());
+    for (const db::TaskReward& reward : task.getTaskAward()) player.grant(reward.goods);
     sendTasks(player, request);
 }
 
