@@ -46,8 +46,9 @@ Fighter fighterOf(const cs::CardRecord& card, const std::vector<cs::CardRecord>&
     using enum StuntGroup;
     const db::CardDef& kind = rowOf(db::cardDef, card.id());
     const auto own = [&](StuntGroup group) { return stuntRate(card, group) * kHundredthPercent; };
-    const double dealt = 1 + stuntShare(team, TeamDamage);
-    const double taken = 1 - stuntShare(team, TeamLessDamage);
+    const db::CardEvolveLevelDef& evolved = rowOf(db::cardEvolveLevelDef, card.evolvelvl() + 1);
+    const double dealt = 1 + stuntShare(team, TeamDamage) + evolved.damageAdd * kPercent;
+    const double taken = 1 - stuntShare(team, TeamLessDamage) - evolved.damageDec * kPercent;
     Fighter fighter{
         .kind = card.id(),
         .hp = card.hp(),

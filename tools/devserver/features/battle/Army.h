@@ -48,7 +48,7 @@ using Army = std::vector<Fighter>;
 
 inline constexpr int kFormations = 5;
 
-/// The cards at their present HP, with their own and their team's stunts.
+/// The cards at their present HP, with their evolve levels and their own and their team's stunts.
 Army armyOf(const std::vector<cs::CardRecord>& cards);
 /// The monsters of a node, without its empty places and in its formation.
 Army monstersOf(const db::TollgateDef& node);
