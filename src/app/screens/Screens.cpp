@@ -6,7 +6,7 @@
 #include "app/screens/campaign/LevelSelView.h"
 #include "app/screens/campaign/SectionSelLayer.h"
 #include "app/screens/cards/CardBookScene.h"
-#include "app/screens/cure/CureLayer.h"
+#include "app/screens/growth/CureLayer.h"
 #include "app/screens/equipment/ArmSelView.h"
 #include "app/screens/forge/ForgeScene.h"
 #include "app/screens/growth/StrenLayer.h"

@@ -2,7 +2,6 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
-#include "app/net/Net.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
 #include "app/shell/Screen.h"
 #include "proto/growth.pb.h"
@@ -36,14 +35,8 @@ void showSkillInfo(const db::CardDef& kind, int slot, bool isActivated) {
     box.label("Gives").setText(bonusText(ASSISTFIGHT_TIPS::TWO, kind, slot));
 }
 
-void startActivate(const PlayerCard& card, int slot, const PlayerCard& useUp) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_ACTIVE_REQ);
-    request.set_cardid(card.getId());
-    request.set_cardwid(card.getWid());
-    request.set_usecardid(useUp.getId());
-    request.set_usecardwid(useUp.getWid());
-    request.set_idx(slot - 1);
-    net().send(MSG_TYPE::CARD_ACTIVE_REQ, request);
+bool isGoldEnough(const PlayerCard& card, int slot) {
+    return mainPlayer().getGoldNum() >= card.getCardInfo().activeUse[slot - 1];
 }
 
 }  // namespace
@@ -117,11 +110,11 @@ void AssistFightLayer::activeVerify() {
     if (!card) return;
     const int slot = lastSelected_;
     const int price = card->getCardInfo().activeUse[slot - 1];
-    if (mainPlayer().getGoldNum() < price) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+    if (!isGoldEnough(*card, slot)) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
     const CardPtr useUp = findBreakthroughMaterial(cardManager(), *card, slot);
     if (!useUp) return toast(MESSAGE_TIPS::CARD_NOT_EXIST);
     runningScene().showConfirmBox(formatText(ASSISTFIGHT_TIPS::VERIFY, price),
-                                  ifAlive([card, slot, useUp] { startActivate(*card, slot, *useUp); }));
+                                  ifAlive([card, slot, useUp] { requests().startActivate(*card, slot, *useUp); }));
 }
 
 void AssistFightLayer::onActivateRes(const cs::CardActiveRes& answer) {

@@ -10,12 +10,16 @@ CardManager& GrowthTab::cardManager() {
     return mainPlayer().getCardManager();
 }
 
+GrowthRequests GrowthTab::requests() {
+    return GrowthRequests(net());
+}
+
 void GrowthTab::toast(std::string_view text) {
     runningScene().showMessageBox(text);
 }
 
 CardPtr GrowthTab::chosenCard() const {
-    return cardManager().getCardByWid(chosenWid_);
+    return cardManager().getCardByWid(curSelWid_);
 }
 
 CardPtr GrowthTab::requireCard() const {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/data/cards/PlayerCard.h"
+#include "app/data/growth/GrowthRequests.h"
 #include "engine/ui/Layout.h"
 
 namespace game {
@@ -17,9 +17,10 @@ protected:
     using Layout::Layout;
 
     static CardManager& cardManager();
+    static GrowthRequests requests();
     static void toast(std::string_view text);
 
-    void choose(Wid wid) { chosenWid_ = wid; }
+    void choose(Wid wid) { curSelWid_ = wid; }
     /// Null while none is chosen, and once another tab has used her up.
     CardPtr chosenCard() const;
     /// The same, but asks the player to choose when there is none.
@@ -29,7 +30,7 @@ protected:
     void slideInRole(const PlayerCard& card, Vec2 from, Vec2 to);
 
 private:
-    Wid chosenWid_ = 0;
+    Wid curSelWid_ = 0;
 };
 
 }  // namespace game

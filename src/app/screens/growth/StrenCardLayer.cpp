@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/data/cards/CardManager.h"
-#include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/picker/CardStrenSelLayer.h"
@@ -29,6 +28,7 @@ constexpr int kMaskLowered = -1;
 constexpr int kMaskRaised = 200;
 
 constexpr double kPickerLock = 0.8;
+constexpr double kRewindTime = 0.1;
 constexpr double kGateTime = 3;
 constexpr double kMaskTime = 7;
 constexpr double kEffectDelay = 0.2;
@@ -46,11 +46,6 @@ std::unique_ptr<Layout> makeStuffCard(const PlayerCard& card) {
     initCardStar(*view, card.getStar(), PlayerCard::getMaxStar());
     initCardType(*view, card.getGrade(), card.getCareer());
     return view;
-}
-
-void describe(const PlayerCard& card, cs::CardRef& ref) {
-    ref.set_cardid(card.getId());
-    ref.set_cardwid(card.getWid());
 }
 
 Armature& createEffectAndPlay(Node& node, std::string_view animation) {
@@ -171,8 +166,12 @@ void StrenCardLayer::removeStuff(Wid wid) {
 
 void StrenCardLayer::clearAllStuff() {
     createStuffCards({});
-    row_.scrollToStart(0.1);
+    resetScrollView();
     clearStrenWidgetData();
+}
+
+void StrenCardLayer::resetScrollView() {
+    row_.scrollToStart(kRewindTime);
 }
 
 void StrenCardLayer::refreshAddStuffBtnPos() {
@@ -185,11 +184,17 @@ Node& StrenCardLayer::cardSlot(size_t index) {
     return row_.get(formatText("CardSlot_%d", static_cast<int>(index) + 1));
 }
 
+CardList StrenCardLayer::stuffCards() const {
+    CardList cards;
+    for (const Wid wid : stuffWids_) {
+        if (CardPtr card = cardManager().getCardByWid(wid)) cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
 std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {
     std::vector<int> wuli, zhili, fangyu;
-    for (const Wid wid : stuffWids_) {
-        const CardPtr card = cardManager().getCardByWid(wid);
-        if (!card) continue;
+    for (const CardPtr& card : stuffCards()) {
         wuli.push_back(card->getAddWuliExp());
         zhili.push_back(card->getAddZhiliExp());
         fangyu.push_back(card->getAddFnagyuExp());
@@ -229,7 +234,7 @@ void StrenCardLayer::strenCardResponse() {
     const CardPtr target = chosenCard();
     if (!target || stuffWids_.empty()) return;
     if (isStrenAable_) {
-        strenReq(*target);
+        requests().strenReq(*target, stuffCards());
         isStrenAable_ = false;
         after(kGateTime, [this] { isStrenAable_ = !isEffectPlaying_; });
     }
@@ -241,15 +246,6 @@ void StrenCardLayer::lowerMask() {
     if (guideMask_) guideMask_->setZ(kMaskLowered);
 }
 
-void StrenCardLayer::strenReq(const PlayerCard& target) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_STREN_REQ);
-    describe(target, *request.mutable_strencard());
-    for (const Wid wid : stuffWids_) {
-        if (const CardPtr card = cardManager().getCardByWid(wid)) describe(*card, *request.add_stuffcards());
-    }
-    net().send(MSG_TYPE::CARD_STREN_REQ, request);
-}
-
 void StrenCardLayer::strenRes(const cs::CsCardStrenRes& answer) {
     if (answer.succ() != 0) {
         logLine("Strengthening was refused with {}", answer.succ());
@@ -258,7 +254,7 @@ void StrenCardLayer::strenRes(const cs::CsCardStrenRes& answer) {
     for (const cs::CardRef& consumed : answer.stuffcards()) cardManager().removeCard(consumed.cardwid());
     isStrenAable_ = false;
     isEffectPlaying_ = true;
-    row_.scrollToStart(0.1);
+    resetScrollView();
     flights_.after(kEffectDelay, [this] { playClearStuffEffect(); });
     after(kEffectDelay, [this] { lowerMask(); });
 }

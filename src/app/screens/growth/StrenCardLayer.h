@@ -32,15 +32,17 @@ private:
     void createStuffCards(std::vector<Wid> stuffWids);
     void removeStuff(Wid wid);
     void clearAllStuff();
+    void resetScrollView();
     void refreshAddStuffBtnPos();
     Node& cardSlot(size_t index);
+    /// The materials that are still owned, in slot order.
+    CardList stuffCards() const;
 
     std::array<StrenPreview, 3> getStrenAddData(const PlayerCard& target) const;
     void updateStrenCardInfo();
     void clearStrenWidgetData();
 
     void strenCardResponse();
-    void strenReq(const PlayerCard& target);
     void strenRes(const cs::CsCardStrenRes& answer);
     void lowerMask();
 

@@ -82,9 +82,10 @@ void StrenChgLayer::showDetailAttr() {
 void StrenChgLayer::updateTrainUi(const PlayerCard& card) {
     const EvolveInfo info = card.getEvolveInfo();
     updateExpBar(info);
-    showPage(card.isEvolveOpen(), card);
+    image("NamePic").setTexture(CardPictures::title(card.getGroupId())).setOpacity(255);
     if (card.isEvolveOpen()) return updateChgLayer(card);
 
+    showTrainExpLayer();
     const EvolveTrainCost price = priceFor(card);
     label("Label_CostNum1").setText(price.gold);
     label("Label_CostNum2").setText(price.crystal);
@@ -93,13 +94,14 @@ void StrenChgLayer::updateTrainUi(const PlayerCard& card) {
     showTips(1, MESSAGE_TIPS::EVOLVE_CUR_EFFECT, now ? now->desc : "");
     showTips(2, MESSAGE_TIPS::EVOLVE_NEXT_EFFECT, next ? next->desc : "");
 
-    const auto showHer = [this, icon = card.getIconId()] { loadPictures(icon, "RolePic", "RoleShadowPic"); };
+    const auto showHer = [this, icon = card.getIconId()] { loadPictures(icon); };
     if (card.isEvolve()) return showHer();
     playUpgradeAni();
     finalPictures_ = after(0.8, showHer);
 }
 
 void StrenChgLayer::updateChgLayer(const PlayerCard& card) {
+    showChgLayer();
     const db::CardDef& kind = card.getCardInfo();
     const int level = card.getEvolveInfo().lv;
     const auto* row = levelRow(level);
@@ -112,7 +114,7 @@ void StrenChgLayer::updateChgLayer(const PlayerCard& card) {
     label("ItemName").setText(essence ? essence->name : "");
     label("ItemNum").setText(
         formatText("%d/%d", mainPlayer().getEvolveCoinByQuality(card.getQuality()), kind.evolveUpgradeCostNum));
-    loadPictures(card.getIconId(), "RolePicChg", "RoleShadowPicChg");
+    loadPictures(card.getIconId());
 }
 
 void StrenChgLayer::updateExpBar(const EvolveInfo& info) {
@@ -121,10 +123,14 @@ void StrenChgLayer::updateExpBar(const EvolveInfo& info) {
     }
 }
 
-void StrenChgLayer::showPage(bool isUpgrade, const PlayerCard& card) {
-    get("TrainLayer").setVisible(!isUpgrade);
-    get("ChgLayer").setVisible(isUpgrade);
-    image("NamePic").setTexture(CardPictures::title(card.getGroupId())).setOpacity(255);
+void StrenChgLayer::showTrainExpLayer() {
+    get("TrainLayer").show();
+    get("ChgLayer").hide();
+}
+
+void StrenChgLayer::showChgLayer() {
+    get("TrainLayer").hide();
+    get("ChgLayer").show();
 }
 
 void StrenChgLayer::showTips(int number, std::string_view heading, std::string_view text) {
@@ -132,8 +138,11 @@ void StrenChgLayer::showTips(int number, std::string_view heading, std::string_v
     label(formatText("TipsContent%d", number)).setText(text);
 }
 
-void StrenChgLayer::loadPictures(int iconId, const char* role, const char* shadow) {
-    for (const char* name : {role, shadow, "RolePicBig"}) image(name).setTexture(Common::getHugeIconPathById(iconId));
+void StrenChgLayer::loadPictures(int iconId) {
+    // Both pages: after the last upgrade the train page shows her old form for a moment.
+    for (const char* name : {"RolePic", "RoleShadowPic", "RolePicChg", "RoleShadowPicChg", "RolePicBig"}) {
+        image(name).setTexture(Common::getHugeIconPathById(iconId));
+    }
 }
 
 void StrenChgLayer::onStrenExpAddReq() {
@@ -143,22 +152,16 @@ void StrenChgLayer::onStrenExpAddReq() {
     const EvolveTrainCost price = priceFor(*card);
     if (mainPlayer().getGoldNum() < price.gold) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
     if (mainPlayer().getShuijingNum() < price.crystal) return toast(MESSAGE_TIPS::SHUIJING_NOT_ENOUTH);
-    send(cs::CARD_EVOLVE_TYPE_EVOLVE, *card);
+    requests().onStrenExpAddReq(card->getWid());
+    evolveType_ = cs::CARD_EVOLVE_TYPE_EVOLVE;
 }
 
 void StrenChgLayer::onStrenEvolveReq() {
     const CardPtr card = chosenCard();
     if (!card) return;
     if (const auto obstacle = card->checkEvolveConditionSatisfaction()) return toast(*obstacle);
-    send(cs::CARD_EVOLVE_TYPE_UPGRADE, *card);
-}
-
-void StrenChgLayer::send(cs::EvolveOp type, const PlayerCard& card) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_EVOLVE_REQ);
-    request.set_msgtype(type);
-    request.set_wid(card.getWid());
-    net().send(MSG_TYPE::CARD_EVOLVE_REQ, request);
-    evolveType_ = type;
+    requests().onStrenEvolveReq(card->getWid());
+    evolveType_ = cs::CARD_EVOLVE_TYPE_UPGRADE;
 }
 
 void StrenChgLayer::onStrenChgRes(const cs::CardEvolveRsp& answer) {

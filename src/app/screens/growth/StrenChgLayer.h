@@ -22,13 +22,13 @@ private:
     void updateTrainUi(const PlayerCard& card);
     void updateChgLayer(const PlayerCard& card);
     void updateExpBar(const EvolveInfo& info);
-    void showPage(bool isUpgrade, const PlayerCard& card);
+    void showTrainExpLayer();
+    void showChgLayer();
     void showTips(int number, std::string_view heading, std::string_view text);
-    void loadPictures(int iconId, const char* role, const char* shadow);
+    void loadPictures(int iconId);
 
     void onStrenExpAddReq();
     void onStrenEvolveReq();
-    void send(cs::EvolveOp type, const PlayerCard& card);
     void onStrenChgRes(const cs::CardEvolveRsp& answer);
 
     Armature& addEffect(Vec2 position);

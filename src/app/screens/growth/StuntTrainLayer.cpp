@@ -1,11 +1,11 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
 #include "app/shell/Screen.h"
+#include "proto/growth.pb.h"
 
 namespace game {
 namespace {
@@ -24,15 +24,6 @@ bool isPebbleEnough(const StuntPrice& price) {
 
 bool isDiamondEnough(const StuntPrice& price) {
     return price.diamond <= static_cast<double>(mainPlayer().getDiamond());
-}
-
-void send(cs::StuntOp operation, const PlayerCard& card, int position = 0) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_STUNT_REQ);
-    request.set_msgtype(operation);
-    request.set_cardid(card.getId());
-    request.set_cardwid(card.getWid());
-    request.set_idx(position);
-    net().send(MSG_TYPE::CARD_STUNT_REQ, request);
 }
 
 }  // namespace
@@ -152,19 +143,18 @@ void StuntTrainLayer::onLearnButton() {
 }
 
 void StuntTrainLayer::startTrain() {
-    if (const CardPtr card = chosenCard()) send(cs::STUNT_OP_LEARN, *card);
+    if (const CardPtr card = chosenCard()) requests().startTrain(*card);
 }
 
 void StuntTrainLayer::addLock(Wid wid, int stuntId) {
     const CardPtr card = cardManager().getCardByWid(wid);
     if (!card || !card->isStuntExist(stuntId)) return;
     if (card->getStuntLockNum() >= priceFor(*card).maxLockNum) return toast(MESSAGE_TIPS::LOCK_NOT_ENOUGH);
-    send(cs::STUNT_OP_LOCK, *card, card->getIndexByStuntId(stuntId));
+    requests().addLock(*card, stuntId);
 }
 
 void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
-    const CardPtr card = cardManager().getCardByWid(wid);
-    if (card && card->isStuntExist(stuntId)) send(cs::STUNT_OP_UNLOCK, *card, card->getIndexByStuntId(stuntId));
+    if (const CardPtr card = cardManager().getCardByWid(wid)) requests().releaseLock(*card, stuntId);
 }
 
 void StuntTrainLayer::onCardStuntRes(const cs::CardStuntRes& answer) {

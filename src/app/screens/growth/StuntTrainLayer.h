@@ -5,7 +5,6 @@
 #include "app/data/growth/GrowthRules.h"
 #include "app/screens/growth/GrowthTab.h"
 #include "engine/scene/Armature.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "app/screens/growth/TrainLayer.h"
 
+#include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/db/EconomyTables.h"
 #include "app/data/growth/GrowthRules.h"
-#include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
 #include "app/shell/Screen.h"
@@ -28,6 +28,10 @@ constexpr TrainCost kExpert{75, 1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png
 constexpr int kPickerZ = 10;
 constexpr int kTrainingEpisode = 17;
 constexpr int kChooseStep = 36;
+
+const TrainCost& costOf(bool isExpert) {
+    return isExpert ? kExpert : kNormal;
+}
 
 void slideIn(Sprite& picture, const PlayerCard& card, Vec2 to) {
     picture.stopAllActions();
@@ -77,8 +81,7 @@ void TrainLayer::selTrainType(TrainType type) {
 }
 
 void TrainLayer::setCurStatus(const PlayerCard& card) {
-    get<ProgressBar>("ExpProgress")
-        .setPercent(card.getMaxExp() > 0 ? int64_t{100} * card.getExp() / card.getMaxExp() : 0);
+    get<ProgressBar>("ExpProgress").setPercent(barPercent(card.getExp(), card.getMaxExp()));
     label("lvlNum").setText(card.getLv());
     label("expNum").setText(formatText("%d/%d", card.getExp(), card.getMaxExp()));
     label("reelNum_1").setText(mainPlayer().getXlReelInfo());
@@ -87,36 +90,34 @@ void TrainLayer::setCurStatus(const PlayerCard& card) {
 }
 
 void TrainLayer::setConsumeNum() {
-    const TrainCost& cost = isExpert() ? kExpert : kNormal;
     label("goldNum").setText(getMoneyNum());
-    label("reelNum").setText(cost.reelNum);
-    image("reel").setTexture(cost.reelPath);
+    label("reelNum").setText(getReelNum());
+    image("reel").setTexture(getReelPath());
 }
 
 int TrainLayer::getMoneyNum() const {
     const CardPtr card = chosenCard();
     if (!card) return 0;
     const auto* vip = mainPlayer().getVip() > 0 ? db::vipDef.find(mainPlayer().getVip()) : nullptr;
-    return trainingGold((isExpert() ? kExpert : kNormal).moneyMulti, card->getLv(), vip ? vip->cardStrenCost : 0);
+    return trainingGold(costOf(isExpert()).moneyMulti, card->getLv(), vip ? vip->cardStrenCost : 0);
+}
+
+int TrainLayer::getReelNum() const {
+    return costOf(isExpert()).reelNum;
+}
+
+const char* TrainLayer::getReelPath() const {
+    return costOf(isExpert()).reelPath;
 }
 
 void TrainLayer::trainCard() {
     const CardPtr card = requireCard();
     if (!card) return;
     if (mainPlayer().getGoldNum() < getMoneyNum()) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
-    const TrainCost& cost = isExpert() ? kExpert : kNormal;
     const int64_t reels = isExpert() ? mainPlayer().getXlReelGaoInfo() : mainPlayer().getXlReelInfo();
-    if (reels < cost.reelNum) return toast(cost.lackText);
-    onTrainCardReq(*card);
+    if (reels < getReelNum()) return toast(costOf(isExpert()).lackText);
+    requests().onTrainCardReq(*card, isExpert());
     app().playSound(SOUNDS_FX::TRAINSTART);
-}
-
-void TrainLayer::onTrainCardReq(const PlayerCard& card) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_XL_REQ);
-    request.set_cardid(card.getId());
-    request.set_cardwid(card.getWid());
-    request.set_gaoji(isExpert() ? 1 : 0);
-    net().send(MSG_TYPE::CARD_XL_REQ, request);
 }
 
 void TrainLayer::onTrainCardRes(const cs::CardXlRes& answer) {

@@ -21,9 +21,10 @@ private:
     void setCurStatus(const PlayerCard& card);
     void setConsumeNum();
     int getMoneyNum() const;
+    int getReelNum() const;
+    const char* getReelPath() const;
 
     void trainCard();
-    void onTrainCardReq(const PlayerCard& card);
     void onTrainCardRes(const cs::CardXlRes& answer);
     void showAddExp(int gain);
 

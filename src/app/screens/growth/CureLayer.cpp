@@ -1,5 +1,6 @@
-#include "app/screens/cure/CureLayer.h"
+#include "app/screens/growth/CureLayer.h"
 
+#include "app/data/growth/GrowthRequests.h"
 #include "app/data/growth/GrowthRules.h"
 #include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
@@ -20,13 +21,8 @@ constexpr int kCureStep = 15;
 constexpr Vec2 kSlotPlace{306, 65};
 constexpr const char* kCuredSound = "music/sounds/cureSuc.mp3";
 
-void send(cs::CLT_CARD_CURE operation, int slot = 1, const PlayerCard* card = nullptr) {
-    auto request = getMsgInfo(MSG_TYPE::CARD_CURE_REQ);
-    request.set_msgtype(operation);
-    request.set_idx(slot - 1);
-    request.mutable_cardid()->set_cardid(card ? card->getId() : 0);
-    request.mutable_cardid()->set_cardwid(card ? card->getWid() : 0);
-    net().send(MSG_TYPE::CARD_CURE_REQ, request);
+GrowthRequests requests() {
+    return GrowthRequests(net());
 }
 
 std::string clockText(int64_t seconds) {
@@ -70,7 +66,7 @@ void CureLayer::onEnter() {
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setQuickCureNum(); }));
     whileEntered(net().addEventListener(Net::EVENT_CONNECTED, [this] { recastCurePanel(); }));
     countdown_ = everyFrame([this](double seconds) { updateCureTime(seconds); });
-    send(cs::CLT_CARD_CURE_ALL);
+    requests().onCureInfoReq();
 }
 
 void CureLayer::onExit() {
@@ -92,20 +88,31 @@ void CureLayer::onEnterActionEnded() {
     guideManager().guideByStep(kCureStep, {{&slotView(1).get("CureBtn"), openPicker}});
 }
 
+CardPtr CureLayer::patientIn(int slot) const {
+    const auto record = cards_.getCardCureInfoByIndex(slot);
+    return record ? cards_.getCardByWid(record->cardWid) : nullptr;
+}
+
 void CureLayer::recastCurePanel() {
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
-        const auto record = cards_.getCardCureInfoByIndex(slot);
-        const CardPtr patient = record ? cards_.getCardByWid(record->cardWid) : nullptr;
-        const bool isOpen = slot <= mainPlayer().getOpenCureGrid();
-        Node& view = slotView(slot);
-        view.get("GoingState").setVisible(patient != nullptr);
-        view.get("EmptyState").setVisible(!patient && isOpen);
-        view.get("CloseState").setVisible(!patient && !isOpen);
-        if (patient) setGoingState(slot, *patient);
+        if (const CardPtr patient = patientIn(slot)) {
+            setGoingState(slot, *patient);
+        } else if (slot <= mainPlayer().getOpenCureGrid()) {
+            setEmptyState(slot);
+        } else {
+            setCloseState(slot);
+        }
+    }
+}
+
+void CureLayer::showState(int slot, std::string_view state) {
+    for (const std::string_view name : {"GoingState", "EmptyState", "CloseState"}) {
+        slotView(slot).get(name).setVisible(name == state);
     }
 }
 
 void CureLayer::setGoingState(int slot, const PlayerCard& card) {
+    showState(slot, "GoingState");
     Node& view = slotView(slot);
     view.image("Role").setTexture(Common::getSmallIconPathById(card.getIconId()));
     view.image("Border").setTexture(Common::getSmallIconBorderByQuality(card.getQuality()));
@@ -126,11 +133,12 @@ void CureLayer::updateCureTime(double seconds) {
     uncounted_ -= static_cast<double>(elapsed);
 
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
-        const auto record = cards_.getCardCureInfoByIndex(slot);
-        const CardPtr card = record ? cards_.getCardByWid(record->cardWid) : nullptr;
+        const CardPtr card = patientIn(slot);
         if (!card) continue;
         const int64_t rest = std::max<int64_t>(card->getRestOfTime() - elapsed, 0);
-        const int progress = rest > 0 ? cureProgress(rest, card->getCureCostSec()) : 0;
+        // The server may heal her up to a second sooner, which would shorten the duration and set the bar back.
+        const bool isHealed = card->getHp() >= card->getMaxHp();
+        const int progress = rest > 0 ? cureProgress(isHealed ? 0 : rest, card->getCureCostSec()) : 0;
         Node& view = slotView(slot);
         view.label("Time").setText(clockText(rest / 1000));
         view.get<ProgressBar>("CureBar").setPercent(progress);
@@ -152,7 +160,7 @@ bool CureLayer::cureSlotResponse(int slot) {
         return false;
     }
     const auto cardSelCallBack = [this](int index, Wid wid) {
-        if (const CardPtr card = cards_.getCardByWid(wid)) send(cs::CLT_CARD_CURE_START, index, card.get());
+        if (const CardPtr card = cards_.getCardByWid(wid)) requests().onCureCardReq(index, *card);
         recastCurePanel();
     };
     runningScene().addPopup<CardCureSelLayer>(kPickerZ, slot, ifAlive(cardSelCallBack), layout());
@@ -161,10 +169,10 @@ bool CureLayer::cureSlotResponse(int slot) {
 
 void CureLayer::fastCure(int slot) {
     if (mainPlayer().getCureCoin() <= 0) return runningScene().showMessageBox(MESSAGE_TIPS::QCOIN_NOT_ENOUGH);
-    const auto record = cards_.getCardCureInfoByIndex(slot);
-    if (!record) return;
+    const CardPtr patient = patientIn(slot);
+    if (!patient) return;
     app().playSound(kCuredSound);
-    send(cs::CLT_CARD_CURE_QUICK, slot, cards_.getCardByWid(record->cardWid).get());
+    requests().onFastCureReq(slot, *patient);
 }
 
 void CureLayer::addCureSlot() {
@@ -173,7 +181,7 @@ void CureLayer::addCureSlot() {
     if (!price) return;
     if (mainPlayer().getDiamond() < *price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
     runningScene().showConfirmBox(formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price),
-                                  [] { send(cs::CLT_CARD_CURE_ADD_GRID); });
+                                  [] { requests().onOpenCureSlotReq(); });
 }
 
 void CureLayer::onCureCardRes(const cs::CsCardCureRes& answer) {

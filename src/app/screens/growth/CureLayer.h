@@ -19,8 +19,13 @@ protected:
 
 private:
     Node& slotView(int slot) { return *slots_[slot - 1]; }
+    /// Null for a slot that is not busy.
+    CardPtr patientIn(int slot) const;
     void recastCurePanel();
+    void showState(int slot, std::string_view state);
     void setGoingState(int slot, const PlayerCard& card);
+    void setEmptyState(int slot) { showState(slot, "EmptyState"); }
+    void setCloseState(int slot) { showState(slot, "CloseState"); }
     void setQuickCureNum();
     void updateCureTime(double seconds);
 
