@@ -34,7 +34,9 @@ protected:
 
 TEST_F(GrowthScreen, AResetDuringTheEffectLeavesTheStrengthenTabUsable) {
     chooseTargetAndMaterial();
-    play("tap StartStrenCardBtn\nsent CARD_STREN_REQ\nwait 1\ntap StrenLayer/CheckBox_Stren\nabsent CardSlot_1/RoleIcon");
+    play(
+        "tap StartStrenCardBtn\nsent CARD_STREN_REQ\nwait 1\ntap StrenLayer/CheckBox_Stren\nabsent "
+        "CardSlot_1/RoleIcon");
     play("wait 3\ntap AddStrenCardBtn\ntap CardStrenSelLayer/TouchArea\ntap AddResButton\nsee CardStuffSelLayer");
     EXPECT_FALSE(card(7));
 }
