@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/data/db/CardTables.h"
+#include "app/data/db/EconomyTables.h"
 #include "proto/shop.pb.h"
 #include "tools/devserver/ServerTest.h"
 
@@ -53,6 +54,17 @@ TEST_F(DevserverShop, OnlyAFirstPurchaseHasItsBonus) {
     send<cs::ShopReq>("Type: 0 ID: 1");
     EXPECT_THAT(send<cs::ShopReq>("Type: 0 ID: 1").last<cs::ShopRes>().boughtids(), testing::ElementsAre(1));
     EXPECT_EQ(account().base().rmb(), 10'000 + 3 * 60);
+}
+
+TEST_F(DevserverShop, AVipsQuickFightsAreToppedUpEachDay) {
+    login();
+    const int promised = rowOf(db::vipDef, account().base().viplvl()).quickFightItem;
+    for (const auto& [left, nextDay] : {std::pair{1, promised}, {promised + 1, promised + 1}}) {
+        withPlayer([&](Player& player) { player.base().set_quickfightitem(left); });
+        wait(kDay);
+        send<cs::ShopReq>("Type: 1");
+        EXPECT_EQ(account().base().quickfightitem(), nextDay);
+    }
 }
 
 TEST_F(DevserverShop, AMonthCardPaysOnceOnEachOfThirtyDays) {
