@@ -18,6 +18,10 @@ constexpr float kDrawnHeight = 1136;
 constexpr int kTrainingEpisode = 17;
 constexpr int kTrainingTabStep = 35;
 
+size_t indexOf(StrenTab tab) {
+    return static_cast<size_t>(tab) - 1;
+}
+
 }  // namespace
 
 StrenLayer::StrenLayer() : AnimatedLayer("Json/GameBaseLayer/StrenLayer.json", HubState::STREN, kZ) {
@@ -33,27 +37,46 @@ StrenLayer::StrenLayer() : AnimatedLayer("Json/GameBaseLayer/StrenLayer.json", H
 }
 
 void StrenLayer::editTypeCheckBoxSelected(StrenTab tab) {
-    const size_t selected = static_cast<size_t>(tab) - 1;
-    for (size_t i = 0; i < kTabs; ++i) {
-        checkButtons_[i]->setSelected(i == selected);
-        panels_[i]->setVisible(i == selected);
-    }
-    Node& panel = *panels_.at(selected);
-    if (panel.children().empty()) {
-        buildTab(tab, panel);
-    } else if (tab == StrenTab::STREN) {
-        strenCardLayer_->reset();
+    for (size_t i = 0; i < kTabs; ++i) checkButtons_[i]->setSelected(i == indexOf(tab));
+    switch (tab) {
+        case StrenTab::STREN: return showStrenLayer();
+        case StrenTab::STUNT: return showAbilityTrainLayer();
+        case StrenTab::ASSIST: return showAssistFightLayer();
+        case StrenTab::TRAIN: return showTrainLayer();
+        case StrenTab::CHG: return showStrenChgLayer();
     }
 }
 
-void StrenLayer::buildTab(StrenTab tab, Node& panel) {
-    switch (tab) {
-        case StrenTab::STREN: strenCardLayer_ = &panel.add<StrenCardLayer>(); break;
-        case StrenTab::STUNT: panel.add<StuntTrainLayer>(); break;
-        case StrenTab::ASSIST: panel.add<AssistFightLayer>(); break;
-        case StrenTab::TRAIN: panel.add<TrainLayer>(); break;
-        case StrenTab::CHG: panel.add<StrenChgLayer>(); break;
-    }
+void StrenLayer::hideAllLayer() {
+    for (Node* panel : panels_) panel->hide();
+}
+
+template <class Tab>
+void StrenLayer::showTab(StrenTab tab, Tab*& layer) {
+    hideAllLayer();
+    Node& panel = panels_[indexOf(tab)]->show();
+    if (!layer) layer = &panel.add<Tab>();
+}
+
+void StrenLayer::showStrenLayer() {
+    if (strenCardLayer_) strenCardLayer_->reset();
+    showTab(StrenTab::STREN, strenCardLayer_);
+}
+
+void StrenLayer::showAbilityTrainLayer() {
+    showTab(StrenTab::STUNT, abilityTrainLayer_);
+}
+
+void StrenLayer::showAssistFightLayer() {
+    showTab(StrenTab::ASSIST, assistFightLayer_);
+}
+
+void StrenLayer::showTrainLayer() {
+    showTab(StrenTab::TRAIN, trainLayer_);
+}
+
+void StrenLayer::showStrenChgLayer() {
+    showTab(StrenTab::CHG, strenChgLayer_);
 }
 
 void StrenLayer::onEnterActionEnded() {

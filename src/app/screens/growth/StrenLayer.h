@@ -7,7 +7,11 @@
 
 namespace game {
 
+class AssistFightLayer;
 class StrenCardLayer;
+class StrenChgLayer;
+class StuntTrainLayer;
+class TrainLayer;
 
 /// The values are the tags of the tabs' check boxes.
 enum class StrenTab { STREN = 1, STUNT, ASSIST, TRAIN, CHG };
@@ -25,11 +29,23 @@ protected:
 private:
     static constexpr size_t kTabs = 5;
 
-    void buildTab(StrenTab tab, Node& panel);
+    void hideAllLayer();
+    template <class Tab>
+    void showTab(StrenTab tab, Tab*& layer);
+    /// The only tab that forgets its choice when it is selected again.
+    void showStrenLayer();
+    void showAbilityTrainLayer();
+    void showAssistFightLayer();
+    void showTrainLayer();
+    void showStrenChgLayer();
 
     std::array<CheckBox*, kTabs> checkButtons_{};
     std::array<Node*, kTabs> panels_{};
     StrenCardLayer* strenCardLayer_ = nullptr;
+    StuntTrainLayer* abilityTrainLayer_ = nullptr;
+    AssistFightLayer* assistFightLayer_ = nullptr;
+    TrainLayer* trainLayer_ = nullptr;
+    StrenChgLayer* strenChgLayer_ = nullptr;
 };
 
 }  // namespace game
