@@ -31,6 +31,7 @@ void installShop(Registry& on);
 void installSignIn(Registry& on);
 void installTasks(Registry& on);
 void installTeam(Registry& on);
+void installVentures(Registry& on);
 
 void installFeatures(Registry& registry) {
     installActivityPage(registry);
@@ -61,6 +62,7 @@ void installFeatures(Registry& registry) {
     installSignIn(registry);
     installTasks(registry);
     installTeam(registry);
+    installVentures(registry);
 }
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 #include "app/screens/campaign/SectionSelLayer.h"
 #include "app/screens/cards/CardBookScene.h"
 #include "app/screens/equipment/ArmSelView.h"
+#include "app/screens/explore/ExploreScene.h"
 #include "app/screens/forge/ForgeScene.h"
 #include "app/screens/growth/CureLayer.h"
 #include "app/screens/growth/StrenLayer.h"
@@ -63,6 +64,7 @@ ScreenRegistry makeScreenRegistry() {
     screens.add<AttackView, int, int, int, int, bool>("AttackView");
     screens.add<PvpLayer>("PvpLayer");
     screens.add<PvpAttackView, int>("PvpAttackView");
+    screens.add<ExploreScene>("ExploreScene");
     screens.add<ForgeScene>("ForgeScene");
     return screens;
 }

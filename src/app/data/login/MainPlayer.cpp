@@ -7,6 +7,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/cards/CommentManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/explore/ExploreManager.h"
 #include "app/data/forge/ForgeMgr.h"
 #include "app/data/login/ServerClock.h"
 #include "app/data/login/SessionDelegate.h"
@@ -48,6 +49,7 @@ struct MainPlayer::Managers {
     MissionManager missionManager{net, player};
     PvpManager pvpManager{net, player, record, cardManager};
     CommentManager commentManager{record};
+    ExploreManager exploreManager{net, clock, cardManager};
     ForgeMgr forgeMgr{net, record, armManager};
     SignInData signInData{net, player, clock};
     LvGiftData lvUpGiftData{net, player, record};
@@ -83,6 +85,7 @@ ArmManager& MainPlayer::getArmManager() const { return managers().armManager; }
 MissionManager& MainPlayer::getMissionManager() const { return managers().missionManager; }
 PvpManager& MainPlayer::getPvpManager() const { return managers().pvpManager; }
 CommentManager& MainPlayer::getCommentManager() const { return managers().commentManager; }
+ExploreManager& MainPlayer::getExploreManager() const { return managers().exploreManager; }
 ForgeMgr& MainPlayer::getForgeManager() const { return managers().forgeMgr; }
 SignInData& MainPlayer::getSignInData() const { return managers().signInData; }
 LvGiftData& MainPlayer::getLvUpGiftData() const { return managers().lvUpGiftData; }

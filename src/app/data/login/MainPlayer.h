@@ -16,6 +16,7 @@ class ArmManager;
 class CardManager;
 class ChargeOrders;
 class CommentManager;
+class ExploreManager;
 class ForgeMgr;
 class FundMgr;
 class GiftDataManager;
@@ -59,6 +60,7 @@ public:
     MissionManager& getMissionManager() const;
     PvpManager& getPvpManager() const;
     CommentManager& getCommentManager() const;
+    ExploreManager& getExploreManager() const;
     ForgeMgr& getForgeManager() const;
     SignInData& getSignInData() const;
     LvGiftData& getLvUpGiftData() const;

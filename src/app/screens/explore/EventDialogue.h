@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "app/data/explore/ExploreManager.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+/// The words before an event starts: one line, or an exchange with the boss.
+class EventDialogue {
+public:
+    EventDialogue(Node& scene, const ExploreManager& explore, std::function<void(const ExploreEvent&)> onConfirm);
+
+    void open(const ExploreEvent& event);
+
+private:
+    void roleInteract();
+    void bossInteract();
+    void bossAnswers();
+    void roleReplies();
+    void showButtons(bool visible);
+    /// Drops what the step before was still going to do.
+    void stopSteps();
+    void roleBack();
+
+    const ExploreManager& explore_;
+    Node& mask_;
+    Node& dialog_;
+    Sprite& role_;
+    Sprite& boss_;
+    /// Where the portraits stand while they speak.
+    Vec2 roleHome_;
+    Vec2 bossHome_;
+    /// As it was at the tap: the library may be reordered meanwhile.
+    ExploreEvent event_;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "app/screens/explore/ExploreCommon.h"
+
+#include "app/screens/explore/InforBuyLayer.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr int kDialogZ = 60;
+constexpr int64_t kDialogTag = 60;
+constexpr double kTipOpenTime = 0.05;
+constexpr double kTipTime = 1.5;
+
+}  // namespace
+
+void showAwardTip(Node& tip, const ExploreAward& award) {
+    tip.image("awardPic").setTexture(Common::getMoneyIconByType(award.awardType));
+    tip.label("awardNum").setText(award.awardNum);
+    tip.stopAllActions();
+    tip.show().setScaleY(0).runSequence({act::scaleTo(kTipOpenTime, 1), act::delay(kTipTime), act::hide()});
+}
+
+void offerForDiamonds(int price, std::string_view question, Callback buy) {
+    if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    runningScene().showConfirmBox(question, std::move(buy));
+}
+
+void offerSpeedUpScroll() {
+    offerForDiamonds(kSpeedUpScrollPrice, MESSAGE_TIPS::EXPLORE_ADD_QREEL, [] { mainPlayer().getExploreManager().addQreelReq(); });
+}
+
+void openPointsDialog(Node& host) {
+    if (auto* dialog = dynamic_cast<InforBuyLayer*>(host.childByTag(kDialogTag))) return dialog->setDefaultState();
+    host.addAt<InforBuyLayer>(kDialogZ).setTag(kDialogTag);
+}
+
+std::string pointsText(int64_t points, int64_t maximum) {
+    return formatText("%d/%d", points, maximum);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/data/explore/ExploreManager.h"
+#include "engine/scene/Node.h"
+
+// What the exploration scene and the venture panel do alike.
+namespace game {
+
+/// Flashes the layout's "awardTips".
+void showAwardTip(Node& tip, const ExploreAward& award);
+/// Asks the question, or says that the diamonds do not suffice.
+void offerForDiamonds(int price, std::string_view question, Callback buy);
+void offerSpeedUpScroll();
+/// Shows the host's points purchase dialog, building it the first time.
+void openPointsDialog(Node& host);
+std::string pointsText(int64_t points, int64_t maximum);
+
+}  // namespace game

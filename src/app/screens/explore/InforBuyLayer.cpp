@@ -1,0 +1,50 @@
+#include "app/screens/explore/InforBuyLayer.h"
+
+#include "app/data/explore/ExploreManager.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr double kOpeningStep = 0.15;
+
+}  // namespace
+
+InforBuyLayer::InforBuyLayer()
+    : Layout("Json/Explore/InforBuy.json"), kinds_(*this, {"tsValCheckBtn", "tsMaxCheckBtn"}, [this](int) { setGoodsInfoByTimes(); }) {
+    onButton(get("addOneBtn"), [this] { changeTimes(1); });
+    onButton(get("addTenBtn"), [this] { changeTimes(10); });
+    onButton(get("minusOneBtn"), [this] { changeTimes(-1); });
+    onButton(get("buyBtn"), [this] { inforBuy(); });
+    onButton(get("cancelBtn"), [this] { hide(); });
+    setDefaultState();
+}
+
+void InforBuyLayer::setDefaultState() {
+    show();
+    buyTimes_ = 1;
+    kinds_.select(0);
+    setGoodsInfoByTimes();
+    get("BuyFloor").setScaleY(0).runSequence({act::fadeIn(kOpeningStep), act::scaleTo(kOpeningStep, 1)});
+}
+
+void InforBuyLayer::changeTimes(int change) {
+    buyTimes_ = std::max(buyTimes_ + change, 1);
+    setGoodsInfoByTimes();
+}
+
+void InforBuyLayer::setGoodsInfoByTimes() {
+    label("buyNum").setText(buyTimes_ * kPointsPerUnit);
+    label("useDiamond").setText(priceOfUnits(curBuyType(), buyTimes_));
+}
+
+void InforBuyLayer::inforBuy() {
+    if (mainPlayer().getDiamond() < priceOfUnits(curBuyType(), buyTimes_)) {
+        return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    }
+    ExploreManager& explore = mainPlayer().getExploreManager();
+    curBuyType() == BUY_TYPE::TSVAL ? explore.addTsValReq(buyTimes_) : explore.addMaxTsReq(buyTimes_);
+    hide();
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "app/screens/explore/VentureLayer.h"
+
+#include "app/data/db/ExploreTables.h"
+#include "app/data/login/TimeManager.h"
+#include "app/screens/explore/ExploreCommon.h"
+#include "app/shell/Screen.h"
+
+namespace game {
+namespace {
+
+constexpr Color kAffordable{50, 205, 50};
+constexpr Color kTooDear{255, 0, 0};
+constexpr double kDetailTime = 1.2;
+constexpr double kDetailFadeTime = 0.3;
+
+void setSchemeAward(Node& holder, const db::RiskDef& venture) {
+    for (int i = 0; i < std::ssize(venture.award); ++i) {
+        Sprite& icon = holder.image(formatText("award_%d", i + 1));
+        icon.setVisible(venture.award[i] != 0);
+        if (icon.isVisible()) icon.setTexture(Common::getMoneyIconByType(venture.award[i]));
+    }
+}
+
+std::string surplusText(int64_t seconds) {
+    return std::string(MESSAGE_TIPS::VENTURE_SURPLUS) + formatDuration(seconds);
+}
+
+}  // namespace
+
+VentureLayer::VentureLayer()
+    : Layout("Json/Explore/Venture.json"),
+      explore_(mainPlayer().getExploreManager()),
+      list_(get("Panel_Venture")),
+      create_(get("Panel_Create")),
+      schemes_(create_, {"Choice_1", "Choice_2", "Choice_3", "Choice_4"}, [this](int) { setSchemeConsume(); }),
+      durations_(create_, {"time_1", "time_2", "time_3"}, [this](int) { setSchemeConsume(); }) {
+    onButton(list_.get("backBtn"), [this] { hide(); }, {SOUNDS_FX::RETURNBTN});
+    onButton(create_.get("backBtn"), [this] { showList(true); }, {SOUNDS_FX::RETURNBTN});
+    onButton(create_.get("createBtn"), [this] { explore_.createTeamReq(schemes_.current() + 1, kVentureMinutes.at(durations_.current()), teamIdx_); });
+    for (Node* panel : {&list_, &create_}) {
+        onButton(panel->get("inforBtn"), [this] { openPointsDialog(*this); });
+        onButton(panel->get("reelBtn"), offerSpeedUpScroll);
+    }
+    setVentureLayerNum();
+    every(1, [this] { updateTime(); });
+}
+
+void VentureLayer::onEnter() {
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::TEAM_INFO, [this] { setTeamInfo(); }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::CREATE_TEAM, [this] {
+        setTeamInfo();
+        showList(true);
+    }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::VEN_AWARD, [this](const ExploreAward& award) {
+        showAwardTip(get("awardTips"), award);
+        setTeamInfo();
+    }));
+    whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setVentureLayerNum(); }));
+    explore_.teamInfoReq();
+}
+
+void VentureLayer::setVentureLayerNum() {
+    for (Node* panel : {&list_, &create_}) {
+        panel->label("inforLabel").setText(pointsText(mainPlayer().getTsValInfo(), mainPlayer().getMaxTsValInfo()));
+        panel->label("reelLabel").setText(mainPlayer().getQReelInfo());
+    }
+}
+
+void VentureLayer::setTeamInfo() {
+    going_.clear();
+    const int teams = explore_.getVentureTeamNum();
+    for (int team = 0; team < teams; ++team) drawTeam(team, explore_.getVentureTeam()[team]);
+    if (teams == kMostVentureTeams) return;
+    onButton(placeRow(teams, "Json/Explore/Add.json").get("btnGroup"), [this, teams] {
+        runningScene().showConfirmBox(formatText(MESSAGE_TIPS::VENTURE_ADDTEAM, priceOfNextTeam(teams)), [this] { explore_.addTeamReq(); });
+    });
+}
+
+Node& VentureLayer::placeRow(int team, std::string_view layoutPath) {
+    Node& holder = list_.get(formatText("Team_%d", team + 1));
+    holder.removeAllChildren();
+    return holder.add<Layout>(layoutPath);
+}
+
+void VentureLayer::drawTeam(int team, const VentureTeam& record) {
+    using enum VentureTeam::State;
+    const int64_t now = timeManager().getSvrTime();
+    const VentureTeam::State state = record.stateAt(now);
+    if (state == Free) {
+        onButton(placeRow(team, "Json/Explore/Free.json").get("btnGroup"), [this, team] { showCreateTeamPanel(team); });
+        return;
+    }
+    if (state == Finished) {
+        onButton(placeRow(team, "Json/Explore/Finish.json").get("btnGroup"), [this, team] { explore_.teamAwardReq(team); });
+        return;
+    }
+    Node& row = placeRow(team, state == Going ? "Json/Explore/Going.json" : "Json/Explore/Wait.json");
+    row.get("Team").onPress([this, &row, record](TouchPhase, const Touch&) { showVentureAward(row.get("schemeDetail"), record); });
+    if (state == Waiting) return;
+    if (findVenture(record.mainType, 1)) row.image("statusPic").setTexture(formatText("photo/ventureIcon/seek_%d.png", record.mainType));
+    going_.push_back({&row.label("surplusTime").setText(surplusText(record.finish - now)), record.finish - now});
+}
+
+void VentureLayer::showVentureAward(Node& detail, const VentureTeam& record) {
+    const db::RiskDef* venture = findVenture(record.mainType, record.durationIndex());
+    if (!venture) return;
+    detail.image("scheme").setTexture(formatText("photo/ventureIcon/scheme_%d.png", record.mainType));
+    detail.image("time").setTexture(formatText("photo/ventureIcon/time_%d.png", record.durationIndex()));
+    setSchemeAward(detail, *venture);
+    detail.stopAllActions();
+    detail.show().setOpacity(255).runSequence({act::delay(kDetailTime), act::fadeOut(kDetailFadeTime)});
+}
+
+void VentureLayer::updateTime() {
+    for (Journey& journey : going_) journey.surplusTime->setText(surplusText(--journey.secondsLeft));
+    if (std::ranges::none_of(going_, [](const Journey& journey) { return journey.secondsLeft <= 0; })) return;
+    going_.clear();
+    explore_.teamInfoReq();
+}
+
+void VentureLayer::showCreateTeamPanel(int team) {
+    teamIdx_ = team;
+    showList(false);
+    schemes_.select(0);
+    durations_.select(0);
+    setSchemeConsume();
+}
+
+void VentureLayer::setSchemeConsume() {
+    const db::RiskDef* venture = findVenture(schemes_.current() + 1, durations_.current() + 1);
+    if (!venture) return;
+    create_.label("useInfor").setText(venture->useTili).setColor(venture->useTili <= mainPlayer().getTsValInfo() ? kAffordable : kTooDear);
+    create_.label("useReel").setText(venture->useQreel).setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
+    setSchemeAward(create_, *venture);
+}
+
+void VentureLayer::showList(bool list) {
+    list_.setVisible(list);
+    create_.setVisible(!list);
+}
+
+}  // namespace game
