@@ -78,7 +78,8 @@ void explore(Player& player, const cs::SeekReq& request, cs::SeekRes& answer) {
     player.pay(kExplorePoints, 1);
     player.record(Deed::Explore);
     info.set_tsnum(info.tsnum() + kDepthPerStep);
-    if (info.lvl() < kTopLevel && info.tsnum() >= kLevelDepth * info.lvl() * (info.lvl() + 1)) info.set_lvl(info.lvl() + 1);
+    if (info.lvl() < kTopLevel && info.tsnum() >= kLevelDepth * info.lvl() * (info.lvl() + 1))
+        info.set_lvl(info.lvl() + 1);
 
     const int kind = drawKind(player, request.actionid());
     if (kind == kNothing) return payAward(player, kGold, 100 * info.lvl(), answer);
@@ -90,7 +91,8 @@ void explore(Player& player, const cs::SeekReq& request, cs::SeekRes& answer) {
     Event& event = *info.add_seekone();
     event.set_eventid(found.id);
     event.set_ldidx(info.lvl() - 1);
-    if (kind == kBoss) event.set_sectionid(found.bossSection[std::min<size_t>(info.lvl(), found.bossSection.size()) - 1]);
+    if (kind == kBoss)
+        event.set_sectionid(found.bossSection[std::min<size_t>(info.lvl(), found.bossSection.size()) - 1]);
 }
 
 void start(Player& player, const cs::SeekReq& request) {
@@ -132,7 +134,8 @@ void collect(Player& player, const cs::SeekReq& request, cs::SeekRes& answer) {
 
 void reset(Player& player, const cs::SeekReq&, cs::SeekRes&) {
     cs::SeekInfo& info = infoOf(player);
-    if (info.preresettime() != 0 && player.now() - info.preresettime() <= kFreeResetAfter) player.pay(kDiamond, kResetPrice);
+    if (info.preresettime() != 0 && player.now() - info.preresettime() <= kFreeResetAfter)
+        player.pay(kDiamond, kResetPrice);
     info.set_preresettime(player.now());
     info.set_lvl(1);
     info.set_tsnum(0);
@@ -192,7 +195,8 @@ void regeneratePoints(Player& player) {
 /// The client asks nothing when its countdown ends, so it is told.
 void finishDueEvent(Player& player) {
     for (Event& event : *infoOf(player).mutable_seekone()) {
-        if (event.stat() != Event::START || rowOfEvent(event).type != kResource || event.endtime() > player.now()) continue;
+        if (event.stat() != Event::START || rowOfEvent(event).type != kResource || event.endtime() > player.now())
+            continue;
         event.set_stat(Event::AWARD);
         if (!player.loaded()) continue;
         cs::SeekRes news;

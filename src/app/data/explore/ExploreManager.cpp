@@ -24,7 +24,9 @@ int64_t asTime(int64_t reported) {
 }  // namespace
 
 ExploreManager::ExploreManager(Net& net, const ServerClock& clock, const CardManager& cards)
-    : net_(net), clock_(clock), cards_(cards),
+    : net_(net),
+      clock_(clock),
+      cards_(cards),
       explorations_(net.addEvent(MSG_TYPE::SEEK_RES, this, &ExploreManager::onExploreRes)),
       ventures_(net.addEvent(MSG_TYPE::RISK_RES, this, &ExploreManager::onVentureRes)) {}
 
@@ -84,9 +86,7 @@ void ExploreManager::onExploreRes(const cs::SeekRes& answer) {
             tsVal_ = info.tsval();
             maxTs_ = info.maxtsval();
             return dispatchEvent(EXPLORE_EVENT::ADD_TSMAX);
-        case cs::SeekReq::ADD_MAX_GIRD:
-            maxLib_ = info.maxgird();
-            return dispatchEvent(EXPLORE_EVENT::ADD_SLOT);
+        case cs::SeekReq::ADD_MAX_GIRD: maxLib_ = info.maxgird(); return dispatchEvent(EXPLORE_EVENT::ADD_SLOT);
         case cs::SeekReq::EXPLORE_TYPE: haveNew_ = info.seekone_size() > getEventNum(); break;
         case cs::SeekReq::START_EVENT:
         case cs::SeekReq::SPEED_EVENT:
@@ -117,7 +117,8 @@ void ExploreManager::storageEventInfo(const cs::SeekInfo& info) {
     eventLib_.clear();
     for (int i = info.seekone_size() - 1; i >= 0; --i) {
         const cs::SeekOne& one = info.seekone(i);
-        eventLib_.push_back({i, one.eventid(), static_cast<SEEK_EVENT_STAT>(one.stat()), asTime(one.endtime()), one.jjctop(), one.sectionid(), one.ldidx() + int64_t{1}});
+        eventLib_.push_back({i, one.eventid(), static_cast<SEEK_EVENT_STAT>(one.stat()), asTime(one.endtime()),
+                             one.jjctop(), one.sectionid(), one.ldidx() + int64_t{1}});
     }
     reorderEventLib();
 }
@@ -201,9 +202,7 @@ void ExploreManager::onVentureRes(const cs::RiskRes& answer) {
         case cs::RiskReq::GET_AWARD:
             teamInfo_.at(ventureAwardIdx_) = {};
             return dispatchEvent(EXPLORE_EVENT::VEN_AWARD, {answer.award().type(), answer.award().num()});
-        case cs::RiskReq::BEGIN_VEN:
-            storeTeam(answer.one());
-            return dispatchEvent(EXPLORE_EVENT::CREATE_TEAM);
+        case cs::RiskReq::BEGIN_VEN: storeTeam(answer.one()); return dispatchEvent(EXPLORE_EVENT::CREATE_TEAM);
         default: return;
     }
 }

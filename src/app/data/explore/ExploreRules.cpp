@@ -19,7 +19,8 @@ SEEK_EVENT_TYPE ExploreEvent::type() const {
 
 std::string ExploreEvent::describe() const {
     switch (type()) {
-        case SEEK_EVENT_TYPE::RES: return row()->time <= 60 ? formatText("%ds", row()->time) : formatText("%sm", row()->time / 60.0);
+        case SEEK_EVENT_TYPE::RES:
+            return row()->time <= 60 ? formatText("%ds", row()->time) : formatText("%sm", row()->time / 60.0);
         case SEEK_EVENT_TYPE::ROB: return formatText("Lv%d", robNum);
         case SEEK_EVENT_TYPE::BOSS: return "BOSS";
         default: return {};

@@ -21,9 +21,9 @@ Action reveal(Node& node) {
 
 }  // namespace
 
-EventDialogue::EventDialogue(Node& scene, const ExploreManager& explore, std::function<void(const ExploreEvent&)> onConfirm)
-    :
-      explore_(explore),
+EventDialogue::EventDialogue(Node& scene, const ExploreManager& explore,
+                             std::function<void(const ExploreEvent&)> onConfirm)
+    : explore_(explore),
       mask_(scene.get("maskLayer").hide()),
       dialog_(scene.get("Dialog")),
       role_(scene.image("roleImg")),
@@ -43,13 +43,16 @@ void EventDialogue::open(const ExploreEvent& event) {
     stopSteps();
     mask_.show();
     const auto* speaker = db::cardDef.find(explore_.getFirstTeamRandomCardId().value_or(0));
-    role_.setTexture(speaker ? Common::getHugeIconPathById(speaker->icon) : "").setOpacity(255).setPosition(roleHome_ - kOffScreen);
+    role_.setTexture(speaker ? Common::getHugeIconPathById(speaker->icon) : "")
+        .setOpacity(255)
+        .setPosition(roleHome_ - kOffScreen);
     const bool hasBoss = db::seekDialogDef.contains(event.sectId) && db::sectionDef.contains(event.sectId);
     hasBoss ? bossInteract() : roleInteract();
 }
 
 void EventDialogue::roleInteract() {
-    dialog_.label("roleLabel").setText(formatText(MESSAGE_TIPS::EXPLORE_OLDEVENT, event_.row() ? event_.row()->eventName : ""));
+    dialog_.label("roleLabel")
+        .setText(formatText(MESSAGE_TIPS::EXPLORE_OLDEVENT, event_.row() ? event_.row()->eventName : ""));
     dialog_.get("roleAside").show();
     showButtons(true);
     role_.runSequence({act::moveTo(kQuickSlide, roleHome_), reveal(dialog_)});

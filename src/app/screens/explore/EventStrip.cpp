@@ -43,7 +43,11 @@ void slideTo(Node& node, Vec2 place) {
 }  // namespace
 
 EventStrip::EventStrip(Node& scene, ExploreManager& explore, std::function<void(const ExploreEvent&)> onOpen)
-    : scene_(scene), bar_(scene.get("eventBar")), explore_(explore), onOpen_(std::move(onOpen)), barHome_(bar_.position()) {
+    : scene_(scene),
+      bar_(scene.get("eventBar")),
+      explore_(explore),
+      onOpen_(std::move(onOpen)),
+      barHome_(bar_.position()) {
     onButton(bar_.get("showBtn"), [this] { showBtnClick(); });
     onButton(bar_.get("leftBtn"), [this] { srollAction(1); });
     onButton(bar_.get("rightBtn"), [this] { srollAction(-1); });
@@ -79,7 +83,8 @@ void EventStrip::setEventLibrary() {
 
 void EventStrip::setEventOne(const ExploreEvent& event, int number) {
     const bool behindAnother = number > 1 && (explore_.haveRunningEvent() || explore_.haveEventAward());
-    Sprite& ground = bar_.image(formatText("event_%d", number)).setTexture(behindAnother ? kGreyGround : groundOf(event));
+    Sprite& ground =
+        bar_.image(formatText("event_%d", number)).setTexture(behindAnother ? kGreyGround : groundOf(event));
 
     Label& text = ground.label("desLabel");
     switch (event.stat) {
@@ -109,13 +114,18 @@ void EventStrip::insertNewEvent(int number) {
     const ExploreEvent& event = explore_.getEventLib()[number - 1];
     const Vec2 target = slot(number).worldPosition();
     for (int moved = number; moved <= number + kSlotsPerPage; ++moved) {
-        slot(moved).setX(homeOf(moved) - kSlotStep).runSequence({act::delay(kFlyInTime), act::moveBy(kSlideTime, {kSlotStep, 0})});
+        slot(moved)
+            .setX(homeOf(moved) - kSlotStep)
+            .runSequence({act::delay(kFlyInTime), act::moveBy(kSlideTime, {kSlotStep, 0})});
     }
     slot(number).hide().runSequence({act::delay(kFlyInTime), act::show()});
 
-    Node& copy = scene_.addAt<Sprite>(kNewcomerZ, groundOf(event)).setPosition(screenCenter() + Vec2(0, kNewcomerRise)).setScaleY(0);
+    Node& copy = scene_.addAt<Sprite>(kNewcomerZ, groundOf(event))
+                     .setPosition(screenCenter() + Vec2(0, kNewcomerRise))
+                     .setScaleY(0);
     copy.add<Sprite>(iconOf(event)).centerInParent();
-    copy.runSequence({act::scaleTo(0.2, 1.5f), act::scaleTo(0.2, 1, 0.8f), act::scaleTo(0.2, 1.2f), act::scaleTo(0.2, 1), act::moveTo(0.2, target)});
+    copy.runSequence({act::scaleTo(0.2, 1.5f), act::scaleTo(0.2, 1, 0.8f), act::scaleTo(0.2, 1.2f),
+                      act::scaleTo(0.2, 1), act::moveTo(0.2, target)});
     copy.runSequence({act::delay(kFlyInTime), act::removeSelf()});
     newcomer_ = &copy;
 }
@@ -123,23 +133,27 @@ void EventStrip::insertNewEvent(int number) {
 void EventStrip::showBtnClick() {
     showEventLib_ = !showEventLib_;
     slideTo(bar_, barHome_ + Vec2(0, showEventLib_ ? 0 : kHideRise));
-    bar_.get<Button>("showBtn").setPictures(showEventLib_ ? "Json/Explore/bt_yincang.png" : "Json/Explore/bt_zhankai.png");
+    bar_.get<Button>("showBtn").setPictures(showEventLib_ ? "Json/Explore/bt_yincang.png"
+                                                          : "Json/Explore/bt_zhankai.png");
     setEventNum();
 }
 
 void EventStrip::srollAction(int pages) {
     if (curLibState_ + pages < 1 || curLibState_ + pages > maxState_) return;
     curLibState_ += pages;
-    for (int number = 1; number <= kPages; ++number) slideTo(page(number), {(number - curLibState_) * kPageStep, page(number).position().y});
+    for (int number = 1; number <= kPages; ++number)
+        slideTo(page(number), {(number - curLibState_) * kPageStep, page(number).position().y});
     for (int j = 0; j < kSlotsPerPage; ++j) {
         std::vector<Action> wiggle{act::delay(kSlideTime + j * 0.1)};
-        for (const float degrees : {-5.0f, 4.0f, -3.0f, 2.0f, -1.0f, 0.0f}) wiggle.push_back(act::rotateTo(0.05, degrees));
+        for (const float degrees : {-5.0f, 4.0f, -3.0f, 2.0f, -1.0f, 0.0f})
+            wiggle.push_back(act::rotateTo(0.05, degrees));
         slot((curLibState_ - 1) * kSlotsPerPage + j + 1).runSequence(std::move(wiggle));
     }
 }
 
 void EventStrip::offerSlot() {
-    if (explore_.getExploreMaxLib() >= kMostEventSlots) return runningScene().showMessageBox(MESSAGE_TIPS::EXPLORE_EVENTLIB_MAX);
+    if (explore_.getExploreMaxLib() >= kMostEventSlots)
+        return runningScene().showMessageBox(MESSAGE_TIPS::EXPLORE_EVENTLIB_MAX);
     offerForDiamonds(kEventSlotPrice, MESSAGE_TIPS::EXPLORE_ADD_EVENTLIB, [this] { explore_.addMaxSlotReq(); });
 }
 

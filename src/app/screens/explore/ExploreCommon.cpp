@@ -26,7 +26,8 @@ void offerForDiamonds(int price, std::string_view question, Callback buy) {
 }
 
 void offerSpeedUpScroll() {
-    offerForDiamonds(kSpeedUpScrollPrice, MESSAGE_TIPS::EXPLORE_ADD_QREEL, [] { mainPlayer().getExploreManager().addQreelReq(); });
+    offerForDiamonds(kSpeedUpScrollPrice, MESSAGE_TIPS::EXPLORE_ADD_QREEL,
+                     [] { mainPlayer().getExploreManager().addQreelReq(); });
 }
 
 void openPointsDialog(Node& host) {

@@ -35,7 +35,8 @@ ExploreScene::ExploreScene()
       layout_(add<Layout>("Json/Explore/Explore.json")),
       strip_(*this, explore_, [this](const ExploreEvent& event) { dialogue_.open(event); }),
       dialogue_(layout_, explore_, [this](const ExploreEvent& event) { startEvent(event); }) {
-    for (int number = 1; number <= kWays; ++number) action(number).setTag(number).onTap([this, number] { explore(number); });
+    for (int number = 1; number <= kWays; ++number)
+        action(number).setTag(number).onTap([this, number] { explore(number); });
     layout_.get("speedUpBtn").onTap([this] { offerSpeedUp(); });
     onButton(layout_.get("resetBtn"), [this] { offerReset(); });
     onButton(layout_.get("addQreelBtn"), offerSpeedUpScroll);
@@ -49,10 +50,14 @@ void ExploreScene::onEnter() {
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::ALL_INFO, [this] { setExploreInfo(); }));
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::ADD_SLOT, [this] { strip_.setEventNum(); }));
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::ADD_TSMAX, [this] { setTiliNumByAdd(); }));
-    whileEntered(explore_.addEventListener(EXPLORE_EVENT::GET_AWARD, [this](const ExploreAward& award) { showAwardTip(layout_.get("awardTips"), award); }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::GET_AWARD, [this](const ExploreAward& award) {
+        showAwardTip(layout_.get("awardTips"), award);
+    }));
     whileEntered(player.addEventListener(EVENT_CODE::UPDATEROLE, [this] { updateRoleInfo(); }));
-    whileEntered(player.getLevelManager().addEventListener(EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
-    whileEntered(player.getPvpManager().addEventListener(PVP_EVENT::ENTER_PVP, [](const PvpEntry& entry) { app().pushPvpAttackView(entry.spy); }));
+    whileEntered(player.getLevelManager().addEventListener(
+        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
+    whileEntered(player.getPvpManager().addEventListener(
+        PVP_EVENT::ENTER_PVP, [](const PvpEntry& entry) { app().pushPvpAttackView(entry.spy); }));
     explore_.allInfoReq();
     layerManager().setState(HubState::CLEAR);
     app().playMusic(SOUNDS_FX::EXPLOREBGM);
@@ -134,11 +139,13 @@ void ExploreScene::exploreLevelUp() {
     layout_.image("backImg").setTexture(background).setOpacity(0).runAction(act::fadeIn(kLevelUpTime));
     Sprite& front = layout_.image("frontImg");
     front.stopAllActions();
-    front.setScale(1).setOpacity(255).runSequence(
-        {act::fadeOut(kLevelUpTime), act::call([&front, background] { front.setTexture(background).setOpacity(255); })});
+    front.setScale(1).setOpacity(255).runSequence({act::fadeOut(kLevelUpTime), act::call([&front, background] {
+                                                       front.setTexture(background).setOpacity(255);
+                                                   })});
     for (int number = 1; number <= kWays; ++number) {
         Node& overlay = layout_.image(formatText("back_%d", number)).setTexture(wayPicture(std::max(level - 1, 1)));
-        overlay.setZ(kOverlayZ).show().setOpacity(255).runSequence({act::fadeOut(kLevelUpTime), act::call([&overlay] { overlay.setZ(0).hide(); })});
+        overlay.setZ(kOverlayZ).show().setOpacity(255).runSequence(
+            {act::fadeOut(kLevelUpTime), act::call([&overlay] { overlay.setZ(0).hide(); })});
         action(number).setOpacity(0).runAction(act::fadeIn(kLevelUpTime));
     }
 }
@@ -163,7 +170,8 @@ void ExploreScene::explore(int number) {
 void ExploreScene::drawNewWays() {
     for (int number = 1; number <= kWays; ++number) {
         const int kind = rng().between(1, kWays);
-        action(number).setTag(kind).show().image("textPic").setTexture(formatText("photo/eventIcon/explore_%d.png", kind));
+        action(number).setTag(kind).show().image("textPic").setTexture(
+            formatText("photo/eventIcon/explore_%d.png", kind));
     }
 }
 
@@ -180,7 +188,8 @@ void ExploreScene::offerSpeedUp() {
 
 void ExploreScene::offerReset() {
     if (haveEventRunning_ || !explore_.isKnown()) return;
-    showConfirmBox(explore_.isResetFree() ? MESSAGE_TIPS::EXPLORE_RESET_TIPS : MESSAGE_TIPS::EXPLORE_RESET_DIAMOND, [this] { explore_.resetReq(); });
+    showConfirmBox(explore_.isResetFree() ? MESSAGE_TIPS::EXPLORE_RESET_TIPS : MESSAGE_TIPS::EXPLORE_RESET_DIAMOND,
+                   [this] { explore_.resetReq(); });
 }
 
 void ExploreScene::openVentures() {
@@ -195,7 +204,8 @@ void ExploreScene::startEvent(const ExploreEvent& event) {
 
 void ExploreScene::bossEventRes(const cs::CsTollgateRes& answer) {
     if (!bossSection_ || (answer.msgtype() == cs::SVR_TG_SECTION_ENTER && answer.enter().succ() != 0)) return;
-    if (const auto* section = db::sectionDef.find(*bossSection_)) app().pushLevelSelScene(section->chapterid, *bossSection_, kBossTeam, false);
+    if (const auto* section = db::sectionDef.find(*bossSection_))
+        app().pushLevelSelScene(section->chapterid, *bossSection_, kBossTeam, false);
     bossSection_.reset();
 }
 

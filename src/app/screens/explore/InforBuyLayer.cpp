@@ -11,7 +11,8 @@ constexpr double kOpeningStep = 0.15;
 }  // namespace
 
 InforBuyLayer::InforBuyLayer()
-    : Layout("Json/Explore/InforBuy.json"), kinds_(*this, {"tsValCheckBtn", "tsMaxCheckBtn"}, [this](int) { setGoodsInfoByTimes(); }) {
+    : Layout("Json/Explore/InforBuy.json"),
+      kinds_(*this, {"tsValCheckBtn", "tsMaxCheckBtn"}, [this](int) { setGoodsInfoByTimes(); }) {
     onButton(get("addOneBtn"), [this] { changeTimes(1); });
     onButton(get("addTenBtn"), [this] { changeTimes(10); });
     onButton(get("minusOneBtn"), [this] { changeTimes(-1); });

@@ -36,7 +36,9 @@ VentureLayer::VentureLayer()
       durations_(create_, {"time_1", "time_2", "time_3"}, [this](int) { setSchemeConsume(); }) {
     onButton(list_.get("backBtn"), [this] { hide(); }, {SOUNDS_FX::RETURNBTN});
     onButton(create_.get("backBtn"), [this] { showList(true); }, {SOUNDS_FX::RETURNBTN});
-    onButton(create_.get("createBtn"), [this] { explore_.createTeamReq(schemes_.current() + 1, kVentureMinutes.at(durations_.current()), teamIdx_); });
+    onButton(create_.get("createBtn"), [this] {
+        explore_.createTeamReq(schemes_.current() + 1, kVentureMinutes.at(durations_.current()), teamIdx_);
+    });
     for (Node* panel : {&list_, &create_}) {
         onButton(panel->get("inforBtn"), [this] { openPointsDialog(*this); });
         onButton(panel->get("reelBtn"), offerSpeedUpScroll);
@@ -72,7 +74,8 @@ void VentureLayer::setTeamInfo() {
     for (int team = 0; team < teams; ++team) drawTeam(team, explore_.getVentureTeam()[team]);
     if (teams == kMostVentureTeams) return;
     onButton(placeRow(teams, "Json/Explore/Add.json").get("btnGroup"), [this, teams] {
-        runningScene().showConfirmBox(formatText(MESSAGE_TIPS::VENTURE_ADDTEAM, priceOfNextTeam(teams)), [this] { explore_.addTeamReq(); });
+        runningScene().showConfirmBox(formatText(MESSAGE_TIPS::VENTURE_ADDTEAM, priceOfNextTeam(teams)),
+                                      [this] { explore_.addTeamReq(); });
     });
 }
 
@@ -91,13 +94,16 @@ void VentureLayer::drawTeam(int team, const VentureTeam& record) {
         return;
     }
     if (state == Finished) {
-        onButton(placeRow(team, "Json/Explore/Finish.json").get("btnGroup"), [this, team] { explore_.teamAwardReq(team); });
+        onButton(placeRow(team, "Json/Explore/Finish.json").get("btnGroup"),
+                 [this, team] { explore_.teamAwardReq(team); });
         return;
     }
     Node& row = placeRow(team, state == Going ? "Json/Explore/Going.json" : "Json/Explore/Wait.json");
-    row.get("Team").onPress([this, &row, record](TouchPhase, const Touch&) { showVentureAward(row.get("schemeDetail"), record); });
+    row.get("Team").onPress(
+        [this, &row, record](TouchPhase, const Touch&) { showVentureAward(row.get("schemeDetail"), record); });
     if (state == Waiting) return;
-    if (findVenture(record.mainType, 1)) row.image("statusPic").setTexture(formatText("photo/ventureIcon/seek_%d.png", record.mainType));
+    if (findVenture(record.mainType, 1))
+        row.image("statusPic").setTexture(formatText("photo/ventureIcon/seek_%d.png", record.mainType));
     going_.push_back({&row.label("surplusTime").setText(surplusText(record.finish - now)), record.finish - now});
 }
 
@@ -129,8 +135,12 @@ void VentureLayer::showCreateTeamPanel(int team) {
 void VentureLayer::setSchemeConsume() {
     const db::RiskDef* venture = findVenture(schemes_.current() + 1, durations_.current() + 1);
     if (!venture) return;
-    create_.label("useInfor").setText(venture->useTili).setColor(venture->useTili <= mainPlayer().getTsValInfo() ? kAffordable : kTooDear);
-    create_.label("useReel").setText(venture->useQreel).setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
+    create_.label("useInfor")
+        .setText(venture->useTili)
+        .setColor(venture->useTili <= mainPlayer().getTsValInfo() ? kAffordable : kTooDear);
+    create_.label("useReel")
+        .setText(venture->useQreel)
+        .setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
     setSchemeAward(create_, *venture);
 }
 

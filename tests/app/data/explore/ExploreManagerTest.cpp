@@ -44,7 +44,8 @@ TEST_F(ExploreManagerTest, OnlyARiseAboveAKnownLevelIsALevelUp) {
 }
 
 TEST_F(ExploreManagerTest, DepthCellsAndSlotTexts) {
-    for (const auto& [level, depth, cells] : {std::tuple{1, 35, 35}, {3, 300, 30}, {3, 0, 0}, {5, 2000, 70}, {6, 0, 70}}) {
+    for (const auto& [level, depth, cells] :
+         {std::tuple{1, 35, 35}, {3, 300, 30}, {3, 0, 0}, {5, 2000, 70}, {6, 0, 70}}) {
         EXPECT_EQ(filledDepthCells(level, depth), cells) << level << " " << depth;
     }
     for (const auto& [id, text] : {std::pair{10, "5s"}, {22, "40m"}, {50, "Lv3"}, {60, "BOSS"}, {999, ""}}) {

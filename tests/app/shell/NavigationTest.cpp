@@ -1,0 +1,71 @@
+#include "app/data/cards/CardManager.h"
+#include "app/data/login/ReconnectManager.h"
+#include "app/shell/Hub.h"
+#include "app/shell/Screen.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+using Navigation = PlayTest;
+
+TEST_F(Navigation, TheLastOfTwoRequestsDuringALeaveIsTheLayerShown) {
+    play("login veteran\ntap CheckBox_Team\nsee TeamLayer\nwait 1");
+    app().enterMallLayer();
+    app().enterExecutionLayer();
+    EXPECT_TRUE(runningHub()->isSwapping());
+    play("see ExecutionLayer\nwait 2\nabsent MallLayer\nabsent TeamLayer\nsee ExecutionLayer");
+}
+
+TEST_F(Navigation, TheHubIsKeptUnlessAViewCoversIt) {
+    play("login veteran");
+    const Weak<Hub> first = runningHub();
+    const Weak<BaseLayer> home = first->outLayer();
+    app().enterMainLayer();
+    app().popView();
+    play("wait 1");
+    EXPECT_TRUE(home);
+
+    app().pushArmSelView([](int64_t) {});
+    app().pushArmSelView([](int64_t) {});
+    play("see ArmSelView\nwait 1");
+    app().popView();
+    play("see MainLayer\nis CheckBox_Home selected\nsee CheckBox_Manor");
+    EXPECT_EQ(runningHub(), first.get());
+
+    app().pushArmSelView([](int64_t) {});
+    play("see ArmSelView\nwait 1");
+    app().enterTeamLayer();
+    play("see TeamLayer\nwait 1");
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Navigation, ALogoutUnderAViewEndsItAndTheReSender) {
+    play("login veteran");
+    app().pushArmSelView([](int64_t) {});
+    play("see ArmSelView\nwait 1");
+    reconnectManager().addCustomReconnect(2, [] { ADD_FAILURE() << "the re-sender outlived its login"; });
+    app().logout();
+    play("see LoginScene\nwait 5\nlogin\nis CheckBox_Home selected\nabsent ArmSelView");
+}
+
+TEST_F(Navigation, AHomeScreenWithoutALeaderHasNoPortrait) {
+    play("login veteran\ntap Button_Spirit\nsee ExecutionLayer");
+    mainPlayer().getCardManager().resetAllData();
+    play("tap closeBtn\nsee Button_Fight\nwait 1\ntap 320 500\nabsent RolePic\nabsent RolePicEffect");
+}
+
+TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {
+    BackKeyPadEventManager stack;
+    std::string ran;
+    stack.dispatchExitEvent();
+    stack.addListener([&] { ran += "bottom "; });
+    EXPECT_EQ(stack.addListener([&] { ran += "top "; }), 2u);
+    stack.dispatchExitEvent(3);
+    stack.dispatchExitEvent(1);
+    EXPECT_EQ(ran, "top ");
+    EXPECT_TRUE(stack.isBackToExitGame());
+}
+
+}  // namespace
+}  // namespace game
