@@ -31,8 +31,9 @@ TEST_F(CommandLine, ServerMovesEveryAddressThatIsNotGivenByItself) {
     ASSERT_FALSE(read({"--update-server", "https://cdn.example/u/", "--server", "game.example"}));
     EXPECT_EQ(settings.launcherServer, "https://cdn.example/u/");
     EXPECT_EQ(settings.directoryHost(), "game.example");
-    EXPECT_THAT((std::array{settings.UPDATE_SERVER, settings.giftCodeUrl, settings.commentUrl, settings.activityUrl}),
-                Each(StartsWith("http://game.example:6780/")));
+    EXPECT_THAT(
+        (std::array{settings.UPDATE_SERVER, settings.giftCodeUrl, settings.commentUrl, settings.ACTIVITY_SERVER}),
+        Each(StartsWith("http://game.example:6780")));
 }
 
 TEST_F(CommandLine, WinsOverTheSettingsFile) {
