@@ -14,9 +14,10 @@ constexpr float kSwipeLength = 100;
 
 void addSwipingFinger(Node& overlay) {
     Node& finger = overlay.add<Sprite>("Json/GuideLayer/finger.png").setName("SwipeFinger");
-    finger.setScale(0.6f).setRotation(90).setFlipped(false, true);
-    finger.runAction(act::forever(act::sequence(
-        {act::place(screenCenter() + Vec2{200, 0}), act::fadeIn(0), act::moveBy(1, {-400, 0}), act::fadeOut(0.1)})));
+    const Vec2 start = screenCenter() + Vec2{200, 0};
+    finger.setScale(0.6f).setRotation(90).setFlipped(false, true).setPosition(start);
+    finger.runAction(
+        act::forever(act::sequence({act::place(start), act::fadeIn(0), act::moveBy(1, {-400, 0}), act::fadeOut(0.1)})));
 }
 
 }  // namespace

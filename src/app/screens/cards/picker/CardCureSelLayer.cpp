@@ -86,6 +86,8 @@ void CardCureSelLayer::onEntered() {
         showRootPanel();
         return abandonGuide();
     }
+    // In its own place it would light half of the back button and miss the card's foot.
+    tile->guidePic().setPosition(tile->get("_cardBg").position());
     const GuideEntry cure{&tile->guidePic(), ifAlive([this, card = tile->cardInfo()] { cureCardSelResponse(*card); })};
     guideManager().guideByStep(kCureStep, {cure, toolBarEntry()});
 }
