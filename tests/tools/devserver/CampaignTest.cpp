@@ -161,6 +161,18 @@ TEST_F(DevserverCampaign, WoundsAreThoseOfTheReplayedActions) {
     for (int slot = 0; slot < kTeamSize; ++slot) EXPECT_EQ(cards[slot].maxhp() - cards[slot].hp(), taken[slot]);
 }
 
+TEST_F(DevserverCampaign, AGuidedSectionWoundsEvenATeamThatOutclassesIt) {
+    login();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        strengthenTeam();
+        withPlayer([](Player& player) { openSection(player, 11); });
+        ASSERT_EQ(enter(11), 0);
+        marchThrough();
+        const auto cards = account().cards().cards();
+        EXPECT_TRUE(std::ranges::any_of(cards, [](const auto& card) { return card.hp() < card.maxhp(); })) << attempt;
+    }
+}
+
 TEST_F(DevserverCampaign, CarriesANewPlayerThroughTheTutorial) {
     login(AccountKind::New);
     send<cs::NameReq>("Name: '小桃'");

@@ -93,6 +93,10 @@ double Fight::shareLost(int side) const {
     return 1 - static_cast<double>(total(sides_[side], &Fighter::hp)) / startingHp_[side];
 }
 
+bool Fight::owesWound() const {
+    return rules_ == Rules::Grazing && total(attackers(), &Fighter::hp) == startingHp_[kAttackers];
+}
+
 void Fight::stratagems(int side, Actions& actions) {
     for (int slot = 0; slot < std::ssize(sides_[side]); ++slot) {
         const Turn turn{cs::Hurt::PLOT, side, slot};
@@ -151,7 +155,8 @@ void Fight::strike(const Turn& turn, const db::SkillDef& skill, cs::Hurt& action
         const auto type = rollHit(turn, target);
         int hp = damage(turn, skill, target, type);
         if (rules_ != Rules::Open && targetSide == kAttackers) hp = std::min(hp, target.hp / kShelteredDivisor);
-        if (rules_ == Rules::Staged && targetSide == kDefenders && slot == 0) hp = std::min(hp, target.hp - 1);
+        const bool leaderLasts = rules_ == Rules::Staged || owesWound();
+        if (leaderLasts && targetSide == kDefenders && slot == 0) hp = std::min(hp, target.hp - 1);
         wound(turn, slot, hp == 0 ? cs::HurtTarget::MISS : type, hp, action);
     }
 }
@@ -180,7 +185,7 @@ std::vector<int> Fight::pickTargets(int side, int count) {
 }
 
 cs::HurtTarget::AttackType Fight::rollHit(const Turn& turn, const Fighter& target) {
-    if (turn.phase == cs::Hurt::PLOT) return cs::HurtTarget::NORMAL;
+    if (turn.phase == cs::Hurt::PLOT || (turn.side == kDefenders && owesWound())) return cs::HurtTarget::NORMAL;
     const Fighter& fighter = sides_[turn.side][turn.slot];
     const int hitPercent = std::max(kLeastHitPercent, kBaseHitPercent + fighter.hit - target.dodge);
     if (random_.between(1, 100) > hitPercent) return cs::HurtTarget::MISS;

@@ -26,6 +26,7 @@ public:
     enum class Rules {
         Open,
         Sheltered,  ///< the player's cards cannot fall, and cannot lose
+        Grazing,    ///< sheltered; until it has dealt a wound the enemy never misses and its leader cannot fall
         Staged,     ///< sheltered; the enemy's leader lasts until the chase, which ends with one perfect attack
     };
 
@@ -55,6 +56,7 @@ private:
 
     bool stands(int side) const;
     double shareLost(int side) const;
+    bool owesWound() const;
 
     void stratagems(int side, Actions& actions);
     void round(cs::Hurt::FightPhase phase, Actions& actions);

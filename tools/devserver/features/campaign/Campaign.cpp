@@ -135,9 +135,11 @@ state::Standing standingOf(const Fight& fight) {
     return standing;
 }
 
-Fight::Rules rulesOf(Player& player, int sectionId) {
+Fight::Rules rulesOf(Player& player, int sectionId, const db::TollgateDef& node) {
     if (sectionId == kPrologueSection) return Fight::Rules::Staged;
-    return isGuided(player, sectionId) ? Fight::Rules::Sheltered : Fight::Rules::Open;
+    if (!isGuided(player, sectionId)) return Fight::Rules::Open;
+    // The tutorial skips its lesson in healing unless somebody comes home hurt.
+    return node.isEnd ? Fight::Rules::Grazing : Fight::Rules::Sheltered;
 }
 
 void resolve(Player& player, const cs::TollgateLineUpReq& order, state::NodeFight& record) {
@@ -152,7 +154,8 @@ void resolve(Player& player, const cs::TollgateLineUpReq& order, state::NodeFigh
     Army army = armyOf(marchingCards(player, run));
     takeFormation(army, order.lineup(), formationLevel(player, order.lineup()));
 
-    Fight fight(std::move(army), monstersOf(node), record.scouted(), player.random(), rulesOf(player, run.section()));
+    Fight fight(std::move(army), monstersOf(node), record.scouted(), player.random(),
+                rulesOf(player, run.section(), node));
     fight.melee(*record.mutable_melee()->mutable_hurt());
     *record.mutable_after_melee() = standingOf(fight);
     fight.chase(*record.mutable_chase()->mutable_hurt());
