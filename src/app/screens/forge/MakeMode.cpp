@@ -10,6 +10,8 @@ constexpr float kResultScale = 0.47f;
 constexpr int kAttributeLines = 6;
 constexpr float kTakeRise = 150;
 constexpr double kTakeTime = 0.3;
+constexpr double kOpeningTime = 0.35;
+constexpr double kQuickOpeningTime = 0.25;
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void MakeMode::forge() {
     bench_.forge.onForgeReq();
     bench_.show.run(
         ForgeAniState::FORGEARM, [this] { clearPlate(); },
-        [this] { judge(ForgeAniState::FORGEFAIL, 0.35, MESSAGE_TIPS::FORGE_FAIL); });
+        [this] { judge(ForgeAniState::FORGEFAIL, kOpeningTime, MESSAGE_TIPS::FORGE_FAIL); });
 }
 
 void MakeMode::judge(ForgeAniState failure, double delay, std::string_view toast) {
@@ -101,7 +103,7 @@ void MakeMode::showArm(const Arm& arm) {
         line.label("name").setText(ARM_ATTR[attributes[i].attrtype]);
         line.label("num").setText(formatText("+%d", attributes[i].value));
     }
-    bench_.show.end(ForgeAniState::FORGESUCC, 0.25);
+    bench_.show.end(ForgeAniState::FORGESUCC, kQuickOpeningTime);
 }
 
 void MakeMode::askRecast() {
@@ -117,7 +119,7 @@ void MakeMode::recast() {
     bench_.forge.onRecastReq();
     bench_.show.run(
         ForgeAniState::RECASTARM, [this] { armIcon_->removeFromParent(); },
-        [this] { judge(ForgeAniState::RECASTFAIL, 0.25, MESSAGE_TIPS::RECAST_FAIL); });
+        [this] { judge(ForgeAniState::RECASTFAIL, kQuickOpeningTime, MESSAGE_TIPS::RECAST_FAIL); });
 }
 
 void MakeMode::takeArm() {

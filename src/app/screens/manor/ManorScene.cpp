@@ -32,17 +32,17 @@ ManorScene::ManorScene()
     add<Sprite>("Json/Manor/manorBg.png").setScale(scale).setPosition(screenCenter());
     get("Panel_Center").setAnchor(anchor::kCenter).setScale(scale).setPosition(screenCenter());
 
-    showPanel(castle_);
+    showCastlePanel();
     after(kSettleDelay, [this] {
-        showPanel(castle_);
+        showCastlePanel();
         createFigureSprite("figure/texture_%02d.png", kFigureTextures, "figure/nvpu.model", "figure/nvpu.motion",
                            kFigureZ);
     });
 
-    onButton(get("Button_Castle"), [this] { showPanel(castle_); });
-    onButton(get("Button_Stope"), [this] { showPanel(stope_); });
-    onButton(get("Button_Command"), [this] { showPanel(command_); });
-    onButton(get("Button_Studio"), [this] { showPanel(studio_); });
+    onButton(get("Button_Castle"), [this] { showCastlePanel(); });
+    onButton(get("Button_Stope"), [this] { showStopePanel(); });
+    onButton(get("Button_Command"), [this] { showCommandPanel(); });
+    onButton(get("Button_Studio"), [this] { showStudioPanel(); });
     get<Button>("Button_Church").setEnabled(false);
     get<Button>("Button_Train").setEnabled(false);
     addAt<MainMenuLayer>(kToolBarZ);
@@ -91,7 +91,7 @@ void ManorScene::onManorRes(Manor::MsgType kind) {
         case CD: displays_.showLvUpSucLayer(openPanel() ? openPanel()->building() : Manor::Type::CASTLE); break;
         case FORGE: studio_.updateForgeInfo(); break;
         case FORGE_FINISH: showMessageBox(MESSAGE_TIPS::GET_SUCCESS); break;
-        case LINEUP: showPanel(command_); return displays_.showLineUpLvUpLayer(command_.lineUpSel());
+        case LINEUP: showCommandPanel(); return displays_.showLineUpLvUpLayer(command_.lineUpSel());
         case QUERY:
         case LEVELUP: break;
     }

@@ -20,6 +20,10 @@ private:
     std::array<BuildingPanel*, 4> panels() { return {&castle_, &stope_, &command_, &studio_}; }
     BuildingPanel* openPanel();
     void showPanel(BuildingPanel& panel);
+    void showCastlePanel() { showPanel(castle_); }
+    void showStopePanel() { showPanel(stope_); }
+    void showCommandPanel() { showPanel(command_); }
+    void showStudioPanel() { showPanel(studio_); }
     void resetAllPanel();
     void updateShownLayer();
     void tick();

@@ -1,0 +1,45 @@
+#include "app/data/equipment/Arm.h"
+#include "app/shell/Screen.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+class Forge : public PlayTest {
+protected:
+    Forge() { play("login veteran\ntap Button_Forge\nwait 1.5\ntap item@1\nwait 0.4"); }
+
+    /// Wherever it is just now: a script's tap would wait for it to come to rest.
+    void tapInFlight(std::string_view button) {
+        const Vec2 place = runningScene().get(button).worldPosition();
+        ASSERT_TRUE(place.x > 0 && place.x < screenSize().width) << button << " has already left the screen";
+        play(formatText("tap %d %d", static_cast<int>(place.x), static_cast<int>(place.y)));
+    }
+};
+
+TEST_F(Forge, AUnitFlyingBackToTheListIsNotForged) {
+    play("tap item@2\nwait 0.4\ntap Piece#2\ntap! forgeBtn\nwait 0.5\nunsent FORGE_REQ");
+    play("tap forgeBtn\nsent FORGE_REQ MsgType: 1 Make { Moneys: [{Type: 11 Num: 1}] }");
+}
+
+TEST_F(Forge, RecastingIsOverOnceTheArmIsTaken) {
+    play("tap forgeBtn\ntap getBtn");
+    tapInFlight("recastBtn");
+    play("wait 1\nabsent Confirm\nabsent ForgedArm\ntap fuseSel\nsee fuseBtn");
+}
+
+TEST_F(Forge, AnArmBeingRecastCannotBeTaken) {
+    play("tap forgeBtn\ntap recastBtn\ntap Confirm");
+    tapInFlight("getBtn");
+    play("wait 2\ntap fuseSel\nsee \"請先完成目前的鍛造\"\nsee ForgedArm");
+}
+
+TEST_F(Forge, TheResultListsTheFirstSixBonuses) {
+    const std::vector<ArmAttr> bonuses = Arm::create(171110, 1)->getTotalAttrInfo();
+    ASSERT_GT(bonuses.size(), 6u);
+    play("server ignore FORGE_REQ\ntap forgeBtn\npush FORGE_RES MsgType: 1 Succ: 0 ArmID: 171110 ArmWID: 9999");
+    play(formatText("see attr_6/num \"+%d\"\ncount armInfo/num 6", bonuses[5].value));
+}
+
+}  // namespace
+}  // namespace game
