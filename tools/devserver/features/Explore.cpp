@@ -58,6 +58,15 @@ void describe(Player& player, cs::SeekRes& answer) {
     info.set_maxtsval(player.base().maxtsval());
 }
 
+/// An answer that no request asked for, on which the client redraws everything.
+cs::SeekRes news(Player& player) {
+    cs::SeekRes answer;
+    answer.set_msgtype(cs::SeekReq::GET_ALL_INFO);
+    answer.set_succ(0);
+    describe(player, answer);
+    return answer;
+}
+
 void payAward(Player& player, int money, int64_t amount, cs::SeekRes& answer) {
     player.earn(money, amount);
     answer.mutable_awardmoney()->set_type(money);
@@ -78,6 +87,8 @@ void explore(Player& player, const cs::SeekReq& request, cs::SeekRes& answer) {
     player.pay(kExplorePoints, 1);
     player.record(Deed::Explore);
     info.set_tsnum(info.tsnum() + kDepthPerStep);
+    // The deepest ever, so that a reset takes nothing from the task board.
+    player.account().set_explore_depth(std::max(player.account().explore_depth(), info.tsnum()));
     if (info.lvl() < kTopLevel && info.tsnum() >= kLevelDepth * info.lvl() * (info.lvl() + 1))
         info.set_lvl(info.lvl() + 1);
 
@@ -105,11 +116,14 @@ void start(Player& player, const cs::SeekReq& request) {
     if (event.stat() == Event::AWARD) refuse(kBadRequestTip);
     if (std::ranges::count(infoOf(player).seekone(), Event::START, &Event::stat) > 0) refuse("已有事件正在進行");
     const db::SeekEventDef& row = rowOfEvent(event);
+    const cs::SeekRes unstarted = news(player);
     event.set_stat(Event::START);
     event.set_endtime(player.now() + row.time);
     answer.set_succ(0);
     describe(player, answer);
     player.answer(answer);
+    // The client has locked its library by now, and only a full answer unlocks it.
+    player.ifRefused(unstarted);
     if (row.type == kBoss) beginRun(player, event.sectionid(), 0);
     if (row.type == kRob) beginRaid(player, event.ldidx() + 1);
 }
@@ -198,12 +212,7 @@ void finishDueEvent(Player& player) {
         if (event.stat() != Event::START || rowOfEvent(event).type != kResource || event.endtime() > player.now())
             continue;
         event.set_stat(Event::AWARD);
-        if (!player.loaded()) continue;
-        cs::SeekRes news;
-        news.set_msgtype(cs::SeekReq::GET_ALL_INFO);
-        news.set_succ(0);
-        describe(player, news);
-        player.answer(news);
+        if (player.loaded()) player.answer(news(player));
     }
 }
 

@@ -57,6 +57,7 @@ void sendTeam(Player& player, const cs::RiskReq& request, cs::RiskRes& answer) {
     team.set_subtype(order.subtype());
     team.set_starttime(player.now());
     team.set_endtime(player.now() + venture.time * 60);
+    player.record(Deed::Venture);
     *answer.mutable_one() = team;
 }
 
@@ -71,7 +72,6 @@ void welcomeTeam(Player& player, const cs::RiskReq& request, cs::RiskRes& answer
     answer.mutable_award()->set_type(money);
     answer.mutable_award()->set_num(perHour * venture.time / kMinutesPerHour);
     player.earn(money, answer.award().num());
-    player.record(Deed::Venture);
     team.Clear();
     team.set_idx(request.award().idx());
 }

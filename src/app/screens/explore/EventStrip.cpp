@@ -13,12 +13,15 @@ constexpr float kSlotStep = 110;
 constexpr float kPageStep = kSlotStep * kSlotsPerPage;
 constexpr float kHideRise = 230;
 constexpr double kSlideTime = 0.2;
+constexpr double kWiggleStagger = 0.1;
+constexpr double kWiggleStep = 0.05;
 constexpr double kIconLock = 0.5;
 constexpr Color kGoing{0, 255, 0};
 constexpr Color kAwardWaits{255, 255, 0};
 
 constexpr int kNewcomerZ = 5;
 constexpr float kNewcomerRise = 60;
+constexpr double kFlyInStep = 0.2;
 constexpr double kFlyInTime = 0.95;
 
 constexpr const char* kGreyGround = "photo/eventIcon/small_gray.png";
@@ -49,8 +52,8 @@ EventStrip::EventStrip(Node& scene, ExploreManager& explore, std::function<void(
       onOpen_(std::move(onOpen)),
       barHome_(bar_.position()) {
     onButton(bar_.get("showBtn"), [this] { showBtnClick(); });
-    onButton(bar_.get("leftBtn"), [this] { srollAction(1); });
-    onButton(bar_.get("rightBtn"), [this] { srollAction(-1); });
+    onButton(bar_.get("leftBtn"), [this] { eventLibSrollToLeft(); });
+    onButton(bar_.get("rightBtn"), [this] { eventLibSrollToRight(); });
     onButton(bar_.get("addBtn"), [this] { offerSlot(); });
 }
 
@@ -124,8 +127,8 @@ void EventStrip::insertNewEvent(int number) {
                      .setPosition(screenCenter() + Vec2(0, kNewcomerRise))
                      .setScaleY(0);
     copy.add<Sprite>(iconOf(event)).centerInParent();
-    copy.runSequence({act::scaleTo(0.2, 1.5f), act::scaleTo(0.2, 1, 0.8f), act::scaleTo(0.2, 1.2f),
-                      act::scaleTo(0.2, 1), act::moveTo(0.2, target)});
+    copy.runSequence({act::scaleTo(kFlyInStep, 1.5f), act::scaleTo(kFlyInStep, 1, 0.8f), act::scaleTo(kFlyInStep, 1.2f),
+                      act::scaleTo(kFlyInStep, 1), act::moveTo(kFlyInStep, target)});
     copy.runSequence({act::delay(kFlyInTime), act::removeSelf()});
     newcomer_ = &copy;
 }
@@ -144,9 +147,9 @@ void EventStrip::srollAction(int pages) {
     for (int number = 1; number <= kPages; ++number)
         slideTo(page(number), {(number - curLibState_) * kPageStep, page(number).position().y});
     for (int j = 0; j < kSlotsPerPage; ++j) {
-        std::vector<Action> wiggle{act::delay(kSlideTime + j * 0.1)};
+        std::vector<Action> wiggle{act::delay(kSlideTime + j * kWiggleStagger)};
         for (const float degrees : {-5.0f, 4.0f, -3.0f, 2.0f, -1.0f, 0.0f})
-            wiggle.push_back(act::rotateTo(0.05, degrees));
+            wiggle.push_back(act::rotateTo(kWiggleStep, degrees));
         slot((curLibState_ - 1) * kSlotsPerPage + j + 1).runSequence(std::move(wiggle));
     }
 }

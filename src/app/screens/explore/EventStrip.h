@@ -23,6 +23,8 @@ private:
     void eventSlotClick(const ExploreEvent& event);
     void insertNewEvent(int number);
     void showBtnClick();
+    void eventLibSrollToLeft() { srollAction(1); }
+    void eventLibSrollToRight() { srollAction(-1); }
     void srollAction(int pages);
     void offerSlot();
 

@@ -27,6 +27,10 @@ std::string wayPicture(int level) {
     return formatText("photo/eventIcon/big_%d.png", level);
 }
 
+void robEventRes(const PvpEntry& entry) {
+    app().pushPvpAttackView(entry.spy);
+}
+
 }  // namespace
 
 ExploreScene::ExploreScene()
@@ -57,7 +61,7 @@ void ExploreScene::onEnter() {
     whileEntered(player.getLevelManager().addEventListener(
         EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
     whileEntered(player.getPvpManager().addEventListener(
-        PVP_EVENT::ENTER_PVP, [](const PvpEntry& entry) { app().pushPvpAttackView(entry.spy); }));
+        PVP_EVENT::ENTER_PVP, robEventRes));
     explore_.allInfoReq();
     layerManager().setState(HubState::CLEAR);
     app().playMusic(SOUNDS_FX::EXPLOREBGM);
@@ -156,7 +160,8 @@ void ExploreScene::explore(int number) {
     action(number).lockTouchFor(kStepTime);
     if (explore_.isEventLibFull()) return showMessageBox(MESSAGE_TIPS::EXPLORE_EVENT_MAX);
     if (mainPlayer().getTsValInfo() <= 0) return showMessageBox(MESSAGE_TIPS::EXPLORE_TSVAL_LACK);
-    explore_.exploreActionReq(static_cast<int>(action(number).tag()));
+    const int exploreType = static_cast<int>(action(number).tag());
+    explore_.exploreActionReq(exploreType);
 
     Sprite& front = layout_.image("frontImg");
     front.stopAllActions();

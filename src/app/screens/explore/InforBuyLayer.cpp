@@ -36,11 +36,11 @@ void InforBuyLayer::changeTimes(int change) {
 
 void InforBuyLayer::setGoodsInfoByTimes() {
     label("buyNum").setText(buyTimes_ * kPointsPerUnit);
-    label("useDiamond").setText(priceOfUnits(curBuyType(), buyTimes_));
+    label("useDiamond").setText(useDiamondNum());
 }
 
 void InforBuyLayer::inforBuy() {
-    if (mainPlayer().getDiamond() < priceOfUnits(curBuyType(), buyTimes_)) {
+    if (mainPlayer().getDiamond() < useDiamondNum()) {
         return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
     }
     ExploreManager& explore = mainPlayer().getExploreManager();

@@ -16,6 +16,7 @@ public:
 
 private:
     BUY_TYPE curBuyType() const { return kinds_.current() == 0 ? BUY_TYPE::TSVAL : BUY_TYPE::TSMAX; }
+    int64_t useDiamondNum() const { return priceOfUnits(curBuyType(), buyTimes_); }
     void changeTimes(int change);
     void setGoodsInfoByTimes();
     void inforBuy();

@@ -49,16 +49,20 @@ VentureLayer::VentureLayer()
 
 void VentureLayer::onEnter() {
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::TEAM_INFO, [this] { setTeamInfo(); }));
-    whileEntered(explore_.addEventListener(EXPLORE_EVENT::CREATE_TEAM, [this] {
-        setTeamInfo();
-        showList(true);
-    }));
-    whileEntered(explore_.addEventListener(EXPLORE_EVENT::VEN_AWARD, [this](const ExploreAward& award) {
-        showAwardTip(get("awardTips"), award);
-        setTeamInfo();
-    }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::CREATE_TEAM, [this] { backToVentureMain(); }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::VEN_AWARD, [this](const ExploreAward& award) { getVentureAward(award); }));
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setVentureLayerNum(); }));
     explore_.teamInfoReq();
+}
+
+void VentureLayer::backToVentureMain() {
+    setTeamInfo();
+    showList(true);
+}
+
+void VentureLayer::getVentureAward(const ExploreAward& award) {
+    showAwardTip(get("awardTips"), award);
+    setTeamInfo();
 }
 
 void VentureLayer::setVentureLayerNum() {

@@ -22,6 +22,8 @@ private:
         int64_t secondsLeft;
     };
 
+    void backToVentureMain();
+    void getVentureAward(const ExploreAward& award);
     void setVentureLayerNum();
     void setTeamInfo();
     Node& placeRow(int team, std::string_view layoutPath);
