@@ -60,8 +60,7 @@ void ExploreScene::onEnter() {
     whileEntered(player.addEventListener(EVENT_CODE::UPDATEROLE, [this] { updateRoleInfo(); }));
     whileEntered(player.getLevelManager().addEventListener(
         EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
-    whileEntered(player.getPvpManager().addEventListener(
-        PVP_EVENT::ENTER_PVP, robEventRes));
+    whileEntered(player.getPvpManager().addEventListener(PVP_EVENT::ENTER_PVP, robEventRes));
     explore_.allInfoReq();
     layerManager().setState(HubState::CLEAR);
     app().playMusic(SOUNDS_FX::EXPLOREBGM);

@@ -50,7 +50,8 @@ VentureLayer::VentureLayer()
 void VentureLayer::onEnter() {
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::TEAM_INFO, [this] { setTeamInfo(); }));
     whileEntered(explore_.addEventListener(EXPLORE_EVENT::CREATE_TEAM, [this] { backToVentureMain(); }));
-    whileEntered(explore_.addEventListener(EXPLORE_EVENT::VEN_AWARD, [this](const ExploreAward& award) { getVentureAward(award); }));
+    whileEntered(explore_.addEventListener(EXPLORE_EVENT::VEN_AWARD,
+                                           [this](const ExploreAward& award) { getVentureAward(award); }));
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setVentureLayerNum(); }));
     explore_.teamInfoReq();
 }
