@@ -47,4 +47,9 @@ SdlPointer<SDL_Texture> createTarget(SDL_Renderer& renderer, int width, int heig
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The leak check guesses the bounds of a driver's thread-local block from its address, and crashes on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
