@@ -25,10 +25,6 @@ GrowthRequests requests() {
     return GrowthRequests(net());
 }
 
-std::string clockText(int64_t seconds) {
-    return formatText("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 const char* hpBarPicture(const PlayerCard& card) {
     if (card.getHp() == 0 || card.getState() == HpState::ZHONGSHANG) return "Json/TreatScene/bar_red.png";
     return card.getState() == HpState::QINGSHANG ? "Json/TreatScene/bar_yellow.png" : "Json/TreatScene/greenblood.png";
@@ -120,7 +116,7 @@ void CureLayer::setGoingState(int slot, const PlayerCard& card) {
     view.label("Name").setText(card.getName());
     view.get<ProgressBar>("HpBar").setFill(hpBarPicture(card)).setProgress(card.getHp(), card.getMaxHp());
     view.label("HpNum").setText(hpText(card.getHp(), card.getMaxHp()));
-    view.label("Time").setText(clockText(static_cast<int64_t>(card.getCureCostSec())));
+    view.label("Time").setText(formatDuration(static_cast<int64_t>(card.getCureCostSec())));
 }
 
 void CureLayer::setQuickCureNum() {
@@ -140,7 +136,7 @@ void CureLayer::updateCureTime(double seconds) {
         const bool isHealed = card->getHp() >= card->getMaxHp();
         const int progress = rest > 0 ? cureProgress(isHealed ? 0 : rest, card->getCureCostSec()) : 0;
         Node& view = slotView(slot);
-        view.label("Time").setText(clockText(rest / 1000));
+        view.label("Time").setText(formatDuration(rest / 1000));
         view.get<ProgressBar>("CureBar").setPercent(progress);
         view.get("Bubbles").setVisible(rest > 0).setX(static_cast<float>(progress) * 4.5f - 5);
         if (rest == 0) {
