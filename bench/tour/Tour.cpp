@@ -1,6 +1,7 @@
 #include "tour/Tour.h"
 
-#include <chrono>
+#include <dlfcn.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -34,6 +35,19 @@ double threadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// The time that this thread has spent in the graphics driver, which rasterises in software without a display.
+double driverMs = 0;
+
+/// Calls the renderer's own function and adds the time it took to `driverMs`.
+template <class Function, class... Args>
+auto timedInDriver(const char* name, Args... args) {
+    static const auto real = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+    const double start = threadMilliseconds();
+    const auto result = real(args...);
+    driverMs += threadMilliseconds() - start;
+    return result;
+}
+
 std::function<void(Harness&)> calling(std::function<void(game::MyApp&)> call) {
     return [call = std::move(call)](Harness&) { call(game::app()); };
 }
@@ -56,6 +70,34 @@ long statusKb(std::string_view key) {
 }
 
 }  // namespace
+}  // namespace bench
+
+// The calls through which the canvas hands its work to the renderer, which does it then or at the next of them.
+extern "C" {
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
+    return bench::timedInDriver<decltype(SDL_RenderGeometry)>("SDL_RenderGeometry", renderer, texture, vertices,
+                                                              vertexCount, indices, indexCount);
+}
+int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+    return bench::timedInDriver<decltype(SDL_SetRenderTarget)>("SDL_SetRenderTarget", renderer, texture);
+}
+int SDL_RenderClear(SDL_Renderer* renderer) {
+    return bench::timedInDriver<decltype(SDL_RenderClear)>("SDL_RenderClear", renderer);
+}
+int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    return bench::timedInDriver<decltype(SDL_RenderSetClipRect)>("SDL_RenderSetClipRect", renderer, rect);
+}
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height) {
+    return bench::timedInDriver<decltype(SDL_CreateTexture)>("SDL_CreateTexture", renderer, format, access, width,
+                                                             height);
+}
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    return bench::timedInDriver<decltype(SDL_UpdateTexture)>("SDL_UpdateTexture", texture, rect, pixels, pitch);
+}
+}
+
+namespace bench {
 
 std::vector<Screen> everyScreen() {
     using game::GiftTab;
@@ -146,7 +188,7 @@ void Tour::play(std::string_view script) {
 
 double Tour::frame() {
     harness_.clock().advance(Harness::kFrame);
-    const double start = threadMilliseconds();
+    const double start = threadMilliseconds(), driverAtStart = driverMs;
     harness_.client().engine().step(Harness::kFrame);
     const bool drawing = director().needsDrawing();
     if (drawing) {
@@ -156,15 +198,16 @@ double Tour::frame() {
         display_->canvas->endFrame();
     }
     const double spent = threadMilliseconds() - start;
+    const double inDriver = driverMs - driverAtStart;
+    lastFrameWithDriverMs_ = spent;
     if (drawing) {
-        // The rasteriser's work, which is not the client's, happens here.
         SDL_SetRenderTarget(display_->renderer.get(), nullptr);
         SDL_RenderPresent(display_->renderer.get());
         display_->finish();
     }
     harness_.settle();
     harness_.console().throwFaults();
-    return spent;
+    return spent - inDriver;
 }
 
 void Tour::goHome() {
@@ -185,15 +228,22 @@ Visit Tour::visit(const Screen& screen, int frames) {
 
     const playtest::Target shown(screen.shown);
     const uint64_t drawn = director().drawCount();
-    const double start = threadMilliseconds();
+    const double start = threadMilliseconds(), driverAtStart = driverMs;
     screen.open(harness_);
-    visit.openMs = threadMilliseconds() - start;
+    visit.openMs = threadMilliseconds() - start - (driverMs - driverAtStart);
+    visit.openWithDriverMs = threadMilliseconds() - start;
     for (int left = static_cast<int>(Harness::kPatience / Harness::kFrame);; --left) {
         if (left == 0) throw playtest::Failure("{} did not open", screen.name);
         visit.openMs += frame();
+        visit.openWithDriverMs += lastFrameWithDriverMs_;
         if (director().drawCount() > drawn && !director().isInTransition() && harness_.find(shown)) break;
     }
-    for (int i = 0; i < frames; ++i) visit.frameMs.push_back(frame());
+    const uint64_t drawnWhenOpen = director().drawCount();
+    for (int i = 0; i < frames; ++i) {
+        visit.frameMs.push_back(frame());
+        visit.frameWithDriverMs.push_back(lastFrameWithDriverMs_);
+    }
+    visit.framesDrawn = static_cast<int>(director().drawCount() - drawnWhenOpen);
     return visit;
 }
 

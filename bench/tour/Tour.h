@@ -24,11 +24,15 @@ struct Screen {
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.
 std::vector<Screen> everyScreen();
 
-/// What one visit measured, in milliseconds of the client's own work.
+/// What one visit measured, in milliseconds of the client's own work, and of that with the graphics driver's.
 struct Visit {
     std::string name;
     double openMs = 0;
+    double openWithDriverMs = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameWithDriverMs;
+    /// Of the frames after it opened.
+    int framesDrawn = 0;
 };
 
 /// The client logged in as the veteran, on a virtual clock, drawing every frame that changes into a real GLES2
@@ -47,7 +51,7 @@ public:
     /// A round of screen changes, which ends on a fresh home screen.
     void round();
 
-    /// One frame, drawn if it changed. Gives the client's milliseconds.
+    /// One frame, drawn if it changed. Gives the client's milliseconds, not counting the graphics driver's.
     double frame();
 
 private:
@@ -57,6 +61,7 @@ private:
 
     playtest::Harness harness_;
     std::unique_ptr<Display> display_;
+    double lastFrameWithDriverMs_ = 0;
 };
 
 /// Resident memory in kilobytes: now, and at its peak so far.
