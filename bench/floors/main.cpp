@@ -37,7 +37,8 @@ struct Settings {
     int repeats = 5;
     int rounds = 200;
     double stillSeconds = 20;
-    int frames = 180;
+    // Ten seconds on each screen.
+    int frames = 600;
 };
 
 int failures = 0;
@@ -257,6 +258,8 @@ int measureAll(const Settings& settings) {
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software rasteriser would otherwise take a thread for every core; the machine may be shared.
+    setenv("LP_NUM_THREADS", "2", 0);
     fmt::print("{:<34} {:<44} {:<40} {}\n", "work", "figure", "floor", "verdict");
     try {
         const Server server(folder / "devserver");
