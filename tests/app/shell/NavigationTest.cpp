@@ -1,8 +1,8 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/shell/Hub.h"
-#include "app/shell/ScreenRegistry.h"
 #include "app/shell/Screen.h"
+#include "app/shell/ScreenRegistry.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
