@@ -11,6 +11,16 @@ namespace {
 
 constexpr double kSplitGap = 0.15;
 constexpr double kJoinPeriod = 0.5;
+/// Longer than the client's pause between reads, so that each piece comes in a read of its own.
+constexpr double kTrickleGap = 0.15;
+constexpr size_t kTrickledBodyParts = 3;
+
+/// The whole length of the frame that the bytes begin with, header included, as its header says.
+size_t frameLengthAt(std::string_view bytes) {
+    if (bytes.size() < game::FrameHeader::kSize) return bytes.size();
+    const size_t body = static_cast<uint8_t>(bytes[4]) << 8 | static_cast<uint8_t>(bytes[5]);
+    return std::min(bytes.size(), game::FrameHeader::kSize + body);
+}
 
 }  // namespace
 
@@ -40,6 +50,7 @@ size_t Link::read() {
 }
 
 void Link::queue(std::string frame, double now, Delivery delivery) {
+    now = std::max(now, heldUntil_);
     switch (delivery) {
         case Delivery::Whole: outgoing_.push_back({now, std::move(frame)}); break;
         case Delivery::Joined:
@@ -51,6 +62,37 @@ void Link::queue(std::string frame, double now, Delivery delivery) {
             outgoing_.push_back({start + kSplitGap, frame.substr(frame.size() / 2)});
             break;
         }
+    }
+}
+
+void Link::holdFrom(size_t mark, double time) {
+    heldUntil_ = std::max(heldUntil_, time);
+    for (size_t i = mark; i < outgoing_.size(); ++i) outgoing_[i].due = std::max(outgoing_[i].due, heldUntil_);
+}
+
+void Link::repeatFrom(size_t mark) {
+    const size_t end = outgoing_.size();
+    for (size_t i = mark; i < end; ++i) outgoing_.push_back(outgoing_[i]);
+}
+
+void Link::trickleFrom(size_t mark) {
+    if (mark >= outgoing_.size()) return;
+    std::string bytes;
+    double due = outgoing_[mark].due;
+    for (size_t i = mark; i < outgoing_.size(); ++i) bytes += outgoing_[i].bytes;
+    outgoing_.resize(mark);
+    const auto piece = [&](size_t size) {
+        outgoing_.push_back({due, bytes.substr(0, size)});
+        bytes.erase(0, size);
+        due += kTrickleGap;
+    };
+    while (!bytes.empty()) {
+        const size_t length = frameLengthAt(bytes);
+        const size_t header = std::min(length, game::FrameHeader::kSize);
+        for (size_t i = 0; i < header; ++i) piece(1);
+        const size_t body = length - header;
+        const size_t part = (body + kTrickledBodyParts - 1) / kTrickledBodyParts;
+        for (size_t left = body; left > 0; left -= std::min(left, part)) piece(std::min(left, part));
     }
 }
 

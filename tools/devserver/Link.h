@@ -25,6 +25,15 @@ public:
     std::optional<game::Frame> nextFrame() { return reader_.next(); }
 
     void queue(std::string frame, double now, Delivery delivery);
+    /// How many pieces wait to be written; the marks that the three below take.
+    size_t queued() const { return outgoing_.size(); }
+    /// Holds back what was queued from `mark` on, and everything queued later, until `time`: a stalled stream.
+    void holdFrom(size_t mark, double time);
+    /// Queues again, behind the first copy, what was queued from `mark` on.
+    void repeatFrom(size_t mark);
+    /// Cuts what was queued from `mark` on into pieces, one client read apart: the header of each frame one byte at a
+    /// time, then its body in a few parts.
+    void trickleFrom(size_t mark);
     /// Writes what is due and the socket takes, and says how many bytes.
     size_t write(double now);
 
@@ -51,6 +60,7 @@ private:
     game::FrameReader reader_;
     std::deque<Chunk> outgoing_;
     std::optional<double> closeAt_;
+    double heldUntil_ = 0;
 };
 
 }  // namespace devserver

@@ -66,7 +66,11 @@ public:
                 return link.close();
             }
             if (options.keepRequests) requests.push_back({frame->header.id, copyWithoutKey(*request)});
+            const bool strikes = faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
+            const size_t answerMark = link.queued();
             if (!muted && !ignored.contains(frame->header.id)) serve(link, frame->header.id, *request);
+            if (strikes) strike(link, answerMark);
+            if (!link.open()) return;
         }
     }
 
@@ -84,6 +88,27 @@ public:
             }
         }
         traffic.bytesSent += link.write(clock.now());
+    }
+
+    /// The answer is what was queued on the link from `answerMark` on, with what the session holds for it.
+    void strike(Link& link, size_t answerMark) {
+        struckAt = clock.now();
+        if (link.uin() != 0) {
+            for (std::string& frame : world.session(link.uin()).takeFrames()) {
+                link.queue(std::move(frame), clock.now(), delivery);
+            }
+        }
+        switch (fault.kind) {
+            case LinkFault::Kind::None: break;
+            case LinkFault::Kind::Silent: muted = true; break;
+            case LinkFault::Kind::Closed:
+                for (Link& each : links) each.close();
+                break;
+            case LinkFault::Kind::Late: link.holdFrom(answerMark, clock.now() + fault.delay); break;
+            case LinkFault::Kind::Twice: link.repeatFrom(answerMark); break;
+            case LinkFault::Kind::Trickle: link.trickleFrom(answerMark); break;
+        }
+        if (fault.struck) fault.struck();
     }
 
     void forEachPlayer(const std::function<void(int64_t)>& visit) {
@@ -109,6 +134,10 @@ public:
     std::set<MsgId> ignored;
     std::set<MsgId> failing;
     Delivery delivery = Delivery::Whole;
+    LinkFault fault;
+    bool faultArmed = false;
+    int faultCount = 0;
+    std::optional<double> struckAt;
     std::vector<std::function<void(Player&)>> changesAtLogin;
 
 private:
@@ -198,6 +227,16 @@ void Server::withPlayer(const std::function<void(Player&)>& change) {
     impl_->forEachPlayer([&](int64_t uin) { impl_->world.withPlayer(uin, change); });
 }
 
+bool Server::hasSession() const {
+    return std::ranges::any_of(impl_->links, [](const Link& link) { return link.open() && link.uin() != 0; });
+}
+
+bool Server::inspect(const std::function<void(Player&)>& look) {
+    if (!hasSession()) return false;
+    impl_->forEachPlayer([&](int64_t uin) { impl_->world.withPlayer(uin, look); });
+    return true;
+}
+
 void Server::push(const Message& message) {
     impl_->forEachPlayer([&](int64_t uin) { impl_->world.session(uin).send(message); });
 }
@@ -225,6 +264,17 @@ void Server::failNext(MsgId request) {
 
 void Server::setDelivery(Delivery delivery) {
     impl_->delivery = delivery;
+}
+
+void Server::arrangeFault(LinkFault fault) {
+    impl_->fault = std::move(fault);
+    impl_->faultArmed = true;
+    impl_->faultCount = 0;
+    impl_->struckAt.reset();
+}
+
+std::optional<double> Server::faultStruck() const {
+    return impl_->struckAt;
 }
 
 void Server::closeLinks() {
