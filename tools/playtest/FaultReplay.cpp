@@ -54,13 +54,50 @@ std::optional<Holdings> serverHoldings(devserver::Server& server, bool withRecor
     return holdings;
 }
 
+/// The client's mirror beside the server's state, each as far as the other has it.
+struct Sides {
+    Holdings client;
+    Holdings server;
+
+    bool operator==(const Sides&) const = default;
+};
+
+std::optional<Sides> sidesOf(Harness& harness) {
+    if (!isLoggedIn(harness)) return std::nullopt;
+    auto server = serverHoldings(harness.server(), false);
+    if (!server) return std::nullopt;
+    return Sides{Holdings::of(game::mainPlayer()), std::move(*server)};
+}
+
 /// What keeps the mirror from agreeing with the server, or the empty text.
 std::string mirrorDrift(Harness& harness) {
     if (!isLoggedIn(harness)) return "the client is not logged in\n";
-    const auto server = serverHoldings(harness.server(), false);
-    if (!server) return "nobody is logged in on the server\n";
-    return Holdings::of(game::mainPlayer()).differences(*server, "client", "server");
+    const auto sides = sidesOf(harness);
+    if (!sides) return "nobody is logged in on the server\n";
+    return sides->client.differences(sides->server, "client", "server");
 }
+
+/// The ways in which the mirror lags behind the server for a while in a fault-free run, as during a fight's show,
+/// where the cards' wounds are the server's only at the award. One that lasts less than `kLasting` is a message
+/// under way.
+class Lags {
+public:
+    static constexpr double kLasting = 1;
+
+    void note(std::optional<Sides> sides, double now) {
+        if (sides == current_) return;
+        if (current_ && now - since_ >= kLasting) lasting_.push_back(std::move(*current_));
+        current_ = std::move(sides);
+        since_ = now;
+    }
+    void end(double now) { note(std::nullopt, now + kLasting); }
+    bool contains(const Sides& sides) const { return std::ranges::find(lasting_, sides) != lasting_.end(); }
+
+private:
+    std::optional<Sides> current_;
+    double since_ = 0;
+    std::vector<Sides> lasting_;
+};
 
 const engine::Node* findClass(const engine::Node& node, std::string_view name) {
     if (!node.isVisible()) return nullptr;
@@ -141,10 +178,14 @@ private:
                              .occurrence = fault_.occurrence,
                              .struck = [&] { passage_.note(serverHoldings(server, true)); }});
         harness.watchSteps([&] {
-            if (server.faultStruck()) passage_.note(serverHoldings(server, true));
+            if (!server.faultStruck()) return;
+            passage_.note(serverHoldings(server, true));
+            const auto client = sidesOf(harness);
+            lags_.note(client && !(client->client == client->server) ? client : std::nullopt, harness.clock().now());
         });
         const ScriptEnd end = playScript(harness, name_, script_);
         harness.watchSteps({});
+        lags_.end(harness.clock().now());
         if (end.failure) return fmt::format("{} fails even without a fault:\n{}", name_, *end.failure);
         if (!server.faultStruck()) {
             std::string sent;
@@ -240,8 +281,12 @@ private:
             loggedIn = fmt::format(", and logged in again to {}", className(harness.scene()));
         }
         harness.wait(kSettling);
+        std::string lagging;
         if (const std::string drift = mirrorDrift(harness); !drift.empty()) {
-            return failed(harness, "after the next login the mirror differs from the server:\n" + drift);
+            if (!lags_.contains(*sidesOf(harness))) {
+                return failed(harness, "after the next login the mirror differs from the server:\n" + drift);
+            }
+            lagging = " (lagging behind as it does at that point without the fault)";
         }
         const auto state = serverHoldings(server, true);
         const size_t reached = state ? passage_.find(*state) : 0;
@@ -253,11 +298,11 @@ private:
         }
         const int lines = static_cast<int>(std::ranges::count(script_, '\n') + (script_.ends_with('\n') ? 0 : 1));
         return {true, fmt::format("{} with {}: {} at line {} on {}, so lines {} to {} were skipped; {} was usable "
-                                  "{:.1f} s after the fault{}; the mirror agrees with the server, whose state is "
-                                  "the fault-free journey's {} of {} from {} on",
+                                  "{:.1f} s after the fault{}; the mirror agrees with the server{}, whose "
+                                  "state is the fault-free journey's {} of {} from {} on",
                                   name_, fault_.text, end.interruption, end.interruptedLine,
                                   sceneAtFault.empty() ? "no scene" : sceneAtFault, end.interruptedLine, lines, screen,
-                                  usableAfter, loggedIn, reached, passage_.size(), faultyRequest(fault_))};
+                                  usableAfter, loggedIn, lagging, reached, passage_.size(), faultyRequest(fault_))};
     }
 
     const Options& options_;
@@ -265,6 +310,7 @@ private:
     std::string name_;
     std::string_view script_;
     Passage passage_;
+    Lags lags_;
 };
 
 }  // namespace

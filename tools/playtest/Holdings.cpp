@@ -88,6 +88,8 @@ Holdings Holdings::of(const game::MainPlayer& player) {
     for (const auto& arm : player.getArmManager().getArmList()) {
         values[fmt::format("arm {}", arm.getWid())] = fmt::format("id {}", arm.getId());
     }
+    values["cards"] = std::to_string(player.getCardManager().getPlayerCardList().size());
+    values["arms"] = std::to_string(player.getArmManager().getArmList().size());
     values["frontier"] = std::to_string(player.getLevelManager().getMaxSectionInfo().maxSectionId);
     values["month card until"] = std::to_string(player.getMonthCardData().getExpireTime());
     return holdings;
@@ -105,6 +107,8 @@ Holdings Holdings::of(devserver::Player& player) {
     for (const cs::ArmRecord& arm : player.account().arms().arms()) {
         values[fmt::format("arm {}", arm.wid())] = fmt::format("id {}", arm.armid());
     }
+    values["cards"] = std::to_string(player.account().cards().cards_size());
+    values["arms"] = std::to_string(player.account().arms().arms_size());
     values["frontier"] = std::to_string(player.account().frontier().currsectionid());
     values["month card until"] = std::to_string(player.state<devserver::state::Shop>().month_card().expiretime());
     return holdings;
