@@ -119,6 +119,7 @@ void Link::close() {
 }
 
 void Link::hangUp() {
+    if (socket_.is_open() && uin_ != 0 && !outgoing_.empty()) lostFor_ = uin_;
     asio::error_code ignored;
     socket_.close(ignored);
 }

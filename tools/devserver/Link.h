@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/net/wire/Frame.h"
 #include "devserver/Server.h"
@@ -42,6 +43,9 @@ public:
     void close();
     void closeAt(double time) { closeAt_ = time; }
 
+    /// The session whose frames were dropped unwritten when the link closed, once.
+    std::optional<int64_t> takeLoss() { return std::exchange(lostFor_, std::nullopt); }
+
     /// Whose session it carries; 0 before the zone login and after `close`.
     int64_t uin() const { return uin_; }
     void logIn(int64_t uin) { uin_ = uin; }
@@ -61,6 +65,7 @@ private:
     std::deque<Chunk> outgoing_;
     std::optional<double> closeAt_;
     double heldUntil_ = 0;
+    std::optional<int64_t> lostFor_;
 };
 
 }  // namespace devserver

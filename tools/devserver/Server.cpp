@@ -88,6 +88,14 @@ public:
             }
         }
         traffic.bytesSent += link.write(clock.now());
+        if (link.uin() != 0 && link.queued() == 0) world.session(link.uin()).delivered();
+    }
+
+    /// What a closed link dropped unwritten, its session must tell again.
+    void noteLosses() {
+        for (Link& link : links) {
+            if (const auto uin = link.takeLoss()) world.session(*uin).rewind();
+        }
     }
 
     /// The answer is what was queued on the link from `answerMark` on, with what the session holds for it.
@@ -177,6 +185,7 @@ private:
             return;
         }
         disconnect(request.uin(), &link);
+        noteLosses();
         link.logIn(request.uin());
         world.login(request.uin());
     }
@@ -204,8 +213,10 @@ bool Server::poll() {
     impl_->accept();
     impl_->tick();
     for (Link& link : impl_->links) impl_->read(link);
+    impl_->noteLosses();
     const bool served = impl_->web.poll([this](const WebRequest& request) { return impl_->world.serve(request); });
     for (Link& link : impl_->links) impl_->write(link);
+    impl_->noteLosses();
     const size_t closed = impl_->links.remove_if([](const Link& link) { return !link.open(); });
     return served || closed > 0 || impl_->traffic != before;
 }
@@ -279,6 +290,8 @@ std::optional<double> Server::faultStruck() const {
 
 void Server::closeLinks() {
     impl_->accept();
+    for (Link& link : impl_->links) link.close();
+    impl_->noteLosses();
     impl_->links.clear();
 }
 

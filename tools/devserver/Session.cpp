@@ -60,17 +60,30 @@ std::vector<std::string> Session::takeFrames() {
 }
 
 void Session::toldRole(const cs::BaseInfo& base) {
-    role_ = base.SerializeAsString();
+    told_.role = base.SerializeAsString();
+    changed_ = true;
 }
 
 void Session::toldBags(const cs::CardBag& cards, const cs::ArmBag& arms) {
-    knowsBags_ = true;
-    cards_ = encodeByWid(cards.cards());
-    arms_ = encodeByWid(arms.arms());
+    told_.knowsBags = true;
+    told_.cards = encodeByWid(cards.cards());
+    told_.arms = encodeByWid(arms.arms());
+    changed_ = true;
+}
+
+void Session::delivered() {
+    if (!std::exchange(changed_, false)) return;
+    delivered_ = told_;
+}
+
+void Session::rewind() {
+    told_ = delivered_;
+    changed_ = false;
+    frames_.clear();
 }
 
 void Session::pushRole(const cs::BaseInfo& base) {
-    if (!role_ || *role_ == base.SerializeAsString()) return;
+    if (!told_.role || *told_.role == base.SerializeAsString()) return;
     cs::CsRoleInfoChgRes change;
     *change.mutable_baseinfo() = base;
     send(change);
@@ -78,27 +91,30 @@ void Session::pushRole(const cs::BaseInfo& base) {
 }
 
 void Session::pushCards(const cs::CardBag& bag) {
-    if (!knowsBags_) return;
+    if (!told_.knowsBags) return;
     Records now = encodeByWid(bag.cards());
-    for (const auto& [wid, bytes] : cards_) {
+    Records& toldCards = told_.cards;
+    for (const auto& [wid, bytes] : toldCards) {
         if (!now.contains(wid)) send(cardChange(cs::CsCardInfoChgRes::REMOVE, decode<cs::CardRecord>(bytes)));
     }
     for (const cs::CardRecord& card : bag.cards()) {
-        const auto told = cards_.find(card.wid());
-        if (told == cards_.end()) {
+        const auto told = toldCards.find(card.wid());
+        if (told == toldCards.end()) {
             send(cardChange(cs::CsCardInfoChgRes::ADD, card));
         } else if (told->second != now[card.wid()]) {
             send(cardChange(cs::CsCardInfoChgRes::CHANGE, card));
         }
     }
-    cards_ = std::move(now);
+    changed_ = changed_ || now != toldCards;
+    toldCards = std::move(now);
 }
 
 void Session::pushArms(const cs::ArmBag& bag) {
-    if (!knowsBags_) return;
+    if (!told_.knowsBags) return;
     Records now = encodeByWid(bag.arms());
-    const auto left = armsMissingFrom(now, arms_);
-    const auto came = armsMissingFrom(arms_, now);
+    Records& toldArms = told_.arms;
+    const auto left = armsMissingFrom(now, toldArms);
+    const auto came = armsMissingFrom(toldArms, now);
     if (left.size() == 1 && came.size() == 1) {
         auto exchange = armChange(cs::CsArmInfoChgRes::CHGARM, came.front());
         *exchange.mutable_swap() = left.front();
@@ -107,7 +123,8 @@ void Session::pushArms(const cs::ArmBag& bag) {
         for (const auto& arm : left) send(armChange(cs::CsArmInfoChgRes::REMOVE, arm));
         for (const auto& arm : came) send(armChange(cs::CsArmInfoChgRes::ADD, arm));
     }
-    arms_ = std::move(now);
+    changed_ = changed_ || now != toldArms;
+    toldArms = std::move(now);
 }
 
 }  // namespace devserver
