@@ -15,13 +15,6 @@ constexpr double kJoinPeriod = 0.5;
 constexpr double kTrickleGap = 0.15;
 constexpr size_t kTrickledBodyParts = 3;
 
-/// The whole length of the frame that the bytes begin with, header included, as its header says.
-size_t frameLengthAt(std::string_view bytes) {
-    if (bytes.size() < game::FrameHeader::kSize) return bytes.size();
-    const size_t body = static_cast<uint8_t>(bytes[4]) << 8 | static_cast<uint8_t>(bytes[5]);
-    return std::min(bytes.size(), game::FrameHeader::kSize + body);
-}
-
 }  // namespace
 
 Link::Link(asio::ip::tcp::socket socket, Role role) : socket_(std::move(socket)), role_(role) {
@@ -49,17 +42,23 @@ size_t Link::read() {
     return total;
 }
 
+uint64_t Link::keepUnwritten(std::string frame) {
+    unwritten_.emplace(framesQueued_, std::move(frame));
+    return framesQueued_++;
+}
+
 void Link::queue(std::string frame, double now, Delivery delivery) {
     now = std::max(now, heldUntil_);
+    const uint64_t number = keepUnwritten(frame);
     switch (delivery) {
-        case Delivery::Whole: outgoing_.push_back({now, std::move(frame)}); break;
+        case Delivery::Whole: outgoing_.push_back({now, std::move(frame), number}); break;
         case Delivery::Joined:
-            outgoing_.push_back({(std::floor(now / kJoinPeriod) + 1) * kJoinPeriod, std::move(frame)});
+            outgoing_.push_back({(std::floor(now / kJoinPeriod) + 1) * kJoinPeriod, std::move(frame), number});
             break;
         case Delivery::Split: {
             const double start = outgoing_.empty() ? now : std::max(now, outgoing_.back().due);
-            outgoing_.push_back({start, frame.substr(0, frame.size() / 2)});
-            outgoing_.push_back({start + kSplitGap, frame.substr(frame.size() / 2)});
+            outgoing_.push_back({start, frame.substr(0, frame.size() / 2), number, false});
+            outgoing_.push_back({start + kSplitGap, frame.substr(frame.size() / 2), number});
             break;
         }
     }
@@ -72,27 +71,34 @@ void Link::holdFrom(size_t mark, double time) {
 
 void Link::repeatFrom(size_t mark) {
     const size_t end = outgoing_.size();
-    for (size_t i = mark; i < end; ++i) outgoing_.push_back(outgoing_[i]);
+    std::map<uint64_t, uint64_t> copies;
+    for (size_t i = mark; i < end; ++i) {
+        Chunk copy = outgoing_[i];
+        if (!copies.contains(copy.frame)) copies[copy.frame] = keepUnwritten(unwritten_.at(copy.frame));
+        copy.frame = copies[copy.frame];
+        outgoing_.push_back(std::move(copy));
+    }
 }
 
 void Link::trickleFrom(size_t mark) {
     if (mark >= outgoing_.size()) return;
-    std::string bytes;
+    std::vector<uint64_t> frames;
+    for (size_t i = mark; i < outgoing_.size(); ++i) {
+        if (frames.empty() || frames.back() != outgoing_[i].frame) frames.push_back(outgoing_[i].frame);
+    }
     double due = outgoing_[mark].due;
-    for (size_t i = mark; i < outgoing_.size(); ++i) bytes += outgoing_[i].bytes;
     outgoing_.resize(mark);
-    const auto piece = [&](size_t size) {
-        outgoing_.push_back({due, bytes.substr(0, size)});
-        bytes.erase(0, size);
-        due += kTrickleGap;
-    };
-    while (!bytes.empty()) {
-        const size_t length = frameLengthAt(bytes);
-        const size_t header = std::min(length, game::FrameHeader::kSize);
+    for (const uint64_t number : frames) {
+        std::string_view bytes = unwritten_.at(number);
+        const auto piece = [&](size_t size) {
+            outgoing_.push_back({due, std::string(bytes.substr(0, size)), number, size == bytes.size()});
+            bytes.remove_prefix(size);
+            due += kTrickleGap;
+        };
+        const size_t header = std::min(bytes.size(), game::FrameHeader::kSize);
         for (size_t i = 0; i < header; ++i) piece(1);
-        const size_t body = length - header;
-        const size_t part = (body + kTrickledBodyParts - 1) / kTrickledBodyParts;
-        for (size_t left = body; left > 0; left -= std::min(left, part)) piece(std::min(left, part));
+        const size_t part = (bytes.size() + kTrickledBodyParts - 1) / kTrickledBodyParts;
+        while (!bytes.empty()) piece(std::min(bytes.size(), part));
     }
 }
 
@@ -105,7 +111,9 @@ size_t Link::write(double now) {
         if (error == asio::error::would_block) break;
         if (error) hangUp();
         total += size;
-        if (bytes.erase(0, size).empty()) outgoing_.pop_front();
+        if (!bytes.erase(0, size).empty()) continue;
+        if (outgoing_.front().endsFrame) unwritten_.erase(outgoing_.front().frame);
+        outgoing_.pop_front();
     }
     if (closeAt_ && now >= *closeAt_) close();
     return total;
@@ -116,10 +124,15 @@ void Link::close() {
     uin_ = 0;
     reader_.clear();
     outgoing_.clear();
+    unwritten_.clear();
 }
 
 void Link::hangUp() {
-    if (socket_.is_open() && uin_ != 0 && !outgoing_.empty()) lostFor_ = uin_;
+    if (socket_.is_open() && uin_ != 0 && !unwritten_.empty()) {
+        loss_ = Loss{uin_, {}};
+        for (auto& [number, frame] : unwritten_) loss_->frames.push_back(std::move(frame));
+        unwritten_.clear();
+    }
     asio::error_code ignored;
     socket_.close(ignored);
 }

@@ -2,9 +2,11 @@
 
 #include <asio/ip/tcp.hpp>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/net/wire/Frame.h"
 #include "devserver/Server.h"
@@ -43,8 +45,13 @@ public:
     void close();
     void closeAt(double time) { closeAt_ = time; }
 
-    /// The session whose frames were dropped unwritten when the link closed, once.
-    std::optional<int64_t> takeLoss() { return std::exchange(lostFor_, std::nullopt); }
+    /// The whole frames of a session that the link had not finished writing when it closed.
+    struct Loss {
+        int64_t uin;
+        std::vector<std::string> frames;
+    };
+    /// What the last close lost, once.
+    std::optional<Loss> takeLoss() { return std::exchange(loss_, std::nullopt); }
 
     /// Whose session it carries; 0 before the zone login and after `close`.
     int64_t uin() const { return uin_; }
@@ -54,7 +61,11 @@ private:
     struct Chunk {
         double due;
         std::string bytes;
+        uint64_t frame;  ///< its number in `unwritten_`
+        bool endsFrame = true;
     };
+
+    uint64_t keepUnwritten(std::string frame);
 
     void hangUp();
 
@@ -65,7 +76,9 @@ private:
     std::deque<Chunk> outgoing_;
     std::optional<double> closeAt_;
     double heldUntil_ = 0;
-    std::optional<int64_t> lostFor_;
+    std::map<uint64_t, std::string> unwritten_;  ///< frames not wholly written, by number in queueing order
+    uint64_t framesQueued_ = 0;
+    std::optional<Loss> loss_;
 };
 
 }  // namespace devserver

@@ -88,13 +88,13 @@ public:
             }
         }
         traffic.bytesSent += link.write(clock.now());
-        if (link.uin() != 0 && link.queued() == 0) world.session(link.uin()).delivered();
     }
 
-    /// What a closed link dropped unwritten, its session must tell again.
+    /// What a closed link had not sent goes to its session's next connection.
     void noteLosses() {
         for (Link& link : links) {
-            if (const auto uin = link.takeLoss()) world.session(*uin).rewind();
+            auto loss = link.takeLoss();
+            if (loss && world.hasSession(loss->uin)) world.session(loss->uin).resend(std::move(loss->frames));
         }
     }
 

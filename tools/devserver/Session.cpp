@@ -1,5 +1,6 @@
 #include "devserver/Session.h"
 
+#include <iterator>
 #include <utility>
 
 #include "devserver/Messages.h"
@@ -59,31 +60,22 @@ std::vector<std::string> Session::takeFrames() {
     return std::exchange(frames_, {});
 }
 
+void Session::resend(std::vector<std::string> frames) {
+    frames_.insert(frames_.begin(), std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
+}
+
 void Session::toldRole(const cs::BaseInfo& base) {
-    told_.role = base.SerializeAsString();
-    changed_ = true;
+    role_ = base.SerializeAsString();
 }
 
 void Session::toldBags(const cs::CardBag& cards, const cs::ArmBag& arms) {
-    told_.knowsBags = true;
-    told_.cards = encodeByWid(cards.cards());
-    told_.arms = encodeByWid(arms.arms());
-    changed_ = true;
-}
-
-void Session::delivered() {
-    if (!std::exchange(changed_, false)) return;
-    delivered_ = told_;
-}
-
-void Session::rewind() {
-    told_ = delivered_;
-    changed_ = false;
-    frames_.clear();
+    knowsBags_ = true;
+    cards_ = encodeByWid(cards.cards());
+    arms_ = encodeByWid(arms.arms());
 }
 
 void Session::pushRole(const cs::BaseInfo& base) {
-    if (!told_.role || *told_.role == base.SerializeAsString()) return;
+    if (!role_ || *role_ == base.SerializeAsString()) return;
     cs::CsRoleInfoChgRes change;
     *change.mutable_baseinfo() = base;
     send(change);
@@ -91,30 +83,27 @@ void Session::pushRole(const cs::BaseInfo& base) {
 }
 
 void Session::pushCards(const cs::CardBag& bag) {
-    if (!told_.knowsBags) return;
+    if (!knowsBags_) return;
     Records now = encodeByWid(bag.cards());
-    Records& toldCards = told_.cards;
-    for (const auto& [wid, bytes] : toldCards) {
+    for (const auto& [wid, bytes] : cards_) {
         if (!now.contains(wid)) send(cardChange(cs::CsCardInfoChgRes::REMOVE, decode<cs::CardRecord>(bytes)));
     }
     for (const cs::CardRecord& card : bag.cards()) {
-        const auto told = toldCards.find(card.wid());
-        if (told == toldCards.end()) {
+        const auto told = cards_.find(card.wid());
+        if (told == cards_.end()) {
             send(cardChange(cs::CsCardInfoChgRes::ADD, card));
         } else if (told->second != now[card.wid()]) {
             send(cardChange(cs::CsCardInfoChgRes::CHANGE, card));
         }
     }
-    changed_ = changed_ || now != toldCards;
-    toldCards = std::move(now);
+    cards_ = std::move(now);
 }
 
 void Session::pushArms(const cs::ArmBag& bag) {
-    if (!told_.knowsBags) return;
+    if (!knowsBags_) return;
     Records now = encodeByWid(bag.arms());
-    Records& toldArms = told_.arms;
-    const auto left = armsMissingFrom(now, toldArms);
-    const auto came = armsMissingFrom(toldArms, now);
+    const auto left = armsMissingFrom(now, arms_);
+    const auto came = armsMissingFrom(arms_, now);
     if (left.size() == 1 && came.size() == 1) {
         auto exchange = armChange(cs::CsArmInfoChgRes::CHGARM, came.front());
         *exchange.mutable_swap() = left.front();
@@ -123,8 +112,7 @@ void Session::pushArms(const cs::ArmBag& bag) {
         for (const auto& arm : left) send(armChange(cs::CsArmInfoChgRes::REMOVE, arm));
         for (const auto& arm : came) send(armChange(cs::CsArmInfoChgRes::ADD, arm));
     }
-    changed_ = changed_ || now != toldArms;
-    toldArms = std::move(now);
+    arms_ = std::move(now);
 }
 
 }  // namespace devserver

@@ -18,18 +18,14 @@ public:
     void send(const google::protobuf::Message& message);
     /// The encoded frames queued since the last call.
     std::vector<std::string> takeFrames();
+    /// Queues, ahead of all else, frames that a lost connection never sent, so that a re-login gets them in order.
+    void resend(std::vector<std::string> frames);
 
     /// From now on the client has these values, or these bags. Nothing is pushed about what it has not got yet.
     void toldRole(const cs::BaseInfo& base);
     void toldBags(const cs::CardBag& cards, const cs::ArmBag& arms);
-    bool knowsRole() const { return told_.role.has_value(); }
-    bool knowsBags() const { return told_.knowsBags; }
-
-    /// Everything sent so far has left on the connection.
-    void delivered();
-    /// Forgets what the client was told after the last `delivered`, and what waits to be sent, since it went with a
-    /// lost connection: the next pushes tell it again.
-    void rewind();
+    bool knowsRole() const { return role_.has_value(); }
+    bool knowsBags() const { return knowsBags_; }
 
     // Each queues the change messages that bring the client up to date.
     void pushRole(const cs::BaseInfo& base);
@@ -40,18 +36,11 @@ private:
     /// Encoded records by world id.
     using Records = std::map<int64_t, std::string>;
 
-    /// What the client has been told.
-    struct Told {
-        std::optional<std::string> role;
-        bool knowsBags = false;
-        Records cards;
-        Records arms;
-    };
-
     std::vector<std::string> frames_;
-    Told told_;
-    Told delivered_;
-    bool changed_ = false;  ///< since the last `delivered`
+    std::optional<std::string> role_;
+    bool knowsBags_ = false;
+    Records cards_;
+    Records arms_;
 };
 
 }  // namespace devserver

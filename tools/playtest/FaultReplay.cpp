@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/data/login/Session.h"
@@ -115,15 +116,18 @@ bool hasControlToTouch(const engine::Node& node) {
     return std::ranges::any_of(children, [](const engine::Node* child) { return hasControlToTouch(*child); });
 }
 
-/// Why the player cannot go on from the screen now showing, or the empty text.
-std::string unusable(Harness& harness, const std::string& sceneAtFault) {
+/// Why the player cannot go on from the screen now showing, or the empty text. The screen must be the hub, the login
+/// scene, the one of the fault or one that the journey leads to from there without the fault.
+std::string unusable(Harness& harness, const std::string& sceneAtFault, const std::set<std::string>& scenesAfter) {
     if (!harness.isRunning()) return "the client has exited";
     if (engine::director().isInTransition()) return "the scene is still changing";
     const engine::Scene& scene = harness.scene();
     const std::string& name = className(scene);
     if (findClass(scene, "ReconnectLayer")) return "the hold-on layer is still up on " + name;
-    if (name != kHub && name != kLogin && name != sceneAtFault) {
-        return fmt::format("the player is on {}, neither the hub, the login scene nor {}", name, sceneAtFault);
+    if (name != kHub && name != kLogin && name != sceneAtFault && !scenesAfter.contains(name)) {
+        return fmt::format("the player is on {}, which is neither the hub, the login scene, {} nor a screen that "
+                           "the journey leads to from there",
+                           name, sceneAtFault);
     }
     if (!hasControlToTouch(scene)) return name + " has nothing that takes a touch";
     if (name != kLogin && !harness.server().hasSession()) return name + " shows, but its link is gone";
@@ -180,6 +184,7 @@ private:
         harness.watchSteps([&] {
             if (!server.faultStruck()) return;
             passage_.note(serverHoldings(server, true));
+            if (harness.isRunning()) scenesAfter_.insert(className(harness.scene()));
             const auto client = sidesOf(harness);
             lags_.note(client && !(client->client == client->server) ? client : std::nullopt, harness.clock().now());
         });
@@ -256,7 +261,7 @@ private:
             const double liftedAt = harness.clock().now();
             bool usable = false;
             while (!usable || harness.clock().now() < usableAt + kSteadyFor) {
-                if (const std::string objection = unusable(harness, sceneAtFault); !objection.empty()) {
+                if (const std::string objection = unusable(harness, sceneAtFault, scenesAfter_); !objection.empty()) {
                     if (harness.clock().now() > liftedAt + kRecoveryTime) {
                         return failed(harness,
                                       fmt::format("{} s after the fault was lifted, {}", kRecoveryTime, objection));
@@ -311,6 +316,7 @@ private:
     std::string_view script_;
     Passage passage_;
     Lags lags_;
+    std::set<std::string> scenesAfter_;
 };
 
 }  // namespace

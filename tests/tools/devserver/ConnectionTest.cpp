@@ -63,7 +63,7 @@ TEST_F(DevserverConnection, ReloginTakesOverAndBringsWhatWasMissed) {
     EXPECT_TRUE(second.closed());
 }
 
-TEST_F(DevserverConnection, ReloginRetellsWhatALostConnectionHeldBack) {
+TEST_F(DevserverConnection, ReloginGetsWhatALostConnectionHadNotSent) {
     login();
     server->arrangeFault({.kind = LinkFault::Kind::Late, .request = MSG_TYPE::HEART_REQ, .delay = 100});
     EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
@@ -72,7 +72,7 @@ TEST_F(DevserverConnection, ReloginRetellsWhatALostConnectionHeldBack) {
 
     TestClient second(*server, server->ports().zone);
     const auto request = make<cs::LoginReq>(fmt::format("Uin: {} Enc: '{}'", ticket.uin(), ticket.enc()));
-    EXPECT_EQ(second.send(request).keys(), "CARD_INFO_CHG LOGIN_RES ROLE_INFO_CHG PLOY_SECTION_INFO_RES");
+    EXPECT_EQ(second.send(request).keys(), "HEART_RES CARD_INFO_CHG LOGIN_RES ROLE_INFO_CHG PLOY_SECTION_INFO_RES");
     EXPECT_EQ(second.send(cs::CsHeartReq()).keys(), "HEART_RES");
 }
 
