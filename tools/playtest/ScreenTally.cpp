@@ -39,13 +39,16 @@ std::set<std::string> screensOnStage(const Node& root) {
 
 void ScreenTally::look(const Node& root) {
     std::set<std::string> now = screensOnStage(root);
-    ++actions_;
     for (const std::string& name : now) {
-        Count& count = counts_[name];
-        ++count.actions;
-        if (!onStage_.contains(name)) ++count.shown;
+        if (!onStage_.contains(name)) ++counts_[name].shown;
     }
     onStage_ = std::move(now);
+}
+
+void ScreenTally::lookAfterAction(const Node& root) {
+    ++actions_;
+    look(root);
+    for (const std::string& name : onStage_) ++counts_[name].actions;
 }
 
 std::string ScreenTally::report() const {

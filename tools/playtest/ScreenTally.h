@@ -18,8 +18,10 @@ std::set<std::string> screensOnStage(const engine::Node& root);
 /// Which screens random play has shown: how often each came on stage, and how many actions it saw.
 class ScreenTally {
 public:
-    /// Looks at what is on stage after an action.
+    /// Looks at what is on stage before the first action.
     void look(const engine::Node& root);
+    /// Counts an action, and looks at what is on stage after it.
+    void lookAfterAction(const engine::Node& root);
     /// One line for the actions, then a line "NAME SHOWN ACTIONS" for each screen, by name.
     std::string report() const;
 

@@ -99,14 +99,23 @@ void watchHoldOn(Harness& harness) {
     }
 }
 
+/// A question must say what a yes would do.
+void checkQuestions(Harness& harness) {
+    for (const Node* content : Target("ConfirmBoxLayer/MsgBox/Content").findAll(harness.scene())) {
+        if (shownText(*content).value_or("").empty()) throw Failure("a question is up without words");
+    }
+}
+
 void monkey(Harness& harness, Arguments& arguments) {
     memory().holdOnSince.reset();
     const int actions = arguments.integer();
+    ScreenTally::shared().look(harness.scene());
     for (int done = 1; done <= actions; ++done) {
         act(harness, harness.random());
         harness.wait(harness.random().real(0, kLongestPause));
-        ScreenTally::shared().look(harness.scene());
+        ScreenTally::shared().lookAfterAction(harness.scene());
         watchHoldOn(harness);
+        checkQuestions(harness);
         const bool due = done % kActionsBetweenEscapes == 0 || done == actions;
         if (due && !harness.server().muted()) escape(harness);
     }
