@@ -9,6 +9,7 @@
 #include "app/shell/guide/GuideManager.h"
 #include "app/shell/guide/GuideOverlay.h"
 #include "config/Message.h"
+#include "devserver/Server.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Failure.h"
@@ -23,7 +24,7 @@ namespace {
 
 using engine::Node;
 
-constexpr int kMostMoves = 100;
+constexpr int kMostMoves = 150;
 /// In virtual seconds. A battle with a chase takes the longest.
 constexpr double kLongestEscape = 300;
 constexpr double kMovePause = 0.5;
@@ -55,7 +56,7 @@ bool tutorialLeadsOn(Harness& harness) {
 }
 
 bool isCloseButton(const Node& node) {
-    static const std::regex kName("close|back|return", std::regex::icase);
+    static const std::regex kName("close|back|return|cancel|^ok", std::regex::icase);
     return node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node) && std::regex_search(node.name(), kName);
 }
 
@@ -88,6 +89,28 @@ bool readStory(Harness& harness) {
     return true;
 }
 
+/// The topmost control that covers the whole screen: the backdrop of a panel that closes on a touch beside it.
+const Node* topBackdrop(const Node& node) {
+    if (!node.isVisible()) return nullptr;
+    const auto children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const Node* found = topBackdrop(**child)) return found;
+    }
+    const engine::Rect box = node.worldBox();
+    const engine::Size screen = engine::screenSize();
+    const bool covers =
+        box.left() <= 1 && box.bottom() <= 1 && box.right() >= screen.width - 1 && box.top() >= screen.height - 1;
+    return covers && node.parent() && node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node) ? &node : nullptr;
+}
+
+/// Touches it near a corner, where a panel seldom has a control.
+bool tapBackdrop(Harness& harness) {
+    if (!topBackdrop(harness.scene())) return false;
+    constexpr float kInset = 12;
+    harness.tap({kInset, kInset});
+    return true;
+}
+
 bool tapCloseButton(Harness& harness) {
     const Node* button = topCloseButton(harness.scene());
     if (!button) return false;
@@ -100,9 +123,22 @@ bool tapHomeTab(Harness& harness) {
     return tapAny(harness, {"CheckBox_Home"});
 }
 
-/// The tutorial's own choices, which lead on to its next lit step: the camp and the title.
+/// The tutorial's choices, which lead on to its next lit step: the camp and the title.
 bool chooseOn(Harness& harness) {
     return tapAny(harness, {"SelectBeginCardLayer/SelectedButton", "TitlePanel/TitleConfirm"});
+}
+
+/// A fight ends sooner with the first formation and without the chase; then the grade, the spoils, any new card.
+bool fightOn(Harness& harness) {
+    return tapAny(harness, {"ChooseLayoutLayer/Button_1", "GiveUpBtn", "MissionFiniRankLayer/Panel_Center",
+                            "AttackView/Panel_Center", "AwardTapArea", "NewCardLayer"});
+}
+
+/// A fight plays itself between its choices.
+bool watchFight(Harness& harness) {
+    if (!harness.find(Target("AttackView")) && !harness.find(Target("PvpAttackView"))) return false;
+    harness.wait(1);
+    return true;
 }
 
 bool tapLit(Harness& harness) {
@@ -118,8 +154,8 @@ bool pressBack(Harness& harness) {
 }
 
 /// In the order in which a player would think of them. Each gives false when it has nothing to touch.
-constexpr std::array kMoves = {&declineToExit, &answerQuestion, &chooseOn, &readStory, &tapLit,
-                               &tapCloseButton, &pressOn,       &tapHomeTab, &pressBack};
+constexpr std::array kMoves = {&declineToExit, &answerQuestion, &chooseOn,   &readStory,  &tapLit,   &tapCloseButton,
+                               &tapBackdrop,   &fightOn,        &watchFight, &tapHomeTab, &pressBack};
 
 /// What a move must change to count: the screens on stage, the hub's layer, the story's line and the tutorial's lit
 /// box.
@@ -145,7 +181,12 @@ public:
         for (size_t kind = 0; kind < kMoves.size(); ++kind) {
             if (futile_[kind] || !kMoves[kind](harness)) continue;
             harness.wait(kMovePause);
-            futile_[kind] = situation(harness) == before;
+            // After a while of watching a fight, every move is worth another try.
+            if (kMoves[kind] == &watchFight) {
+                futile_.fill(false);
+            } else {
+                futile_[kind] = situation(harness) == before;
+            }
             return;
         }
         futile_.fill(false);
@@ -158,9 +199,16 @@ private:
     std::array<bool, kMoves.size()> futile_{};
 };
 
+constexpr size_t kRequestsShown = 6;
+
 std::string whereItStands(Harness& harness) {
     std::string names;
     for (const std::string& name : screensOnStage(harness.scene())) names += (names.empty() ? "" : ", ") + name;
+    const auto& requests = harness.server().requests();
+    names += "\nlast requests:";
+    for (size_t i = requests.size() - std::min(requests.size(), kRequestsShown); i < requests.size(); ++i) {
+        names += fmt::format("\n  {} {}", requests[i].message->GetTypeName(), requests[i].message->ShortDebugString());
+    }
     return names;
 }
 
@@ -182,10 +230,17 @@ void escape(Harness& harness) {
     for (int number = 0; number < kMostMoves && harness.clock().now() - start < kLongestEscape; ++number) {
         if (isAtHomeOrLogin(harness) || tutorialLeadsOn(harness)) return;
         mover.move(harness);
+        checkQuestions(harness);
     }
     if (isAtHomeOrLogin(harness) || tutorialLeadsOn(harness)) return;
     throw Failure("no way back to the home screen or the login scene after {} moves and {:.0f} s; on stage: {}",
                   kMostMoves, harness.clock().now() - start, whereItStands(harness));
+}
+
+void checkQuestions(Harness& harness) {
+    for (const Node* content : Target("ConfirmBoxLayer/MsgBox/Content").findAll(harness.scene())) {
+        if (shownText(*content).value_or("").empty()) throw Failure("a question is up without words");
+    }
 }
 
 bool declineToExit(Harness& harness) {

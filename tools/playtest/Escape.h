@@ -14,6 +14,9 @@ bool isAtHomeOrLogin(Harness& harness);
 /// `Failure` when that takes more than a few dozen moves or a few minutes.
 void escape(Harness& harness);
 
+/// Throws `Failure` when a question is up without words.
+void checkQuestions(Harness& harness);
+
 /// Answers the exit question with no, when it is up. False when it is not.
 bool declineToExit(Harness& harness);
 

@@ -30,7 +30,7 @@ constexpr double kLongestPause = 0.7;
 /// After so many actions, and at the end, the player must find the way home.
 constexpr int kActionsBetweenEscapes = 150;
 /// In virtual seconds. Against a server that answers, a new login ends the hold-on within a few.
-constexpr double kLongestHoldOn = 60;
+constexpr double kLongestHoldOn = 30;
 
 struct Touchable {
     Vec2 point;
@@ -50,8 +50,8 @@ Memory& memory() {
 
 void collectTouchable(const Node& node, const std::string& path, std::vector<Touchable>& found) {
     if (!node.isVisible()) return;
-    const std::string key = fmt::format("{}/{}@{}", path, node.name().empty() ? className(node) : node.name(),
-                                        node.tag());
+    const std::string key =
+        fmt::format("{}/{}@{}", path, node.name().empty() ? className(node) : node.name(), node.tag());
     if (node.isTouchEnabled() && isOnScreen(node)) found.push_back({aimPoint(node), key});
     for (const Node* child : node.children()) collectTouchable(*child, key, found);
 }
@@ -99,13 +99,6 @@ void watchHoldOn(Harness& harness) {
     }
 }
 
-/// A question must say what a yes would do.
-void checkQuestions(Harness& harness) {
-    for (const Node* content : Target("ConfirmBoxLayer/MsgBox/Content").findAll(harness.scene())) {
-        if (shownText(*content).value_or("").empty()) throw Failure("a question is up without words");
-    }
-}
-
 void monkey(Harness& harness, Arguments& arguments) {
     memory().holdOnSince.reset();
     const int actions = arguments.integer();
@@ -117,7 +110,11 @@ void monkey(Harness& harness, Arguments& arguments) {
         watchHoldOn(harness);
         checkQuestions(harness);
         const bool due = done % kActionsBetweenEscapes == 0 || done == actions;
-        if (due && !harness.server().muted()) escape(harness);
+        try {
+            if (due && !harness.server().muted()) escape(harness);
+        } catch (const Failure& failure) {
+            throw Failure("after {} actions, {}", done, failure.what());
+        }
     }
 }
 
