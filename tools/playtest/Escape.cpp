@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <regex>
 
 #include "app/shell/Globals.h"
@@ -55,19 +56,32 @@ bool tutorialLeadsOn(Harness& harness) {
     return screen.contains(overlay->litBox().center());
 }
 
-bool isCloseButton(const Node& node) {
-    static const std::regex kName("close|back|return|cancel|^ok", std::regex::icase);
-    return node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node) && std::regex_search(node.name(), kName);
+bool isLiveControl(const Node& node) {
+    return node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node);
 }
 
-/// The last one depth first, which is the one drawn on top.
-const Node* topCloseButton(const Node& node) {
+/// The last match depth first, which is the one drawn on top.
+const Node* topmost(const Node& node, const std::function<bool(const Node&)>& matches) {
     if (!node.isVisible()) return nullptr;
     const auto children = node.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const Node* found = topCloseButton(**child)) return found;
+        if (const Node* found = topmost(**child, matches)) return found;
     }
-    return isCloseButton(node) ? &node : nullptr;
+    return matches(node) ? &node : nullptr;
+}
+
+bool isCloseButton(const Node& node) {
+    static const std::regex kName("close|back|return|cancel|^ok", std::regex::icase);
+    return isLiveControl(node) && std::regex_search(node.name(), kName);
+}
+
+/// A control that covers the whole screen: the backdrop of a panel that closes on a touch beside it.
+bool isBackdrop(const Node& node) {
+    const engine::Rect box = node.worldBox();
+    const engine::Size screen = engine::screenSize();
+    const bool covers =
+        box.left() <= 1 && box.bottom() <= 1 && box.right() >= screen.width - 1 && box.top() >= screen.height - 1;
+    return covers && node.parent() && isLiveControl(node);
 }
 
 /// A question that is up: a yes leaves the section map, a no closes any other.
@@ -89,30 +103,16 @@ bool readStory(Harness& harness) {
     return true;
 }
 
-/// The topmost control that covers the whole screen: the backdrop of a panel that closes on a touch beside it.
-const Node* topBackdrop(const Node& node) {
-    if (!node.isVisible()) return nullptr;
-    const auto children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const Node* found = topBackdrop(**child)) return found;
-    }
-    const engine::Rect box = node.worldBox();
-    const engine::Size screen = engine::screenSize();
-    const bool covers =
-        box.left() <= 1 && box.bottom() <= 1 && box.right() >= screen.width - 1 && box.top() >= screen.height - 1;
-    return covers && node.parent() && node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node) ? &node : nullptr;
-}
-
 /// Touches it near a corner, where a panel seldom has a control.
 bool tapBackdrop(Harness& harness) {
-    if (!topBackdrop(harness.scene())) return false;
+    if (!topmost(harness.scene(), isBackdrop)) return false;
     constexpr float kInset = 12;
     harness.tap({kInset, kInset});
     return true;
 }
 
 bool tapCloseButton(Harness& harness) {
-    const Node* button = topCloseButton(harness.scene());
+    const Node* button = topmost(harness.scene(), isCloseButton);
     if (!button) return false;
     harness.tap(aimPoint(*button));
     return true;
