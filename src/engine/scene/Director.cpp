@@ -79,6 +79,7 @@ void Director::step(double seconds) {
     stage_->advance(seconds);
     advanceTransition(seconds);
     applyChanges();
+    keyboard_->dismissUnseen();
     stage_->destroyDiscarded();
 }
 
