@@ -1,5 +1,7 @@
 #include "playtest/Escape.h"
 
+#include <google/protobuf/message.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
