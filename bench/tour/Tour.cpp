@@ -52,15 +52,6 @@ std::function<void(Harness&)> calling(std::function<void(game::MyApp&)> call) {
     return [call = std::move(call)](Harness&) { call(game::app()); };
 }
 
-/// Touches the target, which the lead-up has brought on screen.
-std::function<void(Harness&)> tapping(std::string target) {
-    return [target = std::move(target)](Harness& harness) {
-        const Vec2 point = harness.aimAt(playtest::Target(target));
-        director().touch(TouchPhase::Began, point);
-        director().touch(TouchPhase::Ended, point);
-    };
-}
-
 long statusKb(std::string_view key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -137,10 +128,10 @@ std::vector<Screen> everyScreen() {
         {"AttackView", "", calling([](MyApp& app) { app.pushAttackView(kSection, kNodeOfSix, 1, 1, false); }),
          "AttackView"},
         {"TouchEffectLayer", "", calling([](MyApp& app) { app.open("TouchEffectLayer"); }), "TouchEffectLayer"},
-        {"GameSettingLayer", "", tapping("Mask"), "GameSettingLayer"},
-        {"CDKeyLayer", "tap Mask", tapping("Panel_CDKey"), "CDKeyLayer"},
-        {"GameNoticeLayer", "", tapping("Button_GameNotice"), "GameNoticeLayer"},
-        {"PvpRankLayer", "tap Button_Fight\ntap Button_Arena", tapping("RankBtn"), "PvpRankLayer"},
+        {"GameSettingLayer", "", {}, "GameSettingLayer", "Mask"},
+        {"CDKeyLayer", "tap Mask", {}, "CDKeyLayer", "Panel_CDKey"},
+        {"GameNoticeLayer", "", {}, "GameNoticeLayer", "Button_GameNotice"},
+        {"PvpRankLayer", "tap Button_Fight\ntap Button_Arena", {}, "PvpRankLayer", "RankBtn"},
         {"LoginScene", "", calling([](MyApp& app) { app.logout(); }), "LoginScene"},
     };
 }
@@ -227,9 +218,16 @@ Visit Tour::visit(const Screen& screen, int frames) {
     display_->canvas = std::make_unique<SdlCanvas>(*display_->renderer);
 
     const playtest::Target shown(screen.shown);
+    const std::optional<Vec2> aim =
+        screen.tap.empty() ? std::nullopt : std::optional(harness_.aimAt(playtest::Target(screen.tap)));
     const uint64_t drawn = director().drawCount();
     const double start = threadMilliseconds(), driverAtStart = driverMs;
-    screen.open(harness_);
+    if (aim) {
+        director().touch(TouchPhase::Began, *aim);
+        director().touch(TouchPhase::Ended, *aim);
+    } else {
+        screen.open(harness_);
+    }
     visit.openMs = threadMilliseconds() - start - (driverMs - driverAtStart);
     visit.openWithDriverMs = threadMilliseconds() - start;
     for (int left = static_cast<int>(Harness::kPatience / Harness::kFrame);; --left) {

@@ -15,10 +15,12 @@ struct Screen {
     std::string name;
     /// Script lines that lead up to the screen and are not timed.
     std::string leadUp;
-    /// The timed step that opens it: a call into the application, or a touch.
+    /// The timed call into the application that opens it, when no touch does.
     std::function<void(playtest::Harness&)> open;
     /// A target that is on screen once it is open.
     std::string shown;
+    /// The button whose touch opens it, once it has come to rest; the touch is timed.
+    std::string tap;
 };
 
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.
