@@ -186,11 +186,7 @@ Node& StrenCardLayer::cardSlot(size_t index) {
 }
 
 CardList StrenCardLayer::stuffCards() const {
-    CardList cards;
-    for (const Wid wid : stuffWids_) {
-        if (CardPtr card = cardManager().getCardByWid(wid)) cards.push_back(std::move(card));
-    }
-    return cards;
+    return cardManager().cardsOf(stuffWids_);
 }
 
 std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {
