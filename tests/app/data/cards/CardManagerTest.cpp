@@ -53,6 +53,13 @@ TEST_F(CardManagerTest, AFormerMemberIsFreeOnlyIfNoOtherTeamListsIt) {
     EXPECT_THAT(changes, ElementsAre(FieldsAre(2), FieldsAre(2)));
 }
 
+TEST_F(CardManagerTest, ATeamListsOnlyTheCardsStillInTheBag) {
+    cards.removeCard(101);
+    EXPECT_THAT(widsOf(cards.getTeamByIndex(1)), ElementsAre(102));
+    EXPECT_THAT(widsOf(cards.cardsOf({104, 999, 103})), ElementsAre(104, 103));
+    EXPECT_THAT(cards.getTeamByIndex(0), IsEmpty());
+}
+
 TEST_F(CardManagerTest, SumsATeam) {
     cards.addTeamPlayer(104, 1, 6);
     EXPECT_EQ(cards.getTeamPlayerByIndex(1, 3)->getWid(), 104);
@@ -68,6 +75,7 @@ TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
     EXPECT_TRUE(cards.isNewCard(1));
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 2 Card { ID: 1 WID: 105 Lvl: 1 }");
     EXPECT_FALSE(cards.isNewCard(1));
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 2 Card { ID: 1 WID: 105 Lvl: 2 }");  // the same card, added again
     setCard("ID: 1 WID: 101 Lvl: 9");
     setCard("ID: 6 WID: 106 Lvl: 1");
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 1 Card { WID: 103 }");
@@ -75,8 +83,10 @@ TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 7 Card { WID: 104 }");
 
     EXPECT_EQ(held->getLv(), 9);
+    EXPECT_EQ(cards.getCardByWid(105)->getLv(), 2);
     EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(101, 102, 104, 105, 106));
-    EXPECT_THAT(updates, ElementsAre(FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
+    EXPECT_THAT(updates,
+                ElementsAre(FieldsAre(std::nullopt), FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
     EXPECT_THAT(removals, SizeIs(2));
 }
 
