@@ -6,6 +6,7 @@
 //   floors rounds N                                        (child) N rounds of screen changes: counts and memory
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +37,8 @@ struct Settings {
     int repeats = 5;
     int rounds = 200;
     double stillSeconds = 20;
-    int frames = 180;
+    // Ten seconds on each screen.
+    int frames = 600;
 };
 
 int failures = 0;
@@ -78,14 +80,20 @@ std::vector<std::string> lineOf(const Finished& finished, std::string_view key) 
 
 // ---- the children ----
 
+/// What the allocator has handed out and not had back.
+long heapKb() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 /// Every screen, or those named.
 int visitEveryScreen(int frames, const std::vector<std::string>& names) {
     Tour tour;
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
-        fmt::print("screen {} {:.3f} {:.3f} {:.3f}\n", std::regex_replace(visit.name, std::regex(" "), "_"),
-                   visit.openMs, percentile99(visit.frameMs), std::ranges::max(visit.frameMs));
+        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n", std::regex_replace(visit.name, std::regex(" "), "_"),
+                   visit.openMs, percentile99(visit.frameMs), std::ranges::max(visit.frameMs), visit.framesDrawn,
+                   visit.openWithDriverMs, percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
     }
     fmt::print("peak {}\n", peakResidentKb());
@@ -98,11 +106,15 @@ int changeScreens(int rounds) {
     tour.round();
     const engine::LiveCounts before = engine::LiveCounts::now();
     const long residentBefore = residentKb();
-    for (int i = 0; i < rounds; ++i) tour.round();
+    for (int i = 1; i <= rounds; ++i) {
+        tour.round();
+        if (i % 20 == 0) fmt::print("round {} resident {} heap {}\n", i, residentKb(), heapKb());
+    }
     const engine::LiveCounts after = engine::LiveCounts::now();
     fmt::print("counts {} {} {} {} {} {}\n", before.nodes, before.listeners, before.timers, after.nodes,
                after.listeners, after.timers);
     fmt::print("resident {} {}\n", residentBefore, residentKb());
+    std::fflush(stdout);
     return 0;
 }
 
@@ -110,7 +122,7 @@ int changeScreens(int rounds) {
 
 struct Server {
     explicit Server(const fs::path& data)
-        : process({(binFolder() / "devserver").string(), "--account", "new", "--data", data.string(), "--updates",
+        : process({(binFolder() / "devserver").string(), "--account", "veteran", "--data", data.string(), "--updates",
                    (engine::defaultPackageFolder().parent_path() / "updates").string(), "--directory-port", "0",
                    "--auth-port", "0", "--zone-port", "0", "--web-port", "0"}) {
         const std::string ready = process.readLine();
@@ -186,13 +198,15 @@ void reportVisit(const Settings& settings, double bareKb) {
     std::vector<double> frames;
     std::string slowestFrame, slowestOpen;
     double worstP99 = 0, worstOpen = 0;
-    fmt::print("  {:<26} {:>9} {:>9} {:>9}\n", "screen (ms)", "open", "p99", "worst");
+    fmt::print("  {:<26} {:>9} {:>9} {:>9} {:>7} | with the software driver: {:>9} {:>9}\n", "screen (ms)", "open",
+               "p99", "worst", "drawn", "open", "p99");
     for (const std::string& line : visit.lines) {
         const auto fields = words(line);
         if (fields[0] == "frame") frames.push_back(std::stod(fields[1]));
         if (fields[0] != "screen") continue;
         const double open = std::stod(fields[2]), p99 = std::stod(fields[3]);
-        fmt::print("  {:<26} {:>9.2f} {:>9.3f} {:>9.3f}\n", fields[1], open, p99, std::stod(fields[4]));
+        fmt::print("  {:<26} {:>9.2f} {:>9.3f} {:>9.3f} {:>7} | {:>34.2f} {:>9.3f}\n", fields[1], open, p99,
+                   std::stod(fields[4]), fields[5], std::stod(fields[6]), std::stod(fields[7]));
         if (p99 >= worstP99) std::tie(worstP99, slowestFrame) = std::pair(p99, fields[1]);
         if (open >= worstOpen) std::tie(worstOpen, slowestOpen) = std::pair(open, fields[1]);
     }
@@ -232,7 +246,7 @@ void reportStill(const Settings& settings, const Server& server, const fs::path&
                                      "false"});
     const auto fields = lineOf(still, "still");
     const double wall = std::stod(fields.at(1)), draws = std::stod(fields.at(2)), processor = std::stod(fields.at(3));
-    verdict("a still screen (the login)",
+    verdict("a still screen (exploration)",
             fmt::format("{:.0f} draws, {:.2f} % of a core over {:.1f} s", draws, processor / wall * 100, wall),
             fmt::format("no drawing, under {:.0f} %", kStillShare * 100), draws == 0 && processor < kStillShare * wall);
 }
@@ -244,6 +258,8 @@ int measureAll(const Settings& settings) {
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software rasteriser would otherwise take a thread for every core; the machine may be shared.
+    setenv("LP_NUM_THREADS", "2", 0);
     fmt::print("{:<34} {:<44} {:<40} {}\n", "work", "figure", "floor", "verdict");
     try {
         const Server server(folder / "devserver");

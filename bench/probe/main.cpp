@@ -3,8 +3,9 @@
 //   start-probe start WEB_PORT DIRECTORY_PORT [game options]
 //       prints the moment of the login scene's first shown frame (monotonic clock, nanoseconds), and quits.
 //   start-probe still WEB_PORT DIRECTORY_PORT SETTLE SECONDS [game options]
-//       waits SETTLE seconds on the login scene, then prints the frames drawn and the processor time that the whole
-//       process used over the next SECONDS of real time, and quits.
+//       logs in, as soon as the list of worlds has come, and enters the exploration scene, on which nothing moves.
+//       It waits SETTLE seconds there, then prints the frames drawn and the processor time that the whole process
+//       used over the next SECONDS of real time, and quits.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -13,8 +14,14 @@
 #include <string>
 
 #include "app/Client.h"
+#include "app/screens/explore/ExploreScene.h"
 #include "app/screens/login/LoginScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "engine/host/WindowHost.h"
+#include "engine/scene/Sprite.h"
+#include "playtest/Target.h"
+#include "playtest/Widgets.h"
 
 namespace {
 
@@ -32,6 +39,11 @@ double processorSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+Node* firstOf(std::string_view target, Node& scene) {
+    const std::vector<Node*> matches = playtest::Target(target).findAll(scene);
+    return matches.empty() ? nullptr : matches.front();
 }
 
 struct Watch {
@@ -62,11 +74,21 @@ public:
             }
             return;
         }
+        if (onLogin) return logIn(director);
+        const bool onStill = dynamic_cast<game::ExploreScene*>(director.runningScene()) && !director.isInTransition();
+        if (!stillSince_) {
+            if (!director.isInTransition() && !enteredStill_) {
+                enteredStill_ = true;
+                game::app().enterExploreScene();
+            }
+            if (onStill) stillSince_ = monotonicSeconds();
+            return;
+        }
         const double now = monotonicSeconds();
-        if (!onLogin) {
-            fmt::print(stderr, "start-probe: the login scene was left\n");
+        if (!onStill) {
+            fmt::print(stderr, "start-probe: the still screen was left\n");
             director.quit();
-        } else if (!windowStart_ && now >= *loginShownAt_ + watch_.settle) {
+        } else if (!windowStart_ && now >= *stillSince_ + watch_.settle) {
             windowStart_ = now;
             drawsAtStart_ = director.drawCount();
             processorAtStart_ = processorSeconds();
@@ -78,9 +100,24 @@ public:
     }
 
 private:
+    /// Taps the login button once the list of worlds has come, as a player would.
+    void logIn(Director& director) {
+        if (tappedLogin_) return;
+        auto* light = dynamic_cast<Sprite*>(firstOf("CurrentSvr/StatusLight", *director.runningScene()));
+        Node* button = firstOf("LoginBtn", *director.runningScene());
+        if (!light || light->grey() != Grey::None || !button) return;
+        tappedLogin_ = true;
+        const Vec2 point = playtest::aimPoint(*button);
+        director.touch(TouchPhase::Began, point);
+        director.touch(TouchPhase::Ended, point);
+    }
+
     std::unique_ptr<Host> window_;
     Watch watch_;
     std::optional<double> loginShownAt_;
+    bool tappedLogin_ = false;
+    bool enteredStill_ = false;
+    std::optional<double> stillSince_;
     std::optional<double> windowStart_;
     uint64_t drawsAtStart_ = 0;
     double processorAtStart_ = 0;

@@ -1,6 +1,7 @@
 #include "tour/Tour.h"
 
-#include <chrono>
+#include <dlfcn.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -34,17 +35,21 @@ double threadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-std::function<void(Harness&)> calling(std::function<void(game::MyApp&)> call) {
-    return [call = std::move(call)](Harness&) { call(game::app()); };
+/// The time that this thread has spent in the graphics driver, which rasterises in software without a display.
+double driverMs = 0;
+
+/// Calls the renderer's own function and adds the time it took to `driverMs`.
+template <class Function, class... Args>
+auto timedInDriver(const char* name, Args... args) {
+    static const auto real = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+    const double start = threadMilliseconds();
+    const auto result = real(args...);
+    driverMs += threadMilliseconds() - start;
+    return result;
 }
 
-/// Touches the target, which the lead-up has brought on screen.
-std::function<void(Harness&)> tapping(std::string target) {
-    return [target = std::move(target)](Harness& harness) {
-        const Vec2 point = harness.aimAt(playtest::Target(target));
-        director().touch(TouchPhase::Began, point);
-        director().touch(TouchPhase::Ended, point);
-    };
+std::function<void(Harness&)> calling(std::function<void(game::MyApp&)> call) {
+    return [call = std::move(call)](Harness&) { call(game::app()); };
 }
 
 long statusKb(std::string_view key) {
@@ -56,6 +61,34 @@ long statusKb(std::string_view key) {
 }
 
 }  // namespace
+}  // namespace bench
+
+// The calls through which the canvas hands its work to the renderer, which does it then or at the next of them.
+extern "C" {
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
+    return bench::timedInDriver<decltype(SDL_RenderGeometry)>("SDL_RenderGeometry", renderer, texture, vertices,
+                                                              vertexCount, indices, indexCount);
+}
+int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+    return bench::timedInDriver<decltype(SDL_SetRenderTarget)>("SDL_SetRenderTarget", renderer, texture);
+}
+int SDL_RenderClear(SDL_Renderer* renderer) {
+    return bench::timedInDriver<decltype(SDL_RenderClear)>("SDL_RenderClear", renderer);
+}
+int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    return bench::timedInDriver<decltype(SDL_RenderSetClipRect)>("SDL_RenderSetClipRect", renderer, rect);
+}
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height) {
+    return bench::timedInDriver<decltype(SDL_CreateTexture)>("SDL_CreateTexture", renderer, format, access, width,
+                                                             height);
+}
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    return bench::timedInDriver<decltype(SDL_UpdateTexture)>("SDL_UpdateTexture", texture, rect, pixels, pitch);
+}
+}
+
+namespace bench {
 
 std::vector<Screen> everyScreen() {
     using game::GiftTab;
@@ -95,10 +128,10 @@ std::vector<Screen> everyScreen() {
         {"AttackView", "", calling([](MyApp& app) { app.pushAttackView(kSection, kNodeOfSix, 1, 1, false); }),
          "AttackView"},
         {"TouchEffectLayer", "", calling([](MyApp& app) { app.open("TouchEffectLayer"); }), "TouchEffectLayer"},
-        {"GameSettingLayer", "", tapping("Mask"), "GameSettingLayer"},
-        {"CDKeyLayer", "tap Mask", tapping("Panel_CDKey"), "CDKeyLayer"},
-        {"GameNoticeLayer", "", tapping("Button_GameNotice"), "GameNoticeLayer"},
-        {"PvpRankLayer", "tap Button_Fight\ntap Button_Arena", tapping("RankBtn"), "PvpRankLayer"},
+        {"GameSettingLayer", "", {}, "GameSettingLayer", "Mask"},
+        {"CDKeyLayer", "tap Mask", {}, "CDKeyLayer", "Panel_CDKey"},
+        {"GameNoticeLayer", "", {}, "GameNoticeLayer", "Button_GameNotice"},
+        {"PvpRankLayer", "tap Button_Fight\ntap Button_Arena", {}, "PvpRankLayer", "RankBtn"},
         {"LoginScene", "", calling([](MyApp& app) { app.logout(); }), "LoginScene"},
     };
 }
@@ -146,7 +179,7 @@ void Tour::play(std::string_view script) {
 
 double Tour::frame() {
     harness_.clock().advance(Harness::kFrame);
-    const double start = threadMilliseconds();
+    const double start = threadMilliseconds(), driverAtStart = driverMs;
     harness_.client().engine().step(Harness::kFrame);
     const bool drawing = director().needsDrawing();
     if (drawing) {
@@ -156,15 +189,16 @@ double Tour::frame() {
         display_->canvas->endFrame();
     }
     const double spent = threadMilliseconds() - start;
+    const double inDriver = driverMs - driverAtStart;
+    lastFrameWithDriverMs_ = spent;
     if (drawing) {
-        // The rasteriser's work, which is not the client's, happens here.
         SDL_SetRenderTarget(display_->renderer.get(), nullptr);
         SDL_RenderPresent(display_->renderer.get());
         display_->finish();
     }
     harness_.settle();
     harness_.console().throwFaults();
-    return spent;
+    return spent - inDriver;
 }
 
 void Tour::goHome() {
@@ -184,16 +218,30 @@ Visit Tour::visit(const Screen& screen, int frames) {
     display_->canvas = std::make_unique<SdlCanvas>(*display_->renderer);
 
     const playtest::Target shown(screen.shown);
+    const std::optional<Vec2> aim =
+        screen.tap.empty() ? std::nullopt : std::optional(harness_.aimAt(playtest::Target(screen.tap)));
     const uint64_t drawn = director().drawCount();
-    const double start = threadMilliseconds();
-    screen.open(harness_);
-    visit.openMs = threadMilliseconds() - start;
+    const double start = threadMilliseconds(), driverAtStart = driverMs;
+    if (aim) {
+        director().touch(TouchPhase::Began, *aim);
+        director().touch(TouchPhase::Ended, *aim);
+    } else {
+        screen.open(harness_);
+    }
+    visit.openMs = threadMilliseconds() - start - (driverMs - driverAtStart);
+    visit.openWithDriverMs = threadMilliseconds() - start;
     for (int left = static_cast<int>(Harness::kPatience / Harness::kFrame);; --left) {
         if (left == 0) throw playtest::Failure("{} did not open", screen.name);
         visit.openMs += frame();
+        visit.openWithDriverMs += lastFrameWithDriverMs_;
         if (director().drawCount() > drawn && !director().isInTransition() && harness_.find(shown)) break;
     }
-    for (int i = 0; i < frames; ++i) visit.frameMs.push_back(frame());
+    const uint64_t drawnWhenOpen = director().drawCount();
+    for (int i = 0; i < frames; ++i) {
+        visit.frameMs.push_back(frame());
+        visit.frameWithDriverMs.push_back(lastFrameWithDriverMs_);
+    }
+    visit.framesDrawn = static_cast<int>(director().drawCount() - drawnWhenOpen);
     return visit;
 }
 

@@ -15,20 +15,26 @@ struct Screen {
     std::string name;
     /// Script lines that lead up to the screen and are not timed.
     std::string leadUp;
-    /// The timed step that opens it: a call into the application, or a touch.
+    /// The timed call into the application that opens it, when no touch does.
     std::function<void(playtest::Harness&)> open;
     /// A target that is on screen once it is open.
     std::string shown;
+    /// The button whose touch opens it, once it has come to rest; the touch is timed.
+    std::string tap;
 };
 
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.
 std::vector<Screen> everyScreen();
 
-/// What one visit measured, in milliseconds of the client's own work.
+/// What one visit measured, in milliseconds of the client's own work, and of that with the graphics driver's.
 struct Visit {
     std::string name;
     double openMs = 0;
+    double openWithDriverMs = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameWithDriverMs;
+    /// Of the frames after it opened.
+    int framesDrawn = 0;
 };
 
 /// The client logged in as the veteran, on a virtual clock, drawing every frame that changes into a real GLES2
@@ -47,7 +53,7 @@ public:
     /// A round of screen changes, which ends on a fresh home screen.
     void round();
 
-    /// One frame, drawn if it changed. Gives the client's milliseconds.
+    /// One frame, drawn if it changed. Gives the client's milliseconds, not counting the graphics driver's.
     double frame();
 
 private:
@@ -57,6 +63,7 @@ private:
 
     playtest::Harness harness_;
     std::unique_ptr<Display> display_;
+    double lastFrameWithDriverMs_ = 0;
 };
 
 /// Resident memory in kilobytes: now, and at its peak so far.

@@ -100,6 +100,14 @@ std::optional<std::string> Files::tryRead(std::string_view name) const {
     return content;
 }
 
+std::optional<fs::path> Files::pathOnDisk(std::string_view name) const {
+    const std::string& path = resolve(name);
+    const char* folder = path.empty() ? nullptr : PHYSFS_getRealDir(path.c_str());
+    std::error_code ignored;
+    if (!folder || !fs::is_directory(folder, ignored)) return std::nullopt;
+    return fs::path(folder) / path;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
     auto content = tryRead(name);
     if (!content) reportMissing("file", name);

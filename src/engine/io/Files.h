@@ -24,6 +24,8 @@ public:
     bool exists(std::string_view name) const;
     /// The whole file, or nothing; that is not a miss.
     std::optional<std::string> tryRead(std::string_view name) const;
+    /// Where the file lies, when that is a folder and not an archive: it can then be read a part at a time.
+    std::optional<std::filesystem::path> pathOnDisk(std::string_view name) const;
     /// The whole file; an absent one is reported as missing.
     std::optional<std::string> read(std::string_view name) const;
 

@@ -19,8 +19,19 @@ std::shared_ptr<const Font> Fonts::find(std::string_view name) {
     return std::make_shared<TrueTypeFont>(isBitmap || name.empty() ? nullptr : face(name, false), fallback);
 }
 
+std::unique_ptr<Typeface> Fonts::openFile(const std::filesystem::path& path) {
+    auto bytes = readWholeFile(path);
+    return bytes ? open(std::move(*bytes)) : nullptr;
+}
+
 const Typeface* Fonts::face(std::string_view path, bool isRequired) {
     if (const auto found = faces_.find(path); found != faces_.end()) return found->second.get();
+    // A font of all of Chinese is tens of megabytes, of which a game's texts need little.
+    if (const auto onDisk = files().pathOnDisk(path)) {
+        auto opened = openFile(*onDisk);
+        if (!opened) reportMissing("readable font", path);
+        return faces_.emplace(path, std::move(opened)).first->second.get();
+    }
     auto bytes = isRequired ? files().read(path) : files().tryRead(path);
     auto opened = bytes ? open(std::move(*bytes)) : nullptr;
     if (bytes && !opened) reportMissing("readable font", path);

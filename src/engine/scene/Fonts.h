@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
 protected:
     /// Null when the bytes are no font.
     virtual std::unique_ptr<Typeface> open(std::string bytes) = 0;
+    /// The same for a file on disk, which a typeface may read a part at a time instead of holding all of it.
+    virtual std::unique_ptr<Typeface> openFile(const std::filesystem::path& path);
 
 private:
     const Typeface* face(std::string_view path, bool isRequired);

@@ -41,6 +41,18 @@ TEST_F(FilesTest, NothingOutsideIsReadAndOnlyReadReportsAMiss) {
     EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("absent.png")));
 }
 
+TEST_F(FilesTest, APathOnDiskIsTheFileThatReadingWouldGive) {
+    folder.write("package/res/Font/a.ttf", "packaged");
+    folder.write("data/upd/res/Font/b.ttf", "updated");
+    folder.write("package/res/Font/b.ttf", "packaged");
+    Files files(folder.path() / "package", folder.path() / "data");
+    files.addSearchPath("res/");
+    EXPECT_EQ(files.pathOnDisk("Font/a.ttf"), folder.path() / "package/res/Font/a.ttf");
+    EXPECT_EQ(files.pathOnDisk("Font/b.ttf"), folder.path() / "data/upd/res/Font/b.ttf");
+    for (const char* name : {"Font/c.ttf", "../secret", "Font", ""}) EXPECT_FALSE(files.pathOnDisk(name)) << name;
+    EXPECT_THAT(log.takeFaults(), IsEmpty());
+}
+
 TEST_F(FilesTest, AnOuterInstanceGetsItsFilesBack) {
     folder.write("outer/a.txt", "outer");
     folder.write("inner/a.txt", "inner");

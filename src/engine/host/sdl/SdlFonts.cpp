@@ -9,4 +9,9 @@ std::unique_ptr<Typeface> SdlFonts::open(std::string bytes) {
     return face->isOpen() ? std::move(face) : nullptr;
 }
 
+std::unique_ptr<Typeface> SdlFonts::openFile(const std::filesystem::path& path) {
+    auto face = std::make_unique<SdlTypeface>(path);
+    return face->isOpen() ? std::move(face) : nullptr;
+}
+
 }  // namespace engine

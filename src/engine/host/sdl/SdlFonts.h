@@ -8,6 +8,7 @@ namespace engine {
 class SdlFonts final : public Fonts {
 protected:
     std::unique_ptr<Typeface> open(std::string bytes) override;
+    std::unique_ptr<Typeface> openFile(const std::filesystem::path& path) override;
 };
 
 }  // namespace engine

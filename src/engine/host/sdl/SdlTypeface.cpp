@@ -14,8 +14,17 @@ constexpr int kMeasuringSize = 1000;
 }  // namespace
 
 SdlTypeface::SdlTypeface(std::string bytes) : bytes_(std::move(bytes)), size_(kMeasuringSize) {
+    open(readFromMemory(bytes_));
+}
+
+SdlTypeface::SdlTypeface(const std::filesystem::path& path) : size_(kMeasuringSize) {
+    open(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+void SdlTypeface::open(SDL_RWops* source) {
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    font_ = TTF_OpenFontRW(readFromMemory(bytes_), 1, size_);
+    // Closes the source, also when it is no font.
+    font_ = source ? TTF_OpenFontRW(source, 1, size_) : nullptr;
     if (font_) TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
 }
 

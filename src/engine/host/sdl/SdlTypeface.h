@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +14,8 @@ namespace engine {
 class SdlTypeface final : public Typeface {
 public:
     explicit SdlTypeface(std::string bytes);
+    /// Reads the file a part at a time, as glyphs are needed.
+    explicit SdlTypeface(const std::filesystem::path& path);
     SdlTypeface(const SdlTypeface&) = delete;
     SdlTypeface& operator=(const SdlTypeface&) = delete;
     ~SdlTypeface() override;
@@ -23,8 +26,10 @@ public:
     std::optional<GlyphImage> rasterise(char32_t character, int pixelSize) const;
 
 private:
+    void open(SDL_RWops* source);
     void useSize(int pixelSize) const;
 
+    /// Empty for a font read from its file.
     std::string bytes_;
     TTF_Font* font_ = nullptr;
     mutable int size_;
