@@ -37,11 +37,22 @@ void cutOut(Image& image, int threshold) {
     }
 }
 
+/// `value * alpha / 255`, rounded as `modulate` rounds, without a division: this runs for every pixel of every
+/// picture that is opened.
+uint8_t premultiplied(uint8_t value, uint8_t alpha) {
+    const unsigned product = value * alpha + 127u;
+    return static_cast<uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
 void prepare(Image& image, TextureStore::Variant variant) {
     if (variant.threshold) cutOut(image, *variant.threshold);
+    if (variant.grey != Grey::None) {
+        for (Color& pixel : image.pixels) pixel = greyed(pixel, variant.grey);
+    }
     for (Color& pixel : image.pixels) {
-        pixel = greyed(pixel, variant.grey);
-        if (pixel.a < 255) pixel = modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
+        const uint8_t alpha = pixel.a;
+        if (alpha == 255) continue;
+        pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha), alpha};
     }
 }
 
