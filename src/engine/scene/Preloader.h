@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Shows nothing, but has pictures decoded with the next frame, so that an animation does not stall on first using
-/// them.
+/// Shows nothing, but has its pictures decoded from the next frame on, beside the frames, so that an animation does not
+/// stall on first using them.
 class Preloader : public Node {
 public:
     explicit Preloader(const std::set<std::string>& paths);

@@ -64,7 +64,7 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
 }
 
 void SdlCanvas::prepare(const Texture& texture) {
-    textures_.find(texture, {Grey::None, std::nullopt});
+    textures_.prefetch(texture);
 }
 
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {

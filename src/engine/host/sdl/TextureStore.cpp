@@ -64,12 +64,59 @@ SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
     if (!isNew) return entry->second.get();
 
     copies.source = &texture;
-    if (auto image = Image::decode(texture.encoded())) {
-        prepare(*image, variant);
+    // The plain copy may have been decoded and prepared ahead.
+    const bool isAhead = variant == Variant{} && copies.pending.valid();
+    auto image = isAhead ? copies.pending.get() : Image::decode(texture.encoded());
+    if (image) {
+        if (!isAhead) prepare(*image, variant);
         entry->second = upload(renderer_, *image);
     }
     if (!entry->second) reportMissing("readable image", texture.path());
     return entry->second.get();
+}
+
+void TextureStore::prefetch(const Texture& texture) {
+    Copies& copies = copies_[&texture];
+    if (copies.pending.valid() || copies.variants.contains(Variant{})) return;
+    copies.source = &texture;
+    copies.pending = decoder_.decode(std::string(texture.encoded()));
+}
+
+TextureStore::Decoder::~Decoder() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded) {
+    std::packaged_task<std::optional<Image>()> task([encoded = std::move(encoded)] {
+        auto image = Image::decode(encoded);
+        if (image) prepare(*image, Variant{});
+        return image;
+    });
+    auto result = task.get_future();
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    if (!thread_.joinable()) {
+        thread_ = std::thread([this] {
+            for (;;) {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                auto next = std::move(queue_.front());
+                queue_.pop_front();
+                lock.unlock();
+                next();
+            }
+        });
+    }
+    return result;
 }
 
 void TextureStore::trim() {
