@@ -154,9 +154,15 @@ TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {
     scene().add<Sprite>(ahead).setPosition(kSpot);
     EXPECT_EQ(colorAt({90, 100}), kRed);
     EXPECT_THAT(colorAt({110, 100}), IsAbout(0x008000));
-    // The grey copy is a copy of its own, made from the file.
-    scene().add<Sprite>(ahead).setGrey(Grey::Dim).setPosition({300, 100});
+    // A hidden tree's sprites are decoded in their greys, each a copy of its own.
+    Node& soon = scene().add<Node>();
+    soon.hide();
+    soon.add<Sprite>(ahead).setGrey(Grey::Dim).setPosition({300, 100});
+    scene().add<Preloader>(soon);
+    step();
+    soon.show();
     EXPECT_THAT(colorAt({290, 100}), IsAbout(0x2d2d2d));
+    EXPECT_EQ(colorAt({90, 100}), kRed);
 
     // One that is let go of before it is drawn, while it may still be decoding, leaves nothing behind.
     const std::string dropped = picture(kBlue, kBlue);

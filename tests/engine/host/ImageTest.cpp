@@ -28,7 +28,8 @@ std::string chunk(std::string_view type, std::string_view data) {
 }
 
 /// A PNG of the given colour type whose rows are stored without compression or filters.
-std::string png(int width, int height, uint8_t colourType, const std::string& samples, const std::string& palette = {}) {
+std::string png(int width, int height, uint8_t colourType, const std::string& samples,
+                const std::string& palette = {}) {
     const size_t rowBytes = samples.size() / height;
     std::string rows;
     for (int y = 0; y < height; ++y) rows += '\0' + samples.substr(y * rowBytes, rowBytes);
@@ -38,11 +39,16 @@ std::string png(int width, int height, uint8_t colourType, const std::string& sa
         high = (high + low) % 65521;
     }
     const auto size = static_cast<uint16_t>(rows.size());
-    std::string stored = {'\x78', '\x01', '\x01', static_cast<char>(size), static_cast<char>(size >> 8),
-                          static_cast<char>(~size), static_cast<char>(~size >> 8)};
+    std::string stored = {'\x78',
+                          '\x01',
+                          '\x01',
+                          static_cast<char>(size),
+                          static_cast<char>(size >> 8),
+                          static_cast<char>(~size),
+                          static_cast<char>(~size >> 8)};
     stored += rows + bigEndian(high << 16 | low);
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string{'\x08', static_cast<char>(colourType),
-                                                                                  '\0', '\0', '\0'};
+    const std::string header =
+        bigEndian(width) + bigEndian(height) + std::string{'\x08', static_cast<char>(colourType), '\0', '\0', '\0'};
     std::string file = "\x89PNG\r\n\x1a\n" + chunk("IHDR", header);
     if (!palette.empty()) file += chunk("PLTE", palette);
     return file + chunk("IDAT", stored) + chunk("IEND", "");
@@ -65,9 +71,9 @@ TEST(ImageTest, EveryColourTypeDecodesToTheSamePixels) {
         std::string file;
         bool hasAlpha;
     };
-    for (const auto& [name, file, hasAlpha] : {Case{"RGB", png(3, 2, 2, rgb), false},
-                                               Case{"RGBA", png(3, 2, 6, rgba), true},
-                                               Case{"palette", png(3, 2, 3, indices, rgb), false}}) {
+    for (const auto& [name, file, hasAlpha] :
+         {Case{"RGB", png(3, 2, 2, rgb), false}, Case{"RGBA", png(3, 2, 6, rgba), true},
+          Case{"palette", png(3, 2, 3, indices, rgb), false}}) {
         SCOPED_TRACE(name);
         const auto image = Image::decode(file);
         ASSERT_TRUE(image);

@@ -64,9 +64,11 @@ SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
     if (!isNew) return entry->second.get();
 
     copies.source = &texture;
-    // The plain copy may have been decoded and prepared ahead.
-    const bool isAhead = variant == Variant{} && copies.pending.valid();
-    auto image = isAhead ? copies.pending.get() : Image::decode(texture.encoded());
+    // The copy may have been decoded and prepared ahead.
+    const auto ahead = copies.pending.find(variant);
+    const bool isAhead = ahead != copies.pending.end();
+    auto image = isAhead ? ahead->second.get() : Image::decode(texture.encoded());
+    if (isAhead) copies.pending.erase(ahead);
     if (image) {
         if (!isAhead) prepare(*image, variant);
         entry->second = upload(renderer_, *image);
@@ -75,11 +77,11 @@ SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
     return entry->second.get();
 }
 
-void TextureStore::prefetch(const Texture& texture) {
+void TextureStore::prefetch(const Texture& texture, Variant variant) {
     Copies& copies = copies_[&texture];
-    if (copies.pending.valid() || copies.variants.contains(Variant{})) return;
+    if (copies.pending.contains(variant) || copies.variants.contains(variant)) return;
     copies.source = &texture;
-    copies.pending = decoder_.decode(std::string(texture.encoded()));
+    copies.pending.emplace(variant, decoder_.decode(std::string(texture.encoded()), variant));
 }
 
 TextureStore::Decoder::~Decoder() {
@@ -91,10 +93,10 @@ TextureStore::Decoder::~Decoder() {
     if (thread_.joinable()) thread_.join();
 }
 
-std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded) {
-    std::packaged_task<std::optional<Image>()> task([encoded = std::move(encoded)] {
+std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
+    std::packaged_task<std::optional<Image>()> task([encoded = std::move(encoded), variant] {
         auto image = Image::decode(encoded);
-        if (image) prepare(*image, Variant{});
+        if (image) prepare(*image, variant);
         return image;
     });
     auto result = task.get_future();

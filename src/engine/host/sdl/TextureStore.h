@@ -31,9 +31,9 @@ public:
 
     /// Null, and reported once, when the file cannot be decoded.
     SDL_Texture* find(const Texture& texture, Variant variant);
-    /// Starts decoding the plain copy of a texture on a thread of its own, so that the frame that first draws it
-    /// only has to hand it to the renderer. Nothing is done for one that is already there or on its way.
-    void prefetch(const Texture& texture);
+    /// Starts decoding a copy of a texture on a thread of its own, so that the frame that first draws it only has to
+    /// hand it to the renderer. Nothing is done for one that is already there or on its way.
+    void prefetch(const Texture& texture, Variant variant);
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
     void trim();
 
@@ -42,7 +42,7 @@ private:
     class Decoder {
     public:
         ~Decoder();
-        std::future<std::optional<Image>> decode(std::string encoded);
+        std::future<std::optional<Image>> decode(std::string encoded, Variant variant);
 
     private:
         std::mutex mutex_;
@@ -55,8 +55,8 @@ private:
     struct Copies {
         Weak<const Texture> source;
         std::map<Variant, SdlPointer<SDL_Texture>> variants;
-        /// The plain copy's pixels, while they are being decoded.
-        std::future<std::optional<Image>> pending;
+        /// The pixels of copies still being decoded.
+        std::map<Variant, std::future<std::optional<Image>>> pending;
     };
 
     SDL_Renderer& renderer_;
