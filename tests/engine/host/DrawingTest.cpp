@@ -159,7 +159,7 @@ TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {
     soon.hide();
     soon.add<Sprite>(ahead).setGrey(Grey::Dim).setPosition({300, 100});
     scene().add<Preloader>(soon);
-    step();
+    colorAt({0, 0});
     soon.show();
     EXPECT_THAT(colorAt({290, 100}), IsAbout(0x2d2d2d));
     EXPECT_EQ(colorAt({90, 100}), kRed);
@@ -167,7 +167,7 @@ TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {
     // One that is let go of before it is drawn, while it may still be decoding, leaves nothing behind.
     const std::string dropped = picture(kBlue, kBlue);
     Node& goes = scene().add<Preloader>(std::set{dropped});
-    step();
+    colorAt({0, 0});
     goes.removeFromParent();
     purgeCaches();
     step();
