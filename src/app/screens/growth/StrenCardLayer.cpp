@@ -297,7 +297,7 @@ void StrenCardLayer::launchFlight(size_t index, bool isLast) {
 
 void StrenCardLayer::doUpdateAfterEffectFini() {
     emptyRowAndOpenGate();
-    // Her card shows the attributes too.
+    // The target's face is built anew, so that it shows the attributes that it has just gained.
     setAddResourceEnabled(chosenCard() != nullptr);
     createEffectAndPlay(get("EffectDest"), "bianyuan");
 }
