@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kSplitGap = 0.15;
 constexpr double kJoinPeriod = 0.5;
+/// Longer than the client's pause between reads, so that each piece comes in a read of its own.
+constexpr double kTrickleGap = 0.15;
+constexpr size_t kTrickledBodyParts = 3;
 
 }  // namespace
 
@@ -39,18 +42,63 @@ size_t Link::read() {
     return total;
 }
 
+uint64_t Link::keepUnwritten(std::string frame) {
+    unwritten_.emplace(framesQueued_, std::move(frame));
+    return framesQueued_++;
+}
+
 void Link::queue(std::string frame, double now, Delivery delivery) {
+    now = std::max(now, heldUntil_);
+    const uint64_t number = keepUnwritten(frame);
     switch (delivery) {
-        case Delivery::Whole: outgoing_.push_back({now, std::move(frame)}); break;
+        case Delivery::Whole: outgoing_.push_back({now, std::move(frame), number}); break;
         case Delivery::Joined:
-            outgoing_.push_back({(std::floor(now / kJoinPeriod) + 1) * kJoinPeriod, std::move(frame)});
+            outgoing_.push_back({(std::floor(now / kJoinPeriod) + 1) * kJoinPeriod, std::move(frame), number});
             break;
         case Delivery::Split: {
             const double start = outgoing_.empty() ? now : std::max(now, outgoing_.back().due);
-            outgoing_.push_back({start, frame.substr(0, frame.size() / 2)});
-            outgoing_.push_back({start + kSplitGap, frame.substr(frame.size() / 2)});
+            outgoing_.push_back({start, frame.substr(0, frame.size() / 2), number, false});
+            outgoing_.push_back({start + kSplitGap, frame.substr(frame.size() / 2), number});
             break;
         }
+    }
+}
+
+void Link::holdFrom(size_t mark, double time) {
+    heldUntil_ = std::max(heldUntil_, time);
+    for (size_t i = mark; i < outgoing_.size(); ++i) outgoing_[i].due = std::max(outgoing_[i].due, heldUntil_);
+}
+
+void Link::repeatFrom(size_t mark) {
+    const size_t end = outgoing_.size();
+    std::map<uint64_t, uint64_t> copies;
+    for (size_t i = mark; i < end; ++i) {
+        Chunk copy = outgoing_[i];
+        if (!copies.contains(copy.frame)) copies[copy.frame] = keepUnwritten(unwritten_.at(copy.frame));
+        copy.frame = copies[copy.frame];
+        outgoing_.push_back(std::move(copy));
+    }
+}
+
+void Link::trickleFrom(size_t mark) {
+    if (mark >= outgoing_.size()) return;
+    std::vector<uint64_t> frames;
+    for (size_t i = mark; i < outgoing_.size(); ++i) {
+        if (frames.empty() || frames.back() != outgoing_[i].frame) frames.push_back(outgoing_[i].frame);
+    }
+    double due = outgoing_[mark].due;
+    outgoing_.resize(mark);
+    for (const uint64_t number : frames) {
+        std::string_view bytes = unwritten_.at(number);
+        const auto piece = [&](size_t size) {
+            outgoing_.push_back({due, std::string(bytes.substr(0, size)), number, size == bytes.size()});
+            bytes.remove_prefix(size);
+            due += kTrickleGap;
+        };
+        const size_t header = std::min(bytes.size(), game::FrameHeader::kSize);
+        for (size_t i = 0; i < header; ++i) piece(1);
+        const size_t part = (bytes.size() + kTrickledBodyParts - 1) / kTrickledBodyParts;
+        while (!bytes.empty()) piece(std::min(bytes.size(), part));
     }
 }
 
@@ -63,7 +111,9 @@ size_t Link::write(double now) {
         if (error == asio::error::would_block) break;
         if (error) hangUp();
         total += size;
-        if (bytes.erase(0, size).empty()) outgoing_.pop_front();
+        if (!bytes.erase(0, size).empty()) continue;
+        if (outgoing_.front().endsFrame) unwritten_.erase(outgoing_.front().frame);
+        outgoing_.pop_front();
     }
     if (closeAt_ && now >= *closeAt_) close();
     return total;
@@ -74,9 +124,15 @@ void Link::close() {
     uin_ = 0;
     reader_.clear();
     outgoing_.clear();
+    unwritten_.clear();
 }
 
 void Link::hangUp() {
+    if (socket_.is_open() && uin_ != 0 && !unwritten_.empty()) {
+        loss_ = Loss{uin_, {}};
+        for (auto& [number, frame] : unwritten_) loss_->frames.push_back(std::move(frame));
+        unwritten_.clear();
+    }
     asio::error_code ignored;
     socket_.close(ignored);
 }

@@ -2,8 +2,11 @@
 
 #include <asio/ip/tcp.hpp>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/net/wire/Frame.h"
 #include "devserver/Server.h"
@@ -25,6 +28,15 @@ public:
     std::optional<game::Frame> nextFrame() { return reader_.next(); }
 
     void queue(std::string frame, double now, Delivery delivery);
+    /// How many pieces wait to be written; the marks that the three below take.
+    size_t queued() const { return outgoing_.size(); }
+    /// Holds back what was queued from `mark` on, and everything queued later, until `time`: a stalled stream.
+    void holdFrom(size_t mark, double time);
+    /// Queues again, behind the first copy, what was queued from `mark` on.
+    void repeatFrom(size_t mark);
+    /// Cuts what was queued from `mark` on into pieces, one client read apart: the header of each frame one byte at a
+    /// time, then its body in a few parts.
+    void trickleFrom(size_t mark);
     /// Writes what is due and the socket takes, and says how many bytes.
     size_t write(double now);
 
@@ -32,6 +44,14 @@ public:
     /// Also drops what has not been read or written.
     void close();
     void closeAt(double time) { closeAt_ = time; }
+
+    /// The whole frames of a session that the link had not finished writing when it closed.
+    struct Loss {
+        int64_t uin;
+        std::vector<std::string> frames;
+    };
+    /// What the last close lost, once.
+    std::optional<Loss> takeLoss() { return std::exchange(loss_, std::nullopt); }
 
     /// Whose session it carries; 0 before the zone login and after `close`.
     int64_t uin() const { return uin_; }
@@ -41,7 +61,11 @@ private:
     struct Chunk {
         double due;
         std::string bytes;
+        uint64_t frame;  ///< its number in `unwritten_`
+        bool endsFrame = true;
     };
+
+    uint64_t keepUnwritten(std::string frame);
 
     void hangUp();
 
@@ -51,6 +75,10 @@ private:
     game::FrameReader reader_;
     std::deque<Chunk> outgoing_;
     std::optional<double> closeAt_;
+    double heldUntil_ = 0;
+    std::map<uint64_t, std::string> unwritten_;  ///< frames not wholly written, by number in queueing order
+    uint64_t framesQueued_ = 0;
+    std::optional<Loss> loss_;
 };
 
 }  // namespace devserver

@@ -66,7 +66,11 @@ public:
                 return link.close();
             }
             if (options.keepRequests) requests.push_back({frame->header.id, copyWithoutKey(*request)});
+            const bool strikes = faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
+            const size_t answerMark = link.queued();
             if (!muted && !ignored.contains(frame->header.id)) serve(link, frame->header.id, *request);
+            if (strikes) strike(link, answerMark);
+            if (!link.open()) return;
         }
     }
 
@@ -84,6 +88,35 @@ public:
             }
         }
         traffic.bytesSent += link.write(clock.now());
+    }
+
+    /// What a closed link had not sent goes to its session's next connection.
+    void noteLosses() {
+        for (Link& link : links) {
+            auto loss = link.takeLoss();
+            if (loss && world.hasSession(loss->uin)) world.session(loss->uin).resend(std::move(loss->frames));
+        }
+    }
+
+    /// The answer is what was queued on the link from `answerMark` on, with what the session holds for it.
+    void strike(Link& link, size_t answerMark) {
+        struckAt = clock.now();
+        if (link.uin() != 0) {
+            for (std::string& frame : world.session(link.uin()).takeFrames()) {
+                link.queue(std::move(frame), clock.now(), delivery);
+            }
+        }
+        switch (fault.kind) {
+            case LinkFault::Kind::None: break;
+            case LinkFault::Kind::Silent: muted = true; break;
+            case LinkFault::Kind::Closed:
+                for (Link& each : links) each.close();
+                break;
+            case LinkFault::Kind::Late: link.holdFrom(answerMark, clock.now() + fault.delay); break;
+            case LinkFault::Kind::Twice: link.repeatFrom(answerMark); break;
+            case LinkFault::Kind::Trickle: link.trickleFrom(answerMark); break;
+        }
+        if (fault.struck) fault.struck();
     }
 
     void forEachPlayer(const std::function<void(int64_t)>& visit) {
@@ -109,6 +142,10 @@ public:
     std::set<MsgId> ignored;
     std::set<MsgId> failing;
     Delivery delivery = Delivery::Whole;
+    LinkFault fault;
+    bool faultArmed = false;
+    int faultCount = 0;
+    std::optional<double> struckAt;
     std::vector<std::function<void(Player&)>> changesAtLogin;
 
 private:
@@ -148,6 +185,7 @@ private:
             return;
         }
         disconnect(request.uin(), &link);
+        noteLosses();
         link.logIn(request.uin());
         world.login(request.uin());
     }
@@ -175,8 +213,10 @@ bool Server::poll() {
     impl_->accept();
     impl_->tick();
     for (Link& link : impl_->links) impl_->read(link);
+    impl_->noteLosses();
     const bool served = impl_->web.poll([this](const WebRequest& request) { return impl_->world.serve(request); });
     for (Link& link : impl_->links) impl_->write(link);
+    impl_->noteLosses();
     const size_t closed = impl_->links.remove_if([](const Link& link) { return !link.open(); });
     return served || closed > 0 || impl_->traffic != before;
 }
@@ -196,6 +236,16 @@ void Server::chooseAccount(AccountKind kind) {
 void Server::withPlayer(const std::function<void(Player&)>& change) {
     if (std::ranges::none_of(impl_->links, &Link::uin)) return impl_->changesAtLogin.push_back(change);
     impl_->forEachPlayer([&](int64_t uin) { impl_->world.withPlayer(uin, change); });
+}
+
+bool Server::hasSession() const {
+    return std::ranges::any_of(impl_->links, [](const Link& link) { return link.open() && link.uin() != 0; });
+}
+
+bool Server::inspect(const std::function<void(Player&)>& look) {
+    if (!hasSession()) return false;
+    impl_->forEachPlayer([&](int64_t uin) { impl_->world.withPlayer(uin, look); });
+    return true;
 }
 
 void Server::push(const Message& message) {
@@ -227,8 +277,21 @@ void Server::setDelivery(Delivery delivery) {
     impl_->delivery = delivery;
 }
 
+void Server::arrangeFault(LinkFault fault) {
+    impl_->fault = std::move(fault);
+    impl_->faultArmed = true;
+    impl_->faultCount = 0;
+    impl_->struckAt.reset();
+}
+
+std::optional<double> Server::faultStruck() const {
+    return impl_->struckAt;
+}
+
 void Server::closeLinks() {
     impl_->accept();
+    for (Link& link : impl_->links) link.close();
+    impl_->noteLosses();
     impl_->links.clear();
 }
 

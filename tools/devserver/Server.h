@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/net/wire/MsgType.h"
@@ -54,6 +55,24 @@ enum class Delivery {
     Joined,  ///< those of half a second together
 };
 
+/// What befalls the link at one request, to see how the client copes. The request itself is served.
+struct LinkFault {
+    enum class Kind {
+        None,     ///< nothing: only `struck` is called
+        Silent,   ///< the server answers and sends nothing more until `resume`
+        Closed,   ///< every link closes before the answer goes out
+        Late,     ///< the answer, and all that follows it on the link, waits `delay` seconds
+        Twice,    ///< the answer, with the changes pushed ahead of it, goes out twice
+        Trickle,  ///< each frame of the answer comes in pieces, its header one byte at a time
+    };
+    Kind kind = Kind::None;
+    game::MsgId request{};
+    int occurrence = 1;  ///< the first such request is 1; those ignored or muted count too
+    double delay = 0;
+    /// Called once the fault has struck, inside `Server::poll`.
+    std::function<void()> struck;
+};
+
 /// Totals over every TCP connection so far. A driver that has the client's totals too knows what is under way.
 struct Traffic {
     uint64_t connections = 0;
@@ -85,6 +104,11 @@ public:
     /// Changes the state of everybody who is logged in, and pushes the changes. With nobody logged in, it changes the
     /// account that next authenticates.
     void withPlayer(const std::function<void(Player&)>& change);
+    /// Whether anybody is logged in on an open link.
+    bool hasSession() const;
+    /// Shows the state of whoever is logged in as a request would find it, after settling what has fallen due.
+    /// False when nobody is.
+    bool inspect(const std::function<void(Player&)>& look);
     /// Sends a message of the catalogue to everybody who is logged in, and changes no state.
     void push(const google::protobuf::Message& message);
 
@@ -97,6 +121,10 @@ public:
     /// Refuses the next request with this id: a failed answer, or none if its answer has no result code.
     void failNext(game::MsgId request);
     void setDelivery(Delivery delivery);
+    /// Replaces any fault arranged before, whether or not it has struck.
+    void arrangeFault(LinkFault fault);
+    /// When the arranged fault struck, on the server's clock.
+    std::optional<double> faultStruck() const;
 
     /// Closes every TCP connection.
     void closeLinks();

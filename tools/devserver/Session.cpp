@@ -1,5 +1,6 @@
 #include "devserver/Session.h"
 
+#include <iterator>
 #include <utility>
 
 #include "devserver/Messages.h"
@@ -57,6 +58,10 @@ void Session::send(const google::protobuf::Message& message) {
 
 std::vector<std::string> Session::takeFrames() {
     return std::exchange(frames_, {});
+}
+
+void Session::resend(std::vector<std::string> frames) {
+    frames_.insert(frames_.begin(), std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
 }
 
 void Session::toldRole(const cs::BaseInfo& base) {

@@ -18,6 +18,8 @@ public:
     void send(const google::protobuf::Message& message);
     /// The encoded frames queued since the last call.
     std::vector<std::string> takeFrames();
+    /// Queues, ahead of all else, frames that a lost connection never sent, so that a re-login gets them in order.
+    void resend(std::vector<std::string> frames);
 
     /// From now on the client has these values, or these bags. Nothing is pushed about what it has not got yet.
     void toldRole(const cs::BaseInfo& base);

@@ -36,6 +36,7 @@ public:
 
     // The rest needs the uin of a running session.
 
+    bool hasSession(int64_t uin) const { return clients_.contains(uin); }
     Session& session(int64_t uin) { return clients_.at(uin).session; }
     void login(int64_t uin);
     void handle(int64_t uin, const google::protobuf::Message& request);

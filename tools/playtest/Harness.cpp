@@ -125,6 +125,7 @@ void Harness::step() {
     client_->engine().step(kFrame);
     settle();
     console_.throwFaults();
+    if (watcher_) watcher_();
 }
 
 void Harness::wait(double seconds) {

@@ -70,12 +70,16 @@ public:
     /// Changes the account on the server and lets the news reach the client. Ahead of a login, the change waits for it.
     void changeAccount(std::function<void(devserver::Player&)> change);
 
+    /// Runs after every frame, and may throw to end what is under way. An empty one removes it.
+    void watchSteps(std::function<void()> watcher) { watcher_ = std::move(watcher); }
     /// One frame, after everything under way between client and server has arrived.
     void step();
     void wait(double seconds);
     /// Steps until `objection` gives the empty text. Throws `Failure` with its last words when patience runs out.
     void waitUntil(const std::function<std::string()>& objection);
     void waitOutTransition();
+    /// Lets everything under way between client and server arrive, without moving time on.
+    void settle();
 
     /// The first match on screen now, or null.
     engine::Node* find(const Target& target);
@@ -103,7 +107,6 @@ private:
     };
 
     void requireClient() const;
-    void settle();
 
     Options options_;
     Console console_;
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<game::Client> client_;
     engine::Random random_;
     size_t matchedRequests_ = 0;
+    std::function<void()> watcher_;
 };
 
 }  // namespace playtest

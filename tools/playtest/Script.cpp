@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t kConsoleLinesShown = 5;
 
+}  // namespace
+
 std::string describeGame(Harness& harness, std::string_view scriptName) {
     std::string report;
     const std::vector<std::string>& lines = harness.console().lines();
@@ -25,9 +27,7 @@ std::string describeGame(Harness& harness, std::string_view scriptName) {
     return report + fmt::format("screenshot: {}\n", harness.saveShot(shot).string()) + describeTree(harness.scene());
 }
 
-}  // namespace
-
-std::optional<std::string> runScript(Harness& harness, std::string_view name, std::string_view script) {
+ScriptEnd playScript(Harness& harness, std::string_view name, std::string_view script) {
     static const Commands commands;
     std::istringstream lines{std::string(script)};
     int number = 0;
@@ -35,12 +35,22 @@ std::optional<std::string> runScript(Harness& harness, std::string_view name, st
         ++number;
         try {
             commands.run(harness, line);
+        } catch (const Interruption& interruption) {
+            return {.interruptedLine = number, .interruption = interruption.what()};
         } catch (const std::exception& failure) {
-            return fmt::format("{}:{}: FAILED: {}\n{}\n{}", name, number, line, failure.what(),
-                               describeGame(harness, name));
+            return {.failure = fmt::format("{}:{}: FAILED: {}\n{}\n{}", name, number, line, failure.what(),
+                                           describeGame(harness, name))};
         }
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<std::string> runScript(Harness& harness, std::string_view name, std::string_view script) {
+    ScriptEnd end = playScript(harness, name, script);
+    if (end.interruptedLine > 0) {
+        return fmt::format("{}:{}: INTERRUPTED: {}\n", name, end.interruptedLine, end.interruption);
+    }
+    return std::move(end.failure);
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/FaultReplay.h"
 #include "playtest/Harness.h"
 #include "playtest/Script.h"
 
@@ -17,6 +18,7 @@ constexpr std::string_view kOptionsMark = "#!";
 struct Request {
     playtest::Options options;
     std::vector<std::string> sizes{"640x960"};
+    std::optional<playtest::Fault> fault;
 };
 
 std::optional<engine::Size> parseSize(const std::string& text) {
@@ -41,6 +43,11 @@ void addOptions(CLI::App& cli, Request& request) {
     cli.add_option("--seed", request.options.seed, "The seed of the client, the server and the monkey");
     cli.add_option("--shots", request.options.shots, "The folder for screenshots")->capture_default_str();
     cli.add_flag("--verbose", request.options.verbose, "Print the game's console lines");
+    cli.add_option_function<std::string>(
+           "--fault", [&request](const std::string& text) { request.fault = playtest::Fault::parse(text); },
+           "Plays the script again with a fault on the link at one request: silent, closed, lateSECONDS, twice or "
+           "bytes, @KEY, then #N for the Nth such request")
+        ->type_name("KIND@KEY[#N]");
 }
 
 std::string readScript(const std::string& path) {
@@ -61,6 +68,12 @@ bool run(const Request& request, const std::string& name, const std::string& scr
         playtest::Options options = request.options;
         options.size = parseSize(size).value();
         if (request.sizes.size() > 1) options.shotSuffix = "-" + size;
+        if (request.fault) {
+            const auto outcome = playtest::replayWithFault(options, *request.fault, name, script);
+            fmt::print("{}\n", outcome.report);
+            if (!outcome.passed) return false;
+            continue;
+        }
         playtest::Harness harness(options);
         if (const auto report = playtest::runScript(harness, name, script)) {
             fmt::print("{}", *report);

@@ -64,6 +64,19 @@ TEST_F(DevserverConnection, ReloginTakesOverAndBringsWhatWasMissed) {
     EXPECT_TRUE(second.closed());
 }
 
+TEST_F(DevserverConnection, ReloginGetsWhatALostConnectionHadNotSent) {
+    login();
+    server->arrangeFault({.kind = LinkFault::Kind::Late, .request = MSG_TYPE::HEART_REQ, .delay = 100});
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    EXPECT_EQ(withPlayer([](Player& player) { player.grantCard(11); }).keys(), "");
+    zone.reset();
+
+    TestClient second(*server, server->ports().zone);
+    const auto request = make<cs::LoginReq>(fmt::format("Uin: {} Enc: '{}'", ticket.uin(), ticket.enc()));
+    EXPECT_EQ(second.send(request).keys(), "HEART_RES CARD_INFO_CHG LOGIN_RES ROLE_INFO_CHG PLOY_SECTION_INFO_RES");
+    EXPECT_EQ(second.send(cs::CsHeartReq()).keys(), "HEART_RES");
+}
+
 TEST_F(DevserverConnection, MalformedFrameClosesOnlyItsConnection) {
     login();
     std::string longHeader = frameOf(cs::CsHeartReq());
@@ -96,6 +109,64 @@ TEST_F(DevserverConnection, AnswersCanBeSplitOrJoined) {
     EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
     EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
     EXPECT_EQ(wait(0.5).keys(), "HEART_RES HEART_RES");
+}
+
+/// The gold that buying action points costs shows whether the request was served, whatever became of its answer.
+TEST_F(DevserverConnection, AFaultStrikesTheChosenRequestAfterServingIt) {
+    using Kind = LinkFault::Kind;
+    const struct {
+        Kind kind;
+        std::string atOnce;
+        double later;
+        std::string thenComes;
+    } cases[] = {
+        {Kind::None, "ROLE_INFO_CHG TILI_ACTION_RES", 0, ""},
+        {Kind::Twice, "ROLE_INFO_CHG TILI_ACTION_RES ROLE_INFO_CHG TILI_ACTION_RES", 0, ""},
+        {Kind::Late, "", 2.9, ""},
+        {Kind::Late, "", 3.1, "ROLE_INFO_CHG TILI_ACTION_RES HEART_RES"},
+        {Kind::Silent, "", 10, ""},
+    };
+    for (const auto& [kind, atOnce, later, thenComes] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        start({});
+        login();
+        int struck = 0;
+        server->arrangeFault({.kind = kind,
+                              .request = MSG_TYPE::TILI_ACTION_REQ,
+                              .occurrence = 2,
+                              .delay = 3,
+                              .struck = [&] { ++struck; }});
+        send<cs::TiliActionReq>("type: 2");
+        EXPECT_EQ(struck, 0);
+        EXPECT_EQ(send<cs::TiliActionReq>("type: 2").keys(), atOnce);
+        EXPECT_EQ(struck, 1);
+        EXPECT_EQ(server->faultStruck(), clock.now());
+        EXPECT_EQ(account().base().gold(), 998'500);
+        if (kind == Kind::Late) send<cs::CsHeartReq>();
+        EXPECT_EQ(wait(later).keys(), thenComes);
+    }
+}
+
+TEST_F(DevserverConnection, AClosingFaultEndsEveryLinkBeforeTheAnswer) {
+    login();
+    server->arrangeFault({.kind = LinkFault::Kind::Closed, .request = MSG_TYPE::TILI_ACTION_REQ});
+    EXPECT_TRUE(server->hasSession());
+    EXPECT_EQ(send<cs::TiliActionReq>("type: 2").keys(), "");
+    EXPECT_TRUE(zone->closed());
+    EXPECT_FALSE(server->hasSession());
+    EXPECT_EQ(connect().last<cs::LoginRes>().playerdata().baseinfo().gold(), 999'500);
+}
+
+TEST_F(DevserverConnection, ATricklingFaultSendsTheHeaderByteByByte) {
+    login();
+    server->arrangeFault({.kind = LinkFault::Kind::Trickle, .request = MSG_TYPE::HEART_REQ});
+    const uint64_t before = server->traffic().bytesSent;
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    EXPECT_EQ(server->traffic().bytesSent, before + 1);
+    int reads = 1;
+    for (Received received; received.keys().empty(); ++reads) received = wait(0.15);
+    EXPECT_GE(reads, static_cast<int>(game::FrameHeader::kSize) + 1);
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "HEART_RES");
 }
 
 TEST_F(DevserverConnection, IgnoredRequestsAreLoggedAndKeysAreNot) {

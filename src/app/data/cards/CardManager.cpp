@@ -72,6 +72,8 @@ CardPtr CardManager::buildCard(const cs::CardRecord& record) const {
 }
 
 void CardManager::createPlayerCard(const cs::CardRecord& record) {
+    // A repeated addition, such as one that came twice over a bad link, must not own the card twice.
+    if (const CardPtr card = getCardByWid(record.wid())) return card->changeCardData(record);
     if (CardPtr card = buildCard(record)) cardPlayers_.push_back(std::move(card));
 }
 

@@ -72,6 +72,7 @@ public:
 
     /// A card that is not put in the bag, such as an opponent's. Null, with a console line, for an unknown kind.
     CardPtr buildCard(const cs::CardRecord& record) const;
+    /// A card of a world id that is already owned takes the record instead.
     void createPlayerCard(const cs::CardRecord& record);
     void changeCard(const cs::CardRecord& record);
     void removeCard(Wid wid);

@@ -34,6 +34,7 @@ void ArmManager::sortByArmTypeUp() {
 }
 
 void ArmManager::createArm(const cs::ArmRecord& record) {
+    removeArm(record.wid());  // an addition that came twice leaves one arm
     if (const auto arm = Arm::create(record.armid(), record.wid())) arms_.push_back(*arm);
 }
 

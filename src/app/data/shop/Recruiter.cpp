@@ -69,6 +69,14 @@ void Recruiter::onGetCardReq(RecruitKind kind) {
     auto request = getMsgInfo(MSG_TYPE::AWARD_REQ);
     request.set_msgtype(static_cast<int>(kind));
     net_.send(MSG_TYPE::AWARD_REQ, request);
+    ++awaited_[kind];
+}
+
+bool Recruiter::takeAnswer(const cs::AwardRes& answer) {
+    const auto awaited = awaited_.find(static_cast<RecruitKind>(answer.msgtype()));
+    if (awaited == awaited_.end() || awaited->second == 0) return false;
+    --awaited->second;
+    return true;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,15 @@ public:
     std::optional<std::string_view> refusal(RecruitKind kind) const;
 
     void onGetCardReq(RecruitKind kind);
+    /// Whether the answer is that of a draw of its kind still awaited, which it then ends. An answer that came
+    /// twice, or that nothing asked for, is not.
+    bool takeAnswer(const cs::AwardRes& answer);
 
 private:
     Net& net_;
     const PlayerRecord& record_;
     const CardManager& cards_;
+    std::map<RecruitKind, int> awaited_;
 };
 
 }  // namespace game

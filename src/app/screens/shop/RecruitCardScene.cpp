@@ -132,6 +132,7 @@ bool RecruitCardScene::isAllowed(RecruitKind kind) {
 }
 
 void RecruitCardScene::onRecruitRes(const cs::AwardRes& answer) {
+    if (!recruiter_.takeAnswer(answer)) return;
     if (answer.succ() != 0) {
         logLine("AWARD_RES of kind {} failed with code {}", answer.msgtype(), answer.succ());
         return;

@@ -75,6 +75,7 @@ TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
     EXPECT_TRUE(cards.isNewCard(1));
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 2 Card { ID: 1 WID: 105 Lvl: 1 }");
     EXPECT_FALSE(cards.isNewCard(1));
+    push(MSG_TYPE::CARD_INFO_CHG, "Op: 2 Card { ID: 1 WID: 105 Lvl: 2 }");  // the same card, added again
     setCard("ID: 1 WID: 101 Lvl: 9");
     setCard("ID: 6 WID: 106 Lvl: 1");
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 1 Card { WID: 103 }");
@@ -82,8 +83,10 @@ TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
     push(MSG_TYPE::CARD_INFO_CHG, "Op: 7 Card { WID: 104 }");
 
     EXPECT_EQ(held->getLv(), 9);
+    EXPECT_EQ(cards.getCardByWid(105)->getLv(), 2);
     EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(101, 102, 104, 105, 106));
-    EXPECT_THAT(updates, ElementsAre(FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
+    EXPECT_THAT(updates,
+                ElementsAre(FieldsAre(std::nullopt), FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
     EXPECT_THAT(removals, SizeIs(2));
 }
 

@@ -47,6 +47,7 @@ TEST_F(ArmManagerTest, FollowsEachKindOfChangeAndAnnouncesAll) {
         {"Op: 4 Arm { ArmID: 100210 WID: 6 }", {1, 3, 4, 5}},
         {"Op: 4 Arm { ArmID: 100210 WID: 7 } Swap { WID: 99 }", {1, 3, 4, 5, 7}},
         {"Op: 1 Arm { WID: 3 }", {1, 4, 5, 7}},
+        {"Op: 2 Arm { ArmID: 100210 WID: 7 }", {1, 4, 5, 7}},
         {"Op: 2 Arm { ArmID: 987654 WID: 8 }", {1, 4, 5, 7}},
         {"Op: 9 Arm { WID: 1 }", {1, 4, 5, 7}},
     };
@@ -54,7 +55,7 @@ TEST_F(ArmManagerTest, FollowsEachKindOfChangeAndAnnouncesAll) {
         change(fields);
         EXPECT_EQ(wids(), bag) << fields;
     }
-    EXPECT_THAT(changes, ElementsAre(5, 6, 7, 3, 8, 1));
+    EXPECT_THAT(changes, ElementsAre(5, 6, 7, 3, 7, 8, 1));
 }
 
 TEST_F(ArmManagerTest, TheStarIsTheDefinitionsUntilAChangeOfInfo) {

@@ -11,12 +11,15 @@ protected:
     RecruitScene() { play("login veteran\ntap Button_Recruit\nsent TUJIAN_REQ\nsee DiaOneBtn"); }
 
     bool isMusicPaused() { return dynamic_cast<const SilentAudio&>(audio()).isMusicPaused(); }
+    /// A draw of one card for diamonds, whose answer the test gives.
+    void ask() { play("server ignore AWARD_REQ\ntap DiaOneBtn\ntap Confirm\nsent AWARD_REQ MsgType: 4"); }
     /// The veteran has had cards 1 and 2, and never card 326.
     void answerWith(const std::string& entries) { play("push AWARD_RES Succ: 0 MsgType: 4 " + entries + "\nwait 0.5"); }
     void tapReveal() { play("tap 320 600\nwait 0.5"); }
 };
 
 TEST_F(RecruitScene, OnlyTheFirstCopyOfANewCardMakesItsEntrance) {
+    ask();
     answerWith("One { ID: 326 } One { ID: 326 }");
     tapReveal();
     play("tap SkipBtn\nsee NewCardLayer/new");
@@ -27,6 +30,8 @@ TEST_F(RecruitScene, OnlyTheFirstCopyOfANewCardMakesItsEntrance) {
 }
 
 TEST_F(RecruitScene, OverlappingAnswersQueueAndTheMusicRestsUntilTheLast) {
+    ask();
+    ask();
     answerWith("One { ID: 1 }");
     answerWith("One { ID: 2 }");
     play("count NewCardLayer 1\npicture namePic 1.png");
@@ -37,7 +42,19 @@ TEST_F(RecruitScene, OverlappingAnswersQueueAndTheMusicRestsUntilTheLast) {
     EXPECT_FALSE(isMusicPaused());
 }
 
+TEST_F(RecruitScene, AnAnswerThatComesTwiceOrUnaskedIsRevealedOnce) {
+    ask();
+    answerWith("One { ID: 1 }");
+    answerWith("One { ID: 1 }");
+    play("count NewCardLayer 1");
+    tapReveal();
+    play("absent NewCardLayer");
+    answerWith("One { ID: 2 }");
+    play("absent NewCardLayer");
+}
+
 TEST_F(RecruitScene, ArmsAndUnknownCardsAreNotRevealed) {
+    ask();
     answerWith("One { IsArm: 1 ID: 1 } One { ID: 999 }");
     play("absent NewCardLayer");
     EXPECT_FALSE(isMusicPaused());
@@ -45,6 +62,7 @@ TEST_F(RecruitScene, ArmsAndUnknownCardsAreNotRevealed) {
 
 TEST_F(RecruitScene, MutedMusicStaysOffAfterAReveal) {
     play("tap Mask\ntap CheckBox_MusicOff\ntap 20 300\ngone GameSettingLayer");
+    ask();
     answerWith("One { ID: 1 }");
     tapReveal();
     play("absent NewCardLayer");
