@@ -66,7 +66,8 @@ public:
                 return link.close();
             }
             if (options.keepRequests) requests.push_back({frame->header.id, copyWithoutKey(*request)});
-            const bool strikes = faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
+            const bool strikes =
+                faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
             const size_t answerMark = link.queued();
             if (!muted && !ignored.contains(frame->header.id)) serve(link, frame->header.id, *request);
             if (strikes) strike(link, answerMark);

@@ -130,11 +130,10 @@ TEST_F(DevserverConnection, AFaultStrikesTheChosenRequestAfterServingIt) {
         start({});
         login();
         int struck = 0;
-        server->arrangeFault({.kind = kind,
-                              .request = MSG_TYPE::TILI_ACTION_REQ,
-                              .occurrence = 2,
-                              .delay = 3,
-                              .struck = [&] { ++struck; }});
+        server->arrangeFault(
+            {.kind = kind, .request = MSG_TYPE::TILI_ACTION_REQ, .occurrence = 2, .delay = 3, .struck = [&] {
+                 ++struck;
+             }});
         send<cs::TiliActionReq>("type: 2");
         EXPECT_EQ(struck, 0);
         EXPECT_EQ(send<cs::TiliActionReq>("type: 2").keys(), atOnce);
