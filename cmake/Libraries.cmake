@@ -13,6 +13,8 @@ pkg_check_modules(crypto REQUIRED IMPORTED_TARGET GLOBAL libcrypto)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET GLOBAL zlib)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET GLOBAL libzip)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+# Tells Simplified characters from Traditional ones in the test of our texts.
+pkg_check_modules(opencc REQUIRED IMPORTED_TARGET GLOBAL opencc)
 find_library(CSV_LIBRARY csv REQUIRED)
 
 # Asio, CLI11, nlohmann-json and utfcpp are headers on the system path.

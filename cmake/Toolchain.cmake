@@ -22,6 +22,14 @@ if(SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every module is instrumented for coverage; only the fuzz targets link the fuzzer's own main.
+option(FUZZ "Build the fuzz targets with clang's fuzzer and its sanitizers" OFF)
+if(FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

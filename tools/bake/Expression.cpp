@@ -65,7 +65,7 @@ Expression readAtom(std::string_view& text) {
         text.remove_prefix(end + 1);
         return constant(literal);
     }
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return readNamed(text);
+    if (text.empty() || (!std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '.')) return readNamed(text);
     double number = 0;
     text.remove_prefix(std::from_chars(text.data(), text.data() + text.size(), number).ptr - text.data());
     return constant(number);

@@ -24,8 +24,11 @@ public:
     Scope inner() const {
         Scope scope(sources_);
         scope.outer_ = this;
+        scope.depth_ = depth_ + 1;
         return scope;
     }
+    /// How many scopes lie around this one.
+    int depth() const { return depth_; }
     void set(const std::string& name, Value value) { names_[name] = std::move(value); }
     const Value* find(const std::string& name) const {
         const auto entry = names_.find(name);
@@ -37,6 +40,7 @@ private:
     Sources& sources_;
     Value names_;
     const Scope* outer_ = nullptr;
+    int depth_ = 0;
 };
 
 /// As it is written into a template; numbers get three decimals at most.

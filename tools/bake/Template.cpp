@@ -11,6 +11,8 @@
 namespace bake {
 namespace {
 
+constexpr int kDeepestNesting = 200;
+
 using Piece = Template::Piece;
 using Bindings = std::vector<std::pair<std::string, Expression>>;
 
@@ -145,6 +147,9 @@ private:
         return [name = Template(tag.substr(0, length), file_, line_), arguments = readBindings(tag.substr(length))](
                    Scope& outer, std::string& output) {
             Scope scope = outer.inner();
+            // Far deeper than any drawing goes; a drawing that includes itself would otherwise end in a crash.
+            if (scope.depth() > kDeepestNesting)
+                throw std::invalid_argument("drawings that include each other without end");
             for (const auto& [argument, value] : arguments) scope.set(argument, value(outer));
             output += outer.sources().drawing(name.expand(outer)).expand(scope);
         };

@@ -5,13 +5,15 @@
 namespace devserver {
 
 void Registry::add(const google::protobuf::Descriptor* type, std::optional<int> msgType, Handler handler) {
-    if (!handlers_.try_emplace({type, msgType}, std::move(handler)).second) {
-        throw std::logic_error("two handlers for " + type->name());
-    }
+    const std::pair key{type, msgType};
+    if (handlers_.contains(key)) throw std::logic_error("two handlers for " + type->name());
+    handlers_.emplace(key, std::move(handler));
 }
 
 void Registry::page(const std::string& method, const std::string& path, Page page) {
-    if (!pages_.try_emplace({method, path}, std::move(page)).second) throw std::logic_error("two pages at " + path);
+    const std::pair key{method, path};
+    if (pages_.contains(key)) throw std::logic_error("two pages at " + path);
+    pages_.emplace(key, std::move(page));
 }
 
 const Registry::Handler* Registry::handlerFor(const Message& request) const {

@@ -1,5 +1,7 @@
 #include "playtest/Arguments.h"
 
+#include <utility>
+
 #include "app/net/wire/Catalogue.h"
 #include "engine/base/Text.h"
 #include "playtest/Failure.h"

@@ -207,7 +207,7 @@ void Harness::back() {
 std::filesystem::path Harness::saveShot(std::string_view name) {
     requireClient();
     std::filesystem::create_directories(options_.shots);
-    const auto path = options_.shots / fmt::format("{}{}.png", name, options_.shotSuffix);
+    auto path = options_.shots / fmt::format("{}{}.png", name, options_.shotSuffix);
     if (!dynamic_cast<OffscreenEngine&>(client_->engine()).screenshot().savePng(path)) {
         throw Failure("cannot write {}", path.string());
     }

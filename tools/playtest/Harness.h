@@ -78,6 +78,8 @@ public:
     /// Steps until `objection` gives the empty text. Throws `Failure` with its last words when patience runs out.
     void waitUntil(const std::function<std::string()>& objection);
     void waitOutTransition();
+    /// Lets everything under way between client and server arrive, without moving time on.
+    void settle();
 
     /// The first match on screen now, or null.
     engine::Node* find(const Target& target);
@@ -105,7 +107,6 @@ private:
     };
 
     void requireClient() const;
-    void settle();
 
     Options options_;
     Console console_;

@@ -1,5 +1,7 @@
 #include "playtest/UpdateSite.h"
 
+#include <algorithm>
+
 #include "engine/io/Files.h"
 #include "mkupdate/Release.h"
 #include "mkupdate/ZipWriter.h"

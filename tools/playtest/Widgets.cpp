@@ -103,6 +103,10 @@ const std::string& className(const Node& node) {
     return classOf(node).name;
 }
 
+bool isOfGame(const Node& node) {
+    return !classOf(node).ofEngine;
+}
+
 const std::string* ownText(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return &label->text();
     if (const auto* field = dynamic_cast<const TextField*>(&node)) return &field->text();

@@ -14,6 +14,8 @@ namespace playtest {
 
 /// Without its namespace, such as "LoginScene".
 const std::string& className(const engine::Node& node);
+/// Of a class of the game's own, not of the engine's.
+bool isOfGame(const engine::Node& node);
 /// The text of a label or an input; null for anything else.
 const std::string* ownText(const engine::Node& node);
 /// Its own text, or else that of the first label that shows in it.

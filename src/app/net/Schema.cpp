@@ -18,6 +18,8 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FileDescriptor;
 
 std::unique_ptr<DescriptorPool> registered;
+/// The bytes from which `registered` was built. Every login registers the schema, and building a pool is dear.
+std::string registeredBytes;
 
 void addWithImports(const FileDescriptor* file, std::set<const FileDescriptor*>& files) {
     if (!files.insert(file).second) return;
@@ -60,12 +62,14 @@ std::optional<std::string> load(std::optional<std::string_view> compiled, Descri
 }  // namespace
 
 bool registerSchema(std::string_view fileName, std::optional<std::string_view> compiled) {
+    if (registered && compiled == registeredBytes) return true;
     auto pool = std::make_unique<DescriptorPool>();
     if (const auto fault = load(compiled, *pool)) {
         engine::logLine("Error: the schema {} {}; the built-in schema is used", fileName, *fault);
         pool.reset();
     }
     registered = std::move(pool);
+    registeredBytes = registered ? std::string(*compiled) : std::string();
     return registered != nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 
 template <class... Args>
 void Hub::request(std::string_view name, Args... args) {
-    if (!app().screens().contains(name) || isLayerExist(name)) return;
+    if (isLayerExist(name)) return;
     addLayer(app().screens().make<BaseLayer>(name, args...));
 }
 

@@ -66,7 +66,6 @@ bool MyApp::isSdkLogin() {
 
 template <class... Args>
 Scene* MyApp::enterMyScene(std::string_view name, double fade, Args... args) {
-    if (!screens_.contains(name)) return nullptr;
     releaseCache();
     return replaceRoot(screens_.make<Scene>(name, args...), fade);
 }
@@ -191,7 +190,7 @@ void MyApp::enterTab(HubState tab) {
 
 template <class... Args>
 void MyApp::pushView(std::string_view name, double fade, Args... args) {
-    if (!screens_.contains(name) || !addView(name)) return;
+    if (!addView(name)) return;
     try {
         director().pushScene(screens_.make<Scene>(name, args...), {fade});
     } catch (...) {
@@ -236,8 +235,8 @@ void MyApp::popToRoot() {
 }
 
 bool MyApp::open(std::string_view name) {
+    if (!screens_.contains(name)) return false;
     auto screen = screens_.make<Node>(name);
-    if (!screen) return false;
     if (dynamic_cast<Scene*>(screen.get())) {
         enterMyScene(name, kNoFade);
     } else if (dynamic_cast<BaseLayer*>(screen.get())) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,11 +30,11 @@ public:
 
     bool contains(std::string_view name) const { return factories_.contains(name); }
 
-    /// Null for an unknown name. Throws when the screen is no `Base` or was registered with other argument types.
+    /// Throws for an unknown name, and when the screen is no `Base` or was registered with other argument types.
     template <class Base, class... Args>
     std::unique_ptr<Base> make(std::string_view name, Args... args) const {
         const auto entry = factories_.find(name);
-        if (entry == factories_.end()) return nullptr;
+        if (entry == factories_.end()) throw std::out_of_range("no screen is called " + std::string(name));
         auto screen = std::any_cast<const std::function<std::unique_ptr<Node>(Args...)>&>(entry->second)(args...);
         Base& typed = dynamic_cast<Base&>(*screen);
         static_cast<void>(screen.release());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ constexpr double kTolerance = 1e-6;
 
 }  // namespace
 
-struct Scheduler::Timer : Registration {
+struct Scheduler::Timer : Registration, LiveCount<TimerKind> {
     double interval = 0;
     double left = 0;
     bool repeats = false;

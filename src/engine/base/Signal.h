@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/LiveCount.h"
 #include "engine/base/Log.h"
 #include "engine/base/Subscription.h"
 
@@ -52,7 +53,7 @@ public:
     }
 
 private:
-    struct Slot : Registration {
+    struct Slot : Registration, LiveCount<ListenerKind> {
         std::function<void(Args...)> call;
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -68,10 +67,7 @@ Subscription Http::get(const std::string& url, HttpHandler onDone, HttpOptions o
 }
 
 Subscription Http::post(const std::string& url, const HttpForm& form, HttpHandler onDone, HttpOptions options) {
-    std::string fields;
-    for (const auto& [name, value] : form) {
-        fields += fmt::format("{}{}={}", fields.empty() ? "" : "&", percentEncode(name), percentEncode(value));
-    }
+    const std::string fields = encodeForm(form);
     return start(url, &fields, std::move(onDone), std::move(options));
 }
 
@@ -126,15 +122,6 @@ void Http::dropFinished() {
 
 size_t Http::pendingCount() const {
     return std::ranges::count_if(transfers_, [](const auto& transfer) { return !transfer->ended; });
-}
-
-std::string percentEncode(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char c : text) {
-        const bool plain = (c < 0x80 && std::isalnum(c)) || c == '-' || c == '.' || c == '_' || c == '~';
-        encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return encoded;
 }
 
 }  // namespace engine

@@ -69,5 +69,7 @@ inline Http& http() {
 
 /// Leaves letters, digits and "-._~" as they are.
 std::string percentEncode(std::string_view text);
+/// The body of a form as a browser posts it: "name=value&name=value", each part percent-encoded.
+std::string encodeForm(const HttpForm& form);
 
 }  // namespace engine

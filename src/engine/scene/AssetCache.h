@@ -24,8 +24,9 @@ public:
     /// Calls `load` unless the asset is there. A null result is not kept.
     template <class T, class Load>
     std::shared_ptr<const T> get(std::string_view name, Load&& load) {
-        std::shared_ptr<const T> asset = find<T>(name);
-        if (!asset && (asset = load())) store<T>(name, asset);
+        if (std::shared_ptr<const T> asset = find<T>(name)) return asset;
+        std::shared_ptr<const T> asset = load();
+        if (asset) store<T>(name, asset);
         return asset;
     }
 

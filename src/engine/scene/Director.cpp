@@ -79,6 +79,7 @@ void Director::step(double seconds) {
     stage_->advance(seconds);
     advanceTransition(seconds);
     applyChanges();
+    keyboard_->dismissUnseen();
     stage_->destroyDiscarded();
 }
 
@@ -127,6 +128,7 @@ bool Director::needsDrawing() const {
 }
 
 void Director::draw(Canvas& canvas) {
+    ++drawCount_;
     stage_->setDirty(false);
     const double progress = transition_ ? transition_->elapsed / transition_->fade.duration : 1;
     if (const Scene* shown = progress < 0.5 ? transition_->outgoing : running_) Renderer(canvas).draw(*shown);

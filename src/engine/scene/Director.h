@@ -59,6 +59,8 @@ public:
     /// Whether the picture has changed since it was last drawn.
     bool needsDrawing() const;
     void draw(Canvas& canvas);
+    /// How many frames have been drawn.
+    uint64_t drawCount() const { return drawCount_; }
 
 private:
     struct Change {
@@ -87,6 +89,7 @@ private:
     std::optional<Transition> transition_;
     Scene* running_ = nullptr;
     bool hasQuit_ = false;
+    uint64_t drawCount_ = 0;
 };
 
 inline Director& director() {

@@ -23,15 +23,22 @@ TextReceiver* Keyboard::receiver() const {
     return focus_ && !focus_->ended ? receiver_ : nullptr;
 }
 
+void Keyboard::dismissUnseen() {
+    if (const TextReceiver* holder = receiver(); holder && !holder->isShown()) dismiss();
+}
+
 void Keyboard::type(std::string_view text) {
+    dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onTextInput(text); });
 }
 
 void Keyboard::compose(std::string_view text) {
+    dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onComposition(text); });
 }
 
 void Keyboard::press(EditKey key) {
+    dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onEditKey(key); });
 }
 

@@ -20,6 +20,8 @@ public:
     virtual void onEditKey(EditKey key) = 0;
     /// The keyboard was taken away: by another receiver, the back key or a touch outside the input box.
     virtual void onFocusLost() = 0;
+    /// False once the player can no longer see it, which takes the focus away.
+    virtual bool isShown() const = 0;
 
     /// In scene coordinates: where a touch keeps the focus, and where the input method shows its candidates.
     virtual Rect inputBox() const = 0;
@@ -38,6 +40,8 @@ public:
     bool dismiss();
     /// Null when nobody has the focus.
     TextReceiver* receiver() const;
+    /// Takes the focus from a receiver that is no longer shown.
+    void dismissUnseen();
 
     void type(std::string_view text);
     void compose(std::string_view text);

@@ -88,6 +88,10 @@ float Label::textWidth() const {
     return layout_->textWidth();
 }
 
+float Label::drawnLineHeight() const {
+    return font_->lineHeight(style_.fontSize) * layout_->scale();
+}
+
 int Label::lineCount() const {
     return layout_->lineCount();
 }

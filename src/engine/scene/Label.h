@@ -41,6 +41,8 @@ public:
     float textWidth() const;
     int lineCount() const;
     float fontSize() const { return style_.fontSize; }
+    /// How high its lines are drawn in its own space: less than the font's line where a long text is drawn smaller.
+    float drawnLineHeight() const;
 
     /// A line-high box without width, in the label's own space, before the character of that index or after the last.
     Rect caretBox(size_t character) const;

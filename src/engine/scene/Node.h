@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/LiveCount.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Subscription.h"
 #include "engine/base/Weak.h"
@@ -30,7 +31,7 @@ struct Placement;
 ///
 /// A removed node leaves the stage and empties its weak handles at once but is destroyed at the end of the frame,
 /// so any callback may remove its own node, the parent or the scene. Setters return the node, for chaining.
-class Node : public Tracked {
+class Node : public Tracked, public LiveCount<NodeKind> {
 public:
     static constexpr int64_t kNoTag = -1;
 

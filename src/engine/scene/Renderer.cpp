@@ -1,5 +1,7 @@
 #include "engine/scene/Renderer.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
@@ -32,7 +34,7 @@ void Renderer::visit(const Node& node, const Transform& parentWorld, float inher
 
 void Renderer::drawOwnPicture(const Node& node, const Transform& world, float alpha) {
     Placement placement{world, node.color()};
-    placement.tint.a = static_cast<uint8_t>(placement.tint.a * alpha + 0.5f);
+    placement.tint.a = static_cast<uint8_t>(std::lround(placement.tint.a * alpha));
     if (node.looks_.flippedX) placement.transform = placement.transform * Transform{.a = -1, .tx = node.size().width};
     if (node.looks_.flippedY) placement.transform = placement.transform * Transform{.d = -1, .ty = node.size().height};
     guarded([&] { node.draw(canvas_, placement); });

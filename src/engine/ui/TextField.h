@@ -67,6 +67,7 @@ private:
     void onComposition(std::string_view text) override;
     void onEditKey(EditKey key) override;
     void onFocusLost() override;
+    bool isShown() const override { return isShowing(); }
     Rect inputBox() const override { return worldBox(); }
     Rect caretBox() const override { return caret_.worldBox(); }
 

@@ -149,7 +149,10 @@ struct Writer {
 
 }  // namespace
 
-bool Value::Table::operator==(const Table&) const = default;
+// Written out, since clang 14 crashes on this comparison when it is defaulted.
+bool Value::Table::operator==(const Table& other) const {
+    return names == other.names && members == other.members;
+}
 
 const Value& Value::operator[](std::string_view name) const {
     static const Value nil;

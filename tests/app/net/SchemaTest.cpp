@@ -25,8 +25,9 @@ TEST_F(SchemaTest, TheBuiltFileRegistersAgainAndAgain) {
 }
 
 TEST_F(SchemaTest, TheBuiltInSchemaServesInPlaceOfABadFile) {
+    const std::string built = engine::files().read(CONFIG_PROTOBUF_PATH).value();
     google::protobuf::FileDescriptorSet renumbered;
-    ASSERT_TRUE(renumbered.ParseFromString(engine::files().read(CONFIG_PROTOBUF_PATH).value()));
+    ASSERT_TRUE(renumbered.ParseFromString(built));
     for (auto& file : *renumbered.mutable_file()) {
         if (file.name() == "proto/equipment.proto") file.mutable_enum_type(0)->mutable_value(1)->set_number(9);
     }
@@ -36,9 +37,12 @@ TEST_F(SchemaTest, TheBuiltInSchemaServesInPlaceOfABadFile) {
         {renumbered.SerializeAsString(), "disagrees with this program about proto/equipment.proto"},
     };
     for (const auto& [compiled, complaint] : cases) {
+        // Each replaces a good schema, and the good one registers again after it.
+        ASSERT_TRUE(registerSchema("cs.pb", built));
         EXPECT_FALSE(registerSchema("cs.pb", compiled));
         EXPECT_THAT(log.lines().back(), HasSubstr(complaint));
         EXPECT_EQ(enumValue("CLT_ARM", "CLT_ARM_PUT_DOWN"), cs::CLT_ARM_PUT_DOWN);
+        EXPECT_TRUE(registerSchema("cs.pb", built));
     }
 }
 

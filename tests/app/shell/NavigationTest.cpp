@@ -2,6 +2,7 @@
 #include "app/data/login/ReconnectManager.h"
 #include "app/shell/Hub.h"
 #include "app/shell/Screen.h"
+#include "app/shell/ScreenRegistry.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
@@ -53,6 +54,15 @@ TEST_F(Navigation, AHomeScreenWithoutALeaderHasNoPortrait) {
     play("login veteran\ntap Button_Spirit\nsee ExecutionLayer");
     mainPlayer().getCardManager().resetAllData();
     play("tap closeBtn\nsee Button_Fight\nwait 1\ntap 320 500\nabsent RolePic\nabsent RolePicEffect");
+}
+
+TEST(ScreenRegistry, AnUnknownNameOrAnotherKindOfScreenIsAFault) {
+    ScreenRegistry screens;
+    screens.add<Node>("Plain");
+    EXPECT_NE(screens.make<Node>("Plain"), nullptr);
+    EXPECT_THROW(screens.make<Node>("Missing"), std::out_of_range);
+    EXPECT_THROW(screens.make<Hub>("Plain"), std::bad_cast);
+    EXPECT_THROW(screens.make<Node>("Plain", 7), std::bad_any_cast);
 }
 
 TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {

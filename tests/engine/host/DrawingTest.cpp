@@ -27,7 +27,7 @@ protected:
     std::string picture(Color left, Color right) {
         Image image(40, 40, left);
         for (int y = 0; y < 40; ++y) std::fill_n(&image.at(20, y), 20, right);
-        const std::string name = fmt::format("{}.png", ++pictureCount_);
+        std::string name = fmt::format("{}.png", ++pictureCount_);
         writeImage(name, image);
         return name;
     }

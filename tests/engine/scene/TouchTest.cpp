@@ -137,6 +137,7 @@ TEST_F(TouchTest, TheBackKeyAndATouchElsewhereEndTheEditing) {
         void onComposition(std::string_view) override {}
         void onEditKey(EditKey) override {}
         void onFocusLost() override { trace.push_back("lost"); }
+        bool isShown() const override { return true; }
         Rect inputBox() const override { return {{}, kPad}; }
         Rect caretBox() const override { return {}; }
         Trace& trace;

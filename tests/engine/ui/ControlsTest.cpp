@@ -153,6 +153,22 @@ TEST_F(TextFieldTest, TheCaretStaysInTheBoxOfALongText) {
     }
 }
 
+TEST_F(TextFieldTest, AFieldThatCanNoLongerBeSeenLetsTheKeyboardGo) {
+    keyboard.type("a");
+    field.hide();
+    keyboard.type("b");
+    field.show();
+    EXPECT_EQ(keyboard.receiver(), nullptr);
+    EXPECT_EQ(field.text(), "a");
+
+    Node& panel = scene().add<Node>();
+    TextField& inner = panel.add<TextField>(Size(200, 60));
+    inner.beginEditing();
+    panel.hide();
+    advance(0.1);
+    EXPECT_EQ(keyboard.receiver(), nullptr);
+}
+
 TEST_F(TextFieldTest, RemovalGivesTheKeyboardBack) {
     field.removeFromParent();
     advance(0.1);

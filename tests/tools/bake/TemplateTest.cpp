@@ -10,6 +10,7 @@ protected:
     TemplateTest() {
         content.write("art/parts/dot.svg", "({{x}},{{w}})");
         content.write("art/parts/faulty.svg", "fine\n{{nobody}}");
+        content.write("art/parts/mirror.svg", "\n{{> parts/mirror}}");
         content.write("art/cast.json", R"({"7": {"hair": "bun"}})");
         // As a spreadsheet saves it.
         content.write("tables/people.csv", "\xEF\xBB\xBFid,name\r\n7,\"關羽, 雲長\"\r\n");
@@ -78,6 +79,7 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndLine) {
              {"{{#if w}}\n{{/each}}", "a.svg:2: blocks do not match at '/each'"},
              {"\n{{> parts/absent}}", "a.svg:2: there is no file art/parts/absent.svg"},
              {"{{> parts/faulty}}", "art/parts/faulty.svg:2: nobody has no value"},
+             {"{{> parts/mirror}}", "art/parts/mirror.svg:2: drawings that include each other without end"},
          }) {
         EXPECT_EQ(expand(text), error);
     }

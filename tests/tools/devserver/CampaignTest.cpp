@@ -1,5 +1,6 @@
 #include "devserver/features/campaign/Campaign.h"
 
+#include <fmt/format.h>
 #include <set>
 
 #include "devserver/CardRules.h"
@@ -29,7 +30,7 @@ protected:
     cs::TollgateGoRes go(int wanted = 0) {
         received =
             request("MsgType: 2 Go {{ SectionID: {} CurrTollgateID: {} TollgateID: {} }}", section, node, wanted);
-        const auto step = received.all<Answer>().front().go();
+        auto step = received.all<Answer>().front().go();
         node = step.tollgateid();
         return step;
     }

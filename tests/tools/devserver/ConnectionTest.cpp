@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <fstream>
 
 #include "app/net/wire/Frame.h"

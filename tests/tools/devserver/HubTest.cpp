@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "proto/arena.pb.h"
 #include "proto/cards.pb.h"
 #include "proto/guide.pb.h"

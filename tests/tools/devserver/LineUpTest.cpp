@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "proto/cards.pb.h"
 #include "proto/equipment.pb.h"
 #include "proto/team.pb.h"

@@ -65,6 +65,23 @@ TEST_F(Script, ErrorsAndMissingThingsEndTheRunUnlessExcused) {
     play("wait 1");
 }
 
+// What counts is the size on screen: a scaled parent and a width that the text is fitted to both shrink it.
+TEST_F(Script, SmallTextIsIllegibleUnlessExcused) {
+    play("start veteran\nlegible");
+    Node& holder = addBox(harness.scene(), "Holder", {100, 300});
+    auto& fine = holder.add<Label>("十六", "", 16);
+    fine.setName("Fine");
+    play("legible");
+    holder.setScale(0.9f);
+    EXPECT_THAT(failureOf("legible"), HasSubstr("Fine \"十六\" at 14.4"));
+    holder.setScale(1);
+    fine.setText("一段放不下的長長的話").setMaxWidth(80);
+    EXPECT_THAT(failureOf("legible"), HasSubstr("Fine"));
+    play("legible Fine");
+    fine.setVisible(false);
+    play("legible");
+}
+
 TEST_F(Script, TargetsMeanWhatIsOnScreen) {
     play("start veteran");
     Node& panel = addBox(harness.scene(), "Panel", {100, 100}).setSize({400, 50}).setClipping(true);

@@ -35,7 +35,7 @@ cs::ArmRecord takeOff(Player& player, cs::CardRecord& card, int slot) {
     cs::CardArm* worn = wornIn(card, slot);
     if (!worn) refuse("這個裝備欄是空的");
     if (!player.hasRoomForArms()) refuse(kArmBagFullTip);
-    const cs::ArmRecord arm = worn->arm();
+    cs::ArmRecord arm = worn->arm();
     returnToBag(player, arm);
     worn->Swap(&*card.mutable_arms()->rbegin());
     card.mutable_arms()->RemoveLast();

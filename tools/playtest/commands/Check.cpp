@@ -1,5 +1,11 @@
 // What is on screen.
 
+#include <fmt/ranges.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ProgressBar.h"
@@ -98,6 +104,34 @@ void count(Harness& harness, Arguments& arguments) {
     });
 }
 
+/// The design's least size for text, and how much higher than its font size a line is.
+constexpr float kSmallestText = 16;
+constexpr float kLineToFontSize = 1.2f;
+
+void collectSmallText(const Node& node, const std::set<std::string, std::less<>>& excused,
+                      std::vector<std::string>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node);
+        label && !label->text().empty() && !excused.contains(node.name())) {
+        const engine::Transform world = node.worldTransform();
+        const float size = label->drawnLineHeight() / kLineToFontSize * std::hypot(world.c, world.d);
+        if (size + 0.05f < kSmallestText && isOnScreen(node)) {
+            found.push_back(fmt::format("{} {} at {:.1f}", node.name().empty() ? className(node) : node.name(),
+                                        quote(label->text()), size));
+        }
+    }
+    for (const Node* child : node.children()) collectSmallText(*child, excused, found);
+}
+
+/// "legible [NAME]...": the names are of texts whose size is prescribed rather than ours.
+void legible(Harness& harness, Arguments& arguments) {
+    std::set<std::string, std::less<>> excused;
+    while (!arguments.empty()) excused.emplace(arguments.word());
+    std::vector<std::string> found;
+    collectSmallText(harness.scene(), excused, found);
+    if (!found.empty()) throw Failure("text under {} points: {}", kSmallestText, fmt::join(found, "; "));
+}
+
 }  // namespace
 
 void addCheckCommands(Commands& commands) {
@@ -105,6 +139,7 @@ void addCheckCommands(Commands& commands) {
     commands.add("gone", gone);
     commands.add("absent", absent);
     commands.add("count", count);
+    commands.add("legible", legible);
     commands.add("is", is);
     commands.add("picture", comparing(pictureOf));
     commands.add("percent", comparing(percentOf));

@@ -1,8 +1,13 @@
-// Random play.
+// Random play, and what it reached.
 
-#include "config/Message.h"
+#include <fstream>
+#include <unordered_set>
+
+#include "app/shell/guide/GuideOverlay.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Commands.h"
+#include "playtest/Escape.h"
+#include "playtest/ScreenTally.h"
 #include "playtest/Widgets.h"
 
 namespace playtest {
@@ -15,39 +20,62 @@ using engine::Vec2;
 constexpr double kBackShare = 0.05;
 constexpr double kDragShare = 0.15;
 constexpr double kBlindShare = 0.1;
+/// Of the touches aimed at a widget, how many go to one that no touch has reached yet, while there is one.
+constexpr double kFreshShare = 0.6;
+/// Of the touches while the tutorial lights a widget, how many hit it: the rest are swallowed.
+constexpr double kLitShare = 0.5;
 constexpr double kLongestDrag = 300;
 constexpr double kDragTime = 0.1;
 constexpr double kLongestPause = 0.7;
+/// After so many actions, and at the end, the player must find the way home.
+constexpr int kActionsBetweenEscapes = 150;
+/// In virtual seconds. Against a server that answers, a new login ends the hold-on within a few.
+constexpr double kLongestHoldOn = 30;
 
-void collectTouchable(const Node& node, std::vector<Vec2>& points) {
+struct Touchable {
+    Vec2 point;
+    std::string key;  ///< names or classes from the scene down, so that the same widget on the same screen matches
+};
+
+/// What random play remembers across actions and runs of the command.
+struct Memory {
+    std::unordered_set<std::string> touched;
+    std::optional<double> holdOnSince;
+};
+
+Memory& memory() {
+    static Memory shared;
+    return shared;
+}
+
+void collectTouchable(const Node& node, const std::string& path, std::vector<Touchable>& found) {
     if (!node.isVisible()) return;
-    if (node.isTouchEnabled() && isOnScreen(node)) points.push_back(aimPoint(node));
-    for (const Node* child : node.children()) collectTouchable(*child, points);
+    const std::string key =
+        fmt::format("{}/{}@{}", path, node.name().empty() ? className(node) : node.name(), node.tag());
+    if (node.isTouchEnabled() && isOnScreen(node)) found.push_back({aimPoint(node), key});
+    for (const Node* child : node.children()) collectTouchable(*child, key, found);
 }
 
 Vec2 pickPoint(Harness& harness, engine::Random& random) {
-    std::vector<Vec2> points;
-    collectTouchable(harness.scene(), points);
-    if (!points.empty() && !random.chance(kBlindShare)) return random.pick(points);
-    return {random.real(0, engine::screenSize().width), random.real(0, engine::screenSize().height)};
-}
-
-/// From the moment that it is asked, while it may still be too small or faint to count as on screen.
-bool asksToExit(const Node& node) {
-    if (!node.isVisible()) return false;
-    const std::string* text = ownText(node);
-    if (text && *text == game::MESSAGE_TIPS::EXIT_GAME_TIPS) return true;
-    return std::ranges::any_of(node.children(), [](const Node* child) { return asksToExit(*child); });
-}
-
-/// On the hub the back key only asks again; on the login scene it is the way out when a layer covers the buttons.
-void declineToExit(Harness& harness) {
-    if (const Node* cancel = harness.find(Target("ConfirmBoxLayer/Cancel"))) harness.tap(aimPoint(*cancel));
-    if (asksToExit(harness.scene())) harness.back();
+    if (const auto* overlay = dynamic_cast<const game::GuideOverlay*>(harness.find(Target("GuideOverlay")));
+        overlay && random.chance(kLitShare)) {
+        return overlay->litBox().center();
+    }
+    std::vector<Touchable> all;
+    collectTouchable(harness.scene(), "", all);
+    if (all.empty() || random.chance(kBlindShare)) {
+        return {random.real(0, engine::screenSize().width), random.real(0, engine::screenSize().height)};
+    }
+    std::vector<Touchable> fresh;
+    std::ranges::copy_if(all, std::back_inserter(fresh),
+                         [](const Touchable& one) { return !memory().touched.contains(one.key); });
+    const Touchable& chosen = !fresh.empty() && random.chance(kFreshShare) ? random.pick(fresh) : random.pick(all);
+    memory().touched.insert(chosen.key);
+    return chosen.point;
 }
 
 void act(Harness& harness, engine::Random& random) {
-    if (asksToExit(harness.scene())) return declineToExit(harness);
+    if (declineToExit(harness)) return;
     if (random.chance(kBackShare)) return harness.back();
     const Vec2 point = pickPoint(harness, random);
     if (!random.chance(kDragShare)) return harness.tap(point);
@@ -55,17 +83,53 @@ void act(Harness& harness, engine::Random& random) {
                  kDragTime);
 }
 
+/// The hold-on layer is the reconnect layer while it asks nothing. The client tries again without end while the server
+/// is silent, so only then may it stay.
+void watchHoldOn(Harness& harness) {
+    Node* layer = harness.find(Target("ReconnectLayer"));
+    const bool holdsOn =
+        layer && Target("ConfirmBoxLayer/Confirm").findAll(*layer).empty() && !harness.server().muted();
+    std::optional<double>& since = memory().holdOnSince;
+    if (!holdsOn) {
+        since.reset();
+    } else if (!since) {
+        since = harness.clock().now();
+    } else if (harness.clock().now() - *since > kLongestHoldOn) {
+        throw Failure("the hold-on layer has stayed for {:.0f} s", harness.clock().now() - *since);
+    }
+}
+
 void monkey(Harness& harness, Arguments& arguments) {
-    for (int left = arguments.integer(); left > 0; --left) {
+    memory().holdOnSince.reset();
+    const int actions = arguments.integer();
+    ScreenTally::shared().look(harness.scene());
+    for (int done = 1; done <= actions; ++done) {
         act(harness, harness.random());
         harness.wait(harness.random().real(0, kLongestPause));
+        ScreenTally::shared().lookAfterAction(harness.scene());
+        watchHoldOn(harness);
+        checkQuestions(harness);
+        const bool due = done % kActionsBetweenEscapes == 0 || done == actions;
+        try {
+            if (due && !harness.server().muted()) escape(harness);
+        } catch (const Failure& failure) {
+            throw Failure("after {} actions, {}", done, failure.what());
+        }
     }
+}
+
+void writeReport(Harness&, Arguments& arguments) {
+    const std::string path = arguments.text();
+    std::ofstream file(path);
+    file << ScreenTally::shared().report();
+    if (!file.flush()) throw Failure("cannot write {}", path);
 }
 
 }  // namespace
 
 void addMonkeyCommands(Commands& commands) {
     commands.add("monkey", monkey);
+    commands.add("monkey report", writeReport);
 }
 
 }  // namespace playtest

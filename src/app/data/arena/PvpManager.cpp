@@ -80,11 +80,7 @@ CardList PvpManager::getAtkTeam() const {
 }
 
 CardList PvpManager::getDefTeam() const {
-    CardList team;
-    for (const Wid wid : defTeamInfo_) {
-        if (CardPtr card = cards_.getCardByWid(wid)) team.push_back(std::move(card));
-    }
-    return team;
+    return cards_.cardsOf(defTeamInfo_);
 }
 
 bool PvpManager::isCardOnPvpAtkTeam(int groupId) const {

@@ -169,13 +169,16 @@ CardList CardManager::getPlayerCardListByCareer(int career) {
     return cardsWith(cardPlayers_, &PlayerCard::getCareer, career);
 }
 
-CardList CardManager::getTeamByIndex(int team) const {
-    CardList members;
-    if (!isTeam(team)) return members;
-    for (const Wid wid : cardPlayerTeam_[team - 1]) {
-        if (CardPtr card = getCardByWid(wid)) members.push_back(std::move(card));
+CardList CardManager::cardsOf(const std::vector<Wid>& wids) const {
+    CardList cards;
+    for (const Wid wid : wids) {
+        if (CardPtr card = getCardByWid(wid)) cards.push_back(std::move(card));
     }
-    return members;
+    return cards;
+}
+
+CardList CardManager::getTeamByIndex(int team) const {
+    return isTeam(team) ? cardsOf(cardPlayerTeam_[team - 1]) : CardList{};
 }
 
 CardPtr CardManager::getTeamPlayerByIndex(int team, int position) const {

@@ -59,6 +59,8 @@ public:
     /// The live list, in the order of the last sort.
     const CardList& getPlayerCardList() const { return cardPlayers_; }
     CardPtr getCardByWid(Wid wid) const { return findCard(cardPlayers_, wid); }
+    /// The cards of these world ids that are still in the bag, in the same order.
+    CardList cardsOf(const std::vector<Wid>& wids) const;
     /// The number of cards owned.
     int getMaxSlot() const { return static_cast<int>(cardPlayers_.size()); }
     /// The capacity.

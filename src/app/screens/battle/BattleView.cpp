@@ -94,7 +94,7 @@ void BattleView::initAtkPlayer(const CardList& team) {
     }
 }
 
-MonsterLayer* BattleView::addEnemy(std::string_view layoutPath, std::shared_ptr<MonsterCard> card) {
+MonsterLayer* BattleView::addEnemy(std::string_view layoutPath, const std::shared_ptr<MonsterCard>& card) {
     if (monsterCards_.size() == kSlotsPerSide) return nullptr;
     const BaseRoleLayer::Seat seat = seatOf(kSlotsPerSide + 1, monsterCards_.size());
     auto& view = mainLayout_.get(holderOf(seat.slot)).add<MonsterLayer>(layoutPath, card, seat);
@@ -169,6 +169,7 @@ void BattleView::showDefCards() {
 
 std::vector<BaseRoleLayer::Target> BattleView::targetsOf(const Hurt& action) const {
     std::vector<BaseRoleLayer::Target> targets;
+    targets.reserve(action.targets.size());
     for (const HurtTarget& entry : action.targets) targets.push_back({&viewAt(entry.side, entry.idx), entry});
     return targets;
 }

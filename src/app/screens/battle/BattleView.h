@@ -56,7 +56,7 @@ protected:
     /// The cards enter with the HP that they have.
     void initAtkPlayer(const CardList& team);
     /// The card enters at full HP. Null when the row is full.
-    MonsterLayer* addEnemy(std::string_view layoutPath, std::shared_ptr<MonsterCard> card);
+    MonsterLayer* addEnemy(std::string_view layoutPath, const std::shared_ptr<MonsterCard>& card);
     /// Small teams have no formation to choose.
     bool hasFormations() const;
 

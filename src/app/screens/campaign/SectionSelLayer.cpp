@@ -4,6 +4,7 @@
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/db/CampaignTables.h"
+#include "app/net/Net.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
@@ -90,6 +91,11 @@ void SectionSelLayer::onEnter() {
     });
     whileEntered(levels_.addEventListener(EVENT_CODE::UPDATELEVELSEL,
                                           [this](const cs::CsTollgateRes& answer) { onStartSectionRes(answer); }));
+    // A zone login ends a reconnect: a start that went out on the silent link gets no answer. The tutorial holds the
+    // hub and waits for that answer, so the player goes home, where the tutorial picks up its thread again.
+    whileEntered(net().addEvent(MSG_TYPE::LOGIN_RES, [this] {
+        if (std::exchange(isGuidedStart_, false) && !isLoading_) app().enterMainLayer();
+    }));
 }
 
 void SectionSelLayer::onExit() {

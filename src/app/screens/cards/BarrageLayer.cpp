@@ -52,6 +52,7 @@ void BarrageLayer::playBarrage(const CommentReply& reply) {
     showOnce_ = false;
 
     std::vector<Label*> barrages;
+    barrages.reserve(reply.comments.size());
     for (const Comment& comment : reply.comments) barrages.push_back(&createBarrage(comment.message));
     showAllBarrages(barrages);
 }

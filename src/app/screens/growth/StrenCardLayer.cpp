@@ -135,32 +135,33 @@ void StrenCardLayer::addResCardResponse() {
     get("AddResButton").lockTouchFor(kPickerLock);
 }
 
-void StrenCardLayer::addStuffCallBack(std::vector<Wid> stuffWids) {
+void StrenCardLayer::addStuffCallBack(const std::vector<Wid>& stuffWids) {
     emptyRowAndOpenGate();
-    createStuffCards(std::move(stuffWids));
+    createStuffCards(stuffWids);
     updateStrenCardInfo();
 }
 
-void StrenCardLayer::createStuffCards(std::vector<Wid> stuffWids) {
+void StrenCardLayer::createStuffCards(const std::vector<Wid>& stuffWids) {
     for (size_t i = 0; i < stuffWids_.size(); ++i) cardSlot(i).removeAllChildren();
-    stuffWids_.clear();
+    std::vector<Wid> shown;  // apart from stuffWids_, which the caller may have passed
     for (const Wid wid : stuffWids) {
         const CardPtr card = cardManager().getCardByWid(wid);
-        if (!card || stuffWids_.size() == kSlots) continue;
-        cardSlot(stuffWids_.size()).addChild(makeStuffCard(*card)).get("Panel_Card").onTap([this, wid] {
+        if (!card || shown.size() == kSlots) continue;
+        cardSlot(shown.size()).addChild(makeStuffCard(*card)).get("Panel_Card").onTap([this, wid] {
             if (!isStrenAable_) return;
             app().playSound(SOUNDS_FX::NORMALBTN);
             removeStuff(wid);
         });
-        stuffWids_.push_back(wid);
+        shown.push_back(wid);
     }
+    stuffWids_ = std::move(shown);
     refreshAddStuffBtnPos();
 }
 
 void StrenCardLayer::removeStuff(Wid wid) {
     std::vector<Wid> rest = stuffWids_;
     std::erase(rest, wid);
-    createStuffCards(std::move(rest));
+    createStuffCards(rest);
     updateStrenCardInfo();
 }
 
@@ -185,11 +186,7 @@ Node& StrenCardLayer::cardSlot(size_t index) {
 }
 
 CardList StrenCardLayer::stuffCards() const {
-    CardList cards;
-    for (const Wid wid : stuffWids_) {
-        if (CardPtr card = cardManager().getCardByWid(wid)) cards.push_back(std::move(card));
-    }
-    return cards;
+    return cardManager().cardsOf(stuffWids_);
 }
 
 std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {

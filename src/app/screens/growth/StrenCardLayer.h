@@ -28,8 +28,8 @@ private:
     void setAddResourceEnabled(bool enabled);
 
     void addResCardResponse();
-    void addStuffCallBack(std::vector<Wid> stuffWids);
-    void createStuffCards(std::vector<Wid> stuffWids);
+    void addStuffCallBack(const std::vector<Wid>& stuffWids);
+    void createStuffCards(const std::vector<Wid>& stuffWids);
     void removeStuff(Wid wid);
     void clearAllStuff();
     void resetScrollView();

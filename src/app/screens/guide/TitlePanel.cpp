@@ -18,10 +18,11 @@ constexpr float kConfirmY = 175;
 TitlePanel::TitlePanel() {
     swallowAllTouches();
     for (int i = 0; i < kChoices; ++i) {
+        const int row = i / kColumns, column = i % kColumns;
         chooseBtn_[i] = &add<Button>();
         chooseBtn_[i]
             ->setName(formatText("Title_%d", i + 1))
-            .setPosition(kFirstChoice + Vec2{kChoiceStep.x * (i % kColumns), kChoiceStep.y * (i / kColumns)})
+            .setPosition(kFirstChoice + Vec2{kChoiceStep.x * column, kChoiceStep.y * row})
             .onTap([this, i] { choose(i + 1); });
     }
     choose(1);

@@ -81,8 +81,12 @@ void MainLayer::addButtons() {
     onButton(get("Button_Gift"), [] { app().enterGiftScene(GiftTab::LVUP); });
     onButton(get("Button_Fight"), [this] { showAttackLayer(); });
     onButton(get("Button_Chapter"), [] { app().enterNorBattleLayer(); });
-    onButton(get("Button_Arena"), [] { app().enterPvpLayer(); });
-    onButton(get("Button_Explore"), [] { app().enterExploreScene(); });
+    onButton(get("Button_Arena"), [] {
+        if (passGate(FeatureUnlock::PVP)) app().enterPvpLayer();
+    });
+    onButton(get("Button_Explore"), [] {
+        if (passGate(FeatureUnlock::EXPLORE)) app().enterExploreScene();
+    });
     onButton(get("Button_GameNotice"), [this] { addAt<GameNoticeLayer>(kNoticeZ); });
     onButton(get("Button_SignIn"), [] { app().enterSignInLayer(); });
     onButton(recruitBtn(), [] { app().enterRecruitCardScene(); });

@@ -1,5 +1,7 @@
 #include "app/screens/hub/VolumeControl.h"
 
+#include <cmath>
+
 #include "app/shell/Screen.h"
 #include "app/shell/Volume.h"
 #include "engine/ui/CheckBox.h"

@@ -74,7 +74,7 @@ void LoginScene::listenToFlow() {
         showMessageBox(reason);
     }));
     whileEntered(flow_.addEventListener(LoginFlow::kCampSelect, [this] {
-        if (auto layer = app().screens().make<Node>("SelectBeginCardLayer")) addChild(std::move(layer), kCampChoiceZ);
+        addChild(app().screens().make<Node>("SelectBeginCardLayer"), kCampChoiceZ);
     }));
     whileEntered(flow_.addEventListener(LoginFlow::kWorldEntered, [this] { enterWorld(); }));
 }

@@ -85,8 +85,7 @@ void GuideManager::endBatch() {
 }
 
 Node* startStory(Node& host, int z, int firstStep) {
-    auto story = app().screens().make<Node>("StoryLayer", firstStep);
-    return story ? &host.addChild(std::move(story), z) : nullptr;
+    return &host.addChild(app().screens().make<Node>("StoryLayer", firstStep), z);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "app/shell/guide/GuideSteps.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 namespace {

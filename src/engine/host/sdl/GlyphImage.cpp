@@ -22,7 +22,7 @@ void stamp(Image& image, int centreX, int centreY, float radius) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const float cover = std::clamp(radius - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
             Color& pixel = image.at(centreX + dx, centreY + dy);
-            pixel = premultipliedWhite(std::max(pixel.a, static_cast<uint8_t>(cover * 255 + 0.5f)));
+            pixel = premultipliedWhite(std::max(pixel.a, static_cast<uint8_t>(std::lround(cover * 255))));
         }
     }
 }

@@ -109,8 +109,9 @@ void Timeline::show(double elapsed) const {
     double time = loops_ && duration_ > 0 ? std::fmod(elapsed, duration_) : std::min(elapsed, duration_);
     if (reversed_) time = duration_ - time;
     // Of a widget's motions the latest that has begun counts, or else the first that is still to come.
-    for (const Role& role : roles_ | std::views::reverse) {
-        if (time < role.motion.delay) role.puppet->pose(role.motion, time, elapsed);
+    // Reverse iterators, since clang 14 cannot compile a reversed view of this standard library.
+    for (auto role = roles_.rbegin(); role != roles_.rend(); ++role) {
+        if (time < role->motion.delay) role->puppet->pose(role->motion, time, elapsed);
     }
     for (const Role& role : roles_) {
         if (time >= role.motion.delay) role.puppet->pose(role.motion, time, elapsed);

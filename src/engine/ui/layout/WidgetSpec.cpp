@@ -134,10 +134,10 @@ private:
         if (overrides_.empty() || !widget.contains("name")) return;
         const Json name = scope.fill(widget["name"]);
         // The outermost has the last word.
-        for (Override& change : overrides_ | std::views::reverse) {
-            if (name != change.name) continue;
-            change.used = true;
-            overlay(widget, flatten(change.keys, scope));
+        for (auto change = overrides_.rbegin(); change != overrides_.rend(); ++change) {
+            if (name != change->name) continue;
+            change->used = true;
+            overlay(widget, flatten(change->keys, scope));
             scope.define(extract(widget, "values"));
         }
     }

@@ -53,6 +53,13 @@ TEST_F(CardManagerTest, AFormerMemberIsFreeOnlyIfNoOtherTeamListsIt) {
     EXPECT_THAT(changes, ElementsAre(FieldsAre(2), FieldsAre(2)));
 }
 
+TEST_F(CardManagerTest, ATeamListsOnlyTheCardsStillInTheBag) {
+    cards.removeCard(101);
+    EXPECT_THAT(widsOf(cards.getTeamByIndex(1)), ElementsAre(102));
+    EXPECT_THAT(widsOf(cards.cardsOf({104, 999, 103})), ElementsAre(104, 103));
+    EXPECT_THAT(cards.getTeamByIndex(0), IsEmpty());
+}
+
 TEST_F(CardManagerTest, SumsATeam) {
     cards.addTeamPlayer(104, 1, 6);
     EXPECT_EQ(cards.getTeamPlayerByIndex(1, 3)->getWid(), 104);

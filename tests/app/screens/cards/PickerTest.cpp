@@ -60,7 +60,7 @@ protected:
     }
     /// Scrolls the card into view and gives its name as a target.
     std::string reveal(Wid wid) {
-        const std::string name = "Card_" + std::to_string(wid);
+        std::string name = "Card_" + std::to_string(wid);
         for (int row = 0; row < table().rowCount(); ++row) {
             table().scrollToRow(row);
             if (table().cellAt(row)->find(name)) break;

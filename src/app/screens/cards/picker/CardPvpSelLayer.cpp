@@ -22,11 +22,9 @@ void CardPvpSelLayer::decorate(CardLayer& tile) {
     const PlayerCard& card = *tile.cardInfo();
     if (showsDetail()) {
         tile.showCardDetailView();
-    } else if (card.getWid() == slotWid()) {
-        tile.showAlreadyOnTeamIcon();
-    } else if (isCardAlreadyOnTeam(card.getGroupId(), card.getWid())) {
+    } else if (card.getWid() != slotWid() && isCardAlreadyOnTeam(card.getGroupId(), card.getWid())) {
         tile.showTeamAlreadyExistIcon();
-    } else if (isCardOnTeam(card.getGroupId())) {
+    } else if (card.getWid() == slotWid() || isCardOnTeam(card.getGroupId())) {
         tile.showAlreadyOnTeamIcon();
     }
 }

@@ -1,0 +1,286 @@
+// Measures each performance floor of the client against what it is compared with, in one run, and prints the figure,
+// the floor and the verdict of each. It runs the programs it measures as children of its own:
+//
+//   floors [--repeats N] [--rounds N] [--still SECONDS]   every row, the default
+//   floors visit FRAMES [SCREEN...]                        (child) every screen once: opening and frame times
+//   floors rounds N                                        (child) N rounds of screen changes: counts and memory
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "engine/io/Files.h"
+#include "floors/Child.h"
+#include "tour/Tour.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLauncherWait = 0.1;
+constexpr double kStartRatio = 2;
+constexpr double kFrameBudgetMs = 2;
+constexpr double kOpenBudgetMs = 50;
+constexpr long kMemoryMarginKb = 80 * 1024;
+constexpr double kRoundsMemoryShare = 0.05;
+constexpr double kStillShare = 0.03;
+constexpr double kStillSettle = 3;
+
+struct Settings {
+    int repeats = 5;
+    int rounds = 200;
+    double stillSeconds = 20;
+    int frames = 180;
+};
+
+int failures = 0;
+
+void verdict(std::string_view row, const std::string& figure, const std::string& floor, bool reached) {
+    if (!reached) ++failures;
+    fmt::print("{:<34} {:<44} {:<40} {}\n", row, figure, floor, reached ? "reached" : "MISSED");
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+fs::path binFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> result;
+    for (std::string word; stream >> word;) result.push_back(word);
+    return result;
+}
+
+/// The first line that begins with `key`, split into words.
+std::vector<std::string> lineOf(const Finished& finished, std::string_view key) {
+    for (const std::string& line : finished.lines) {
+        if (line.starts_with(key)) return words(line);
+    }
+    throw std::runtime_error(fmt::format("no \"{}\" line; the child ended with status {}", key, finished.status));
+}
+
+// ---- the children ----
+
+/// Every screen, or those named.
+int visitEveryScreen(int frames, const std::vector<std::string>& names) {
+    Tour tour;
+    for (const Screen& screen : everyScreen()) {
+        if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
+        const Visit visit = tour.visit(screen, frames);
+        fmt::print("screen {} {:.3f} {:.3f} {:.3f}\n", std::regex_replace(visit.name, std::regex(" "), "_"),
+                   visit.openMs, percentile99(visit.frameMs), std::ranges::max(visit.frameMs));
+        for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
+    }
+    fmt::print("peak {}\n", peakResidentKb());
+    return 0;
+}
+
+int changeScreens(int rounds) {
+    Tour tour;
+    // The first round makes what lives for the whole run: the shared caches and the models' first answers.
+    tour.round();
+    const engine::LiveCounts before = engine::LiveCounts::now();
+    const long residentBefore = residentKb();
+    for (int i = 0; i < rounds; ++i) tour.round();
+    const engine::LiveCounts after = engine::LiveCounts::now();
+    fmt::print("counts {} {} {} {} {} {}\n", before.nodes, before.listeners, before.timers, after.nodes,
+               after.listeners, after.timers);
+    fmt::print("resident {} {}\n", residentBefore, residentKb());
+    return 0;
+}
+
+// ---- the rows ----
+
+struct Server {
+    explicit Server(const fs::path& data)
+        : process({(binFolder() / "devserver").string(), "--account", "new", "--data", data.string(), "--updates",
+                   (engine::defaultPackageFolder().parent_path() / "updates").string(), "--directory-port", "0",
+                   "--auth-port", "0", "--zone-port", "0", "--web-port", "0"}) {
+        const std::string ready = process.readLine();
+        std::smatch match;
+        if (!std::regex_search(ready, match, std::regex("directory (\\d+).* web (\\d+)"))) {
+            throw std::runtime_error("the local server did not start: " + ready);
+        }
+        directoryPort = match[1];
+        webPort = match[2];
+    }
+
+    Background process;
+    std::string directoryPort, webPort;
+};
+
+struct Starts {
+    std::vector<double> bare, launched, direct;
+    std::vector<double> bareKb;
+};
+
+double secondsToPresent(const Finished& finished) {
+    return static_cast<double>(std::stoll(lineOf(finished, "presented").at(1)) - finished.startedAt) / 1e9;
+}
+
+Starts measureStarts(const Settings& settings, const Server& server, const fs::path& data) {
+    const std::string font = (engine::defaultPackageFolder() / "res/Font/body.ttf").string();
+    const std::vector<std::string> bare{(binFolder() / "bare-window").string(), font};
+    const auto probe = [&](bool throughLauncher) {
+        return std::vector<std::string>{(binFolder() / "start-probe").string(),
+                                        "start",
+                                        server.webPort,
+                                        server.directoryPort,
+                                        "--data",
+                                        data.string(),
+                                        "--release",
+                                        throughLauncher ? "true" : "false"};
+    };
+    // A first start of each, not counted, fills the file cache and takes any update.
+    runToEnd(bare);
+    runToEnd(probe(true));
+    runToEnd(probe(false));
+    Starts starts;
+    for (int i = 0; i < settings.repeats; ++i) {
+        const Finished floor = runToEnd(bare);
+        starts.bare.push_back(secondsToPresent(floor));
+        starts.bareKb.push_back(static_cast<double>(floor.peakKb));
+        starts.launched.push_back(secondsToPresent(runToEnd(probe(true))));
+        starts.direct.push_back(secondsToPresent(runToEnd(probe(false))));
+    }
+    return starts;
+}
+
+void reportStart(const Starts& starts) {
+    const double bare = median(starts.bare), launched = median(starts.launched) - kLauncherWait;
+    verdict("start to the login's first frame",
+            fmt::format("{:.0f} ms through the launcher less its {:.0f} ms", launched * 1e3, kLauncherWait * 1e3),
+            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio), launched <= kStartRatio * bare);
+    const double direct = median(starts.direct);
+    verdict("  the same without the launcher", fmt::format("{:.0f} ms (x{:.2f})", direct * 1e3, direct / bare),
+            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio), direct <= kStartRatio * bare);
+    fmt::print("  starts in ms, bare:");
+    for (const double s : starts.bare) fmt::print(" {:.0f}", s * 1e3);
+    fmt::print("; launched:");
+    for (const double s : starts.launched) fmt::print(" {:.0f}", s * 1e3);
+    fmt::print("; direct:");
+    for (const double s : starts.direct) fmt::print(" {:.0f}", s * 1e3);
+    fmt::print("\n");
+}
+
+void reportVisit(const Settings& settings, double bareKb) {
+    const Finished visit = runToEnd({(binFolder() / "floors").string(), "visit", std::to_string(settings.frames)});
+    if (visit.status != 0) throw std::runtime_error(fmt::format("the visit failed with status {}", visit.status));
+    std::vector<double> frames;
+    std::string slowestFrame, slowestOpen;
+    double worstP99 = 0, worstOpen = 0;
+    fmt::print("  {:<26} {:>9} {:>9} {:>9}\n", "screen (ms)", "open", "p99", "worst");
+    for (const std::string& line : visit.lines) {
+        const auto fields = words(line);
+        if (fields[0] == "frame") frames.push_back(std::stod(fields[1]));
+        if (fields[0] != "screen") continue;
+        const double open = std::stod(fields[2]), p99 = std::stod(fields[3]);
+        fmt::print("  {:<26} {:>9.2f} {:>9.3f} {:>9.3f}\n", fields[1], open, p99, std::stod(fields[4]));
+        if (p99 >= worstP99) std::tie(worstP99, slowestFrame) = std::pair(p99, fields[1]);
+        if (open >= worstOpen) std::tie(worstOpen, slowestOpen) = std::pair(open, fields[1]);
+    }
+    const size_t screens = std::ranges::count_if(visit.lines, [](const auto& line) { return line.starts_with("screen"); });
+    verdict("client's work per frame, p99",
+            fmt::format("{:.3f} ms over all; worst screen {:.3f} ({})", percentile99(frames), worstP99, slowestFrame),
+            fmt::format("under {:.0f} ms on each of {} screens", kFrameBudgetMs, screens), worstP99 < kFrameBudgetMs);
+    verdict("opening a screen, cold caches", fmt::format("worst {:.1f} ms ({})", worstOpen, slowestOpen),
+            fmt::format("under {:.0f} ms", kOpenBudgetMs), worstOpen < kOpenBudgetMs);
+    const long peak = visit.peakKb;
+    verdict("peak memory over every screen",
+            fmt::format("{:.1f} MB, {:.1f} MB above the floor", peak / 1024.0, (peak - bareKb) / 1024.0),
+            fmt::format("bare window {:.1f} MB; +{} MB at most", bareKb / 1024.0, kMemoryMarginKb / 1024),
+            peak - bareKb <= kMemoryMarginKb);
+}
+
+void reportRounds(const Settings& settings) {
+    const Finished rounds =
+        runToEnd({(binFolder() / "floors").string(), "rounds", std::to_string(settings.rounds)});
+    const auto counts = lineOf(rounds, "counts");
+    const auto resident = lineOf(rounds, "resident");
+    const auto same = [&](int i) { return counts.at(i) == counts.at(i + 3); };
+    verdict(fmt::format("{} rounds of screen changes", settings.rounds),
+            fmt::format("nodes {}->{} listeners {}->{} timers {}->{}", counts[1], counts[4], counts[2], counts[5],
+                        counts[3], counts[6]),
+            "the same counts after as before", same(1) && same(2) && same(3));
+    const double before = std::stod(resident.at(1)), after = std::stod(resident.at(2));
+    verdict("  resident memory", fmt::format("{:.1f} -> {:.1f} MB ({:+.1f} %)", before / 1024, after / 1024,
+                                             (after - before) / before * 100),
+            fmt::format("within {:.0f} %", kRoundsMemoryShare * 100), std::abs(after - before) <= before * kRoundsMemoryShare);
+}
+
+void reportStill(const Settings& settings, const Server& server, const fs::path& data) {
+    const Finished still = runToEnd({(binFolder() / "start-probe").string(), "still", server.webPort,
+                                     server.directoryPort, fmt::format("{}", kStillSettle),
+                                     fmt::format("{}", settings.stillSeconds), "--data", data.string(), "--release",
+                                     "false"});
+    const auto fields = lineOf(still, "still");
+    const double wall = std::stod(fields.at(1)), draws = std::stod(fields.at(2)), processor = std::stod(fields.at(3));
+    verdict("a still screen (the login)",
+            fmt::format("{:.0f} draws, {:.2f} % of a core over {:.1f} s", draws, processor / wall * 100, wall),
+            fmt::format("no drawing, under {:.0f} %", kStillShare * 100), draws == 0 && processor < kStillShare * wall);
+}
+
+int measureAll(const Settings& settings) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("floors-{}", getpid());
+    fs::create_directories(folder);
+    // The children keep their settings and progress here, not among the user's.
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fmt::print("{:<34} {:<44} {:<40} {}\n", "work", "figure", "floor", "verdict");
+    try {
+        const Server server(folder / "devserver");
+        const Starts starts = measureStarts(settings, server, folder / "client");
+        reportStart(starts);
+        reportVisit(settings, median(starts.bareKb));
+        reportRounds(settings);
+        reportStill(settings, server, folder / "client");
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "floors: {}\n", error.what());
+        ++failures;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() >= 2 && arguments[0] == "visit") {
+            return bench::visitEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
+        }
+        if (arguments.size() == 2 && arguments[0] == "rounds") return bench::changeScreens(std::stoi(arguments[1]));
+        bench::Settings settings;
+        for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
+            if (arguments[i] == "--repeats") settings.repeats = std::stoi(arguments[i + 1]);
+            else if (arguments[i] == "--rounds") settings.rounds = std::stoi(arguments[i + 1]);
+            else if (arguments[i] == "--still") settings.stillSeconds = std::stod(arguments[i + 1]);
+            else throw std::invalid_argument("unknown option " + arguments[i]);
+        }
+        return bench::measureAll(settings);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "floors: {}\n", error.what());
+        return 2;
+    }
+}

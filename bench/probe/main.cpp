@@ -1,0 +1,127 @@
+// The real client in a real window, as the game's own entry starts it, with a host that watches the frames shown.
+//
+//   start-probe start WEB_PORT DIRECTORY_PORT [game options]
+//       prints the moment of the login scene's first shown frame (monotonic clock, nanoseconds), and quits.
+//   start-probe still WEB_PORT DIRECTORY_PORT SETTLE SECONDS [game options]
+//       waits SETTLE seconds on the login scene, then prints the frames drawn and the processor time that the whole
+//       process used over the next SECONDS of real time, and quits.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <string>
+
+#include "app/Client.h"
+#include "app/screens/login/LoginScene.h"
+#include "engine/host/WindowHost.h"
+
+namespace {
+
+using namespace engine;
+
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// User and system time of every thread of the process.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Watch {
+    bool still = false;
+    double settle = 0;
+    double seconds = 0;
+};
+
+class ProbeHost final : public Host {
+public:
+    ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(watch) {}
+
+    Size screenSize() const override { return window_->screenSize(); }
+    std::unique_ptr<Audio> openAudio() override { return window_->openAudio(); }
+    void deliverInput(Director& director) override { window_->deliverInput(director); }
+    void waitForInput(double seconds) override { window_->waitForInput(seconds); }
+
+    void present(Director& director) override {
+        const uint64_t before = director.drawCount();
+        window_->present(director);
+        const bool onLogin = dynamic_cast<game::LoginScene*>(director.runningScene()) && !director.isInTransition();
+        if (!loginShownAt_) {
+            if (director.drawCount() == before || !onLogin) return;
+            loginShownAt_ = monotonicSeconds();
+            if (!watch_.still) {
+                fmt::print("presented {}\n", static_cast<long long>(*loginShownAt_ * 1e9));
+                director.quit();
+            }
+            return;
+        }
+        const double now = monotonicSeconds();
+        if (!onLogin) {
+            fmt::print(stderr, "start-probe: the login scene was left\n");
+            director.quit();
+        } else if (!windowStart_ && now >= *loginShownAt_ + watch_.settle) {
+            windowStart_ = now;
+            drawsAtStart_ = director.drawCount();
+            processorAtStart_ = processorSeconds();
+        } else if (windowStart_ && now >= *windowStart_ + watch_.seconds) {
+            fmt::print("still {} {} {}\n", now - *windowStart_, director.drawCount() - drawsAtStart_,
+                       processorSeconds() - processorAtStart_);
+            director.quit();
+        }
+    }
+
+private:
+    std::unique_ptr<Host> window_;
+    Watch watch_;
+    std::optional<double> loginShownAt_;
+    std::optional<double> windowStart_;
+    uint64_t drawsAtStart_ = 0;
+    double processorAtStart_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view usage = "usage: start-probe start|still WEB_PORT DIRECTORY_PORT [SETTLE SECONDS] [options]";
+    if (argc < 4) {
+        fmt::print(stderr, "{}\n", usage);
+        return 2;
+    }
+    Watch watch{.still = std::string_view(argv[1]) == "still"};
+    int used = 4;
+    if (watch.still) {
+        if (argc < 6) {
+            fmt::print(stderr, "{}\n", usage);
+            return 2;
+        }
+        watch.settle = std::stod(argv[4]);
+        watch.seconds = std::stod(argv[5]);
+        used = 6;
+    }
+    game::DeploymentSettings settings;
+    settings.pointAt("127.0.0.1", static_cast<uint16_t>(std::stoi(argv[2])));
+    settings.CONFIG_DIRSVR_PORT = static_cast<uint16_t>(std::stoi(argv[3]));
+    std::vector<const char*> options{argv[0]};
+    options.insert(options.end(), argv + used, argv + argc);
+    if (const auto status = game::readCommandLine(static_cast<int>(options.size()), options.data(), settings)) {
+        return *status;
+    }
+    try {
+        std::optional<Size> size;
+        if (settings.windowWidth > 0) size.emplace(settings.windowWidth, settings.windowHeight);
+        const EngineOptions engine{.writableFolder = settings.dataFolder, .platform = settings.platform};
+        game::Client client(settings, std::make_unique<Engine>(
+                                          engine, std::make_unique<ProbeHost>(openWindow("桃花戰旗", size), watch)));
+        client.engine().run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "start-probe: {}\n", error.what());
+        return 1;
+    }
+}

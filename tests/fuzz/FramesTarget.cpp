@@ -1,0 +1,150 @@
+// Hostile bytes on the zone connection of a client that has just logged in: the real frame reader, the real message
+// catalogue, and every model of the player listening as after a real login.
+//
+// The first byte shapes the delivery: its low three bits give the number of polls over which the rest arrives
+// (one to eight), and its bit 3 makes the server close the link after the last byte, which starts the reconnecting.
+
+#include <fmt/format.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "Target.h"
+#include "app/data/login/LoginFlow.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/data/login/Session.h"
+#include "app/data/login/SessionDelegate.h"
+#include "app/net/MsgInfo.h"
+#include "app/net/wire/Catalogue.h"
+#include "app/net/wire/Frame.h"
+#include "config/Deployment.h"
+#include "support/LocalServer.h"
+#include "support/Sandbox.h"
+
+namespace fuzz {
+namespace {
+
+using game::MSG_TYPE;
+using game::MsgId;
+
+constexpr double kPoll = 0.1;
+constexpr double kLoginTime = 1.8;
+/// Long enough for the heartbeat, the re-sender and a reconnect attempt to run.
+constexpr double kAftermath = 2.5;
+constexpr uint8_t kPollBits = 0x07;
+constexpr uint8_t kCloseBit = 0x08;
+
+constexpr char kRoleDetail[] = R"(
+    Card { Maxnum: 50
+           Cards { ID: 1 WID: 101 Lvl: 5 Hp: 100 MaxHp: 100 }
+           Cards { ID: 2 WID: 102 Lvl: 7 Hp: 100 MaxHp: 100 }
+           Cards { ID: 3 WID: 103 Lvl: 1 Hp: 100 MaxHp: 100 }
+           Cards { ID: 4 WID: 104 Lvl: 1 Hp: 100 MaxHp: 100 } }
+    Team { Teams { TeamCards { WID: 101 } TeamCards { WID: 102 } } }
+    Arm { Maxnum: 20 }
+    Section { CurrSectionID: 23 LeaveHp: 40 CountHp: 90 })";
+
+int64_t serverTime() {
+    return Sandbox::kStartTime + 1000;
+}
+
+/// Every server's answers for a whole login to world 1, which also serve a reconnect.
+void scriptLogin(LocalServer& server) {
+    server.answer(MSG_TYPE::DIR_REQ,
+                  "World { WorldID: 1 IP: '127.0.0.1' Port: 7001 AuthIP: '127.0.0.1' AuthPort: 7002 Name: 'First' "
+                  "StatFlag: 1 RegionID: 9 }");
+    server.answer(MSG_TYPE::AUTH_REQ, "Uin: 77 Enc: 'secret'");
+    server.answer(MSG_TYPE::LOGIN_REQ,
+                  fmt::format("Succ: 1 IsSelectCamp: 1 SvrTime: {} PlayerData {{ Uin: 77 Name: 'Liu' BaseInfo {{ "
+                              "Lvl: 12 }} }}",
+                              serverTime()));
+    server.answer(MSG_TYPE::TUJIAN_REQ, "CardID: 1");
+    for (const MsgId query :
+         std::initializer_list<MsgId>{MSG_TYPE::SIGNIN_REQ, MSG_TYPE::LEVELUP_REWARD_REQ, MSG_TYPE::MONTH_CARD_REQ,
+                                      MSG_TYPE::ACTIVITY_REQ, MSG_TYPE::TASK_REQ}) {
+        server.answer(query, "MsgType: 1");
+    }
+    server.answer(MSG_TYPE::ROLE_DETAIL_INFO_REQ, kRoleDetail);
+    server.answer(MSG_TYPE::JJC_REQ, "MsgType: 1 Info { JjcBase { Top: 50 Lvl: 1 } }");
+    server.answer(MSG_TYPE::HEART_REQ, fmt::format("SvrTime: {}", serverTime()));
+}
+
+/// The application's part, which has no stage here.
+struct QuietDelegate final : game::SessionDelegate {
+    void showServerTip(const std::string&) override {}
+    void showHoldOnLayer() override {}
+    void removeHoldOnLayer() override {}
+    void enterLoginScene() override {}
+    void onLoginAccepted() override {}
+    void pay(const game::Payment&) override {}
+};
+
+/// A client that has logged in to world 1 through the local server.
+struct LoggedIn {
+    LoggedIn() {
+        // Hostile texts that are no UTF-8 would fill the console with protobuf's complaints.
+        google::protobuf::SetLogHandler(nullptr);
+        scriptLogin(server);
+        flow.emplace(session, partner);
+        flow->start();
+        sandbox.advance(0.3);
+        flow->login();
+        sandbox.advance(kLoginTime);
+        require(session.hasLoggedIn() && zone() && zone()->port == 7001, "the login did not go through");
+    }
+
+    /// The connection that was opened last, which is the zone's.
+    LocalLink* zone() const { return server.newest(); }
+
+    Sandbox sandbox;
+    LocalServer server;
+    game::Deployment deployed;
+    QuietDelegate delegate;
+    game::Session session{delegate};
+    game::PartnerAccount partner{.isLogin = [] { return true; }};
+    std::optional<game::LoginFlow> flow;
+};
+
+}  // namespace
+
+std::vector<std::string> seeds() {
+    // Every message that the catalogue can decode, with each field present, in one stream.
+    std::string everyMessage;
+    for (const game::CatalogueEntry& entry : game::catalogue()) {
+        if (!entry.prototype) continue;
+        const std::unique_ptr<google::protobuf::Message> message(entry.prototype().New());
+        game::fillTemplate(*message);
+        everyMessage += game::encodeFrame(entry.id, message->SerializeAsString()).value();
+    }
+    const std::string push = frameOf(MSG_TYPE::ROLE_INFO_CHG, "BaseInfo { Lvl: 13 Gold: 500 RMB: 20 }") +
+                             frameOf(MSG_TYPE::CARD_INFO_CHG, "Op: 3 Card { ID: 5 WID: 105 Lvl: 2 Hp: 80 MaxHp: 100 }");
+    return {
+        std::string(1, '\x00') + everyMessage,
+        std::string(1, '\x03') + everyMessage,
+        std::string(1, '\x08') + push,
+        std::string(1, '\x00') + frameOf(MSG_TYPE::ROLE_DETAIL_INFO_RES, kRoleDetail),
+        std::string(1, '\x07') + push + frameOf(MSG_TYPE::HEART_RES, "SvrTime: 1780002000"),
+    };
+}
+
+}  // namespace fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace fuzz;
+    if (size == 0) return 0;
+    LoggedIn client;
+    LocalLink& zone = *client.zone();
+
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const size_t polls = (data[0] & kPollBits) + 1;
+    const size_t piece = bytes.size() / polls + 1;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        zone.toClient.append(bytes.substr(at, piece));
+        client.sandbox.advance(kPoll);
+    }
+    if (data[0] & kCloseBit) zone.closedByServer = true;
+    client.sandbox.advance(kAftermath);
+    return 0;
+}
