@@ -172,6 +172,7 @@ private:
         cs::AuthRes answer;
         if (request.type() != cs::AuthReq::QUICK && request.type() != cs::AuthReq::PARTNER) return answer;
         disconnect(request.uin(), nullptr);
+        noteLosses();  // the old session's, which the new one replaces
         const World::Ticket ticket = world.authenticate(options.account, request.uin());
         for (const auto& change : std::exchange(changesAtLogin, {})) world.withPlayer(ticket.uin, change);
         answer.set_uin(ticket.uin);
