@@ -22,6 +22,7 @@
 #include "config/Deployment.h"
 #include "support/LocalServer.h"
 #include "support/Sandbox.h"
+#include "support/net/LoginScript.h"
 
 namespace fuzz {
 namespace {
@@ -36,39 +37,16 @@ constexpr double kAftermath = 2.5;
 constexpr uint8_t kPollBits = 0x07;
 constexpr uint8_t kCloseBit = 0x08;
 
-constexpr char kRoleDetail[] = R"(
-    Card { Maxnum: 50
-           Cards { ID: 1 WID: 101 Lvl: 5 Hp: 100 MaxHp: 100 }
-           Cards { ID: 2 WID: 102 Lvl: 7 Hp: 100 MaxHp: 100 }
-           Cards { ID: 3 WID: 103 Lvl: 1 Hp: 100 MaxHp: 100 }
-           Cards { ID: 4 WID: 104 Lvl: 1 Hp: 100 MaxHp: 100 } }
-    Team { Teams { TeamCards { WID: 101 } TeamCards { WID: 102 } } }
-    Arm { Maxnum: 20 }
-    Section { CurrSectionID: 23 LeaveHp: 40 CountHp: 90 })";
-
 int64_t serverTime() {
     return Sandbox::kStartTime + 1000;
 }
 
 /// Every server's answers for a whole login to world 1, which also serve a reconnect.
-void scriptLogin(LocalServer& server) {
-    server.answer(MSG_TYPE::DIR_REQ,
-                  "World { WorldID: 1 IP: '127.0.0.1' Port: 7001 AuthIP: '127.0.0.1' AuthPort: 7002 Name: 'First' "
-                  "StatFlag: 1 RegionID: 9 }");
-    server.answer(MSG_TYPE::AUTH_REQ, "Uin: 77 Enc: 'secret'");
-    server.answer(MSG_TYPE::LOGIN_REQ,
-                  fmt::format("Succ: 1 IsSelectCamp: 1 SvrTime: {} PlayerData {{ Uin: 77 Name: 'Liu' BaseInfo {{ "
-                              "Lvl: 12 }} }}",
-                              serverTime()));
-    server.answer(MSG_TYPE::TUJIAN_REQ, "CardID: 1");
-    for (const MsgId query :
-         std::initializer_list<MsgId>{MSG_TYPE::SIGNIN_REQ, MSG_TYPE::LEVELUP_REWARD_REQ, MSG_TYPE::MONTH_CARD_REQ,
-                                      MSG_TYPE::ACTIVITY_REQ, MSG_TYPE::TASK_REQ}) {
-        server.answer(query, "MsgType: 1");
-    }
-    server.answer(MSG_TYPE::ROLE_DETAIL_INFO_REQ, kRoleDetail);
-    server.answer(MSG_TYPE::JJC_REQ, "MsgType: 1 Info { JjcBase { Top: 50 Lvl: 1 } }");
-    server.answer(MSG_TYPE::HEART_REQ, fmt::format("SvrTime: {}", serverTime()));
+std::vector<std::pair<MsgId, std::string>> loginAnswers() {
+    return game::loginAnswers(
+        "World { WorldID: 1 IP: '127.0.0.1' Port: 7001 AuthIP: '127.0.0.1' AuthPort: 7002 "
+        "Name: 'First' StatFlag: 1 RegionID: 9 }",
+        serverTime());
 }
 
 /// The application's part, which has no stage here.
@@ -86,7 +64,7 @@ struct LoggedIn {
     LoggedIn() {
         // Hostile texts that are no UTF-8 would fill the console with protobuf's complaints.
         google::protobuf::SetLogHandler(nullptr);
-        scriptLogin(server);
+        for (auto& [request, fields] : loginAnswers()) server.answer(request, std::move(fields));
         flow.emplace(session, partner);
         flow->start();
         sandbox.advance(0.3);
@@ -118,13 +96,17 @@ std::vector<std::string> seeds() {
         game::fillTemplate(*message);
         everyMessage += game::encodeFrame(entry.id, message->SerializeAsString()).value();
     }
+    std::string roleDetail;
+    for (const auto& [request, fields] : loginAnswers()) {
+        if (request == MSG_TYPE::ROLE_DETAIL_INFO_REQ) roleDetail = fields;
+    }
     const std::string push = frameOf(MSG_TYPE::ROLE_INFO_CHG, "BaseInfo { Lvl: 13 Gold: 500 RMB: 20 }") +
                              frameOf(MSG_TYPE::CARD_INFO_CHG, "Op: 3 Card { ID: 5 WID: 105 Lvl: 2 Hp: 80 MaxHp: 100 }");
     return {
         std::string(1, '\x00') + everyMessage,
         std::string(1, '\x03') + everyMessage,
         std::string(1, '\x08') + push,
-        std::string(1, '\x00') + frameOf(MSG_TYPE::ROLE_DETAIL_INFO_RES, kRoleDetail),
+        std::string(1, '\x00') + frameOf(MSG_TYPE::ROLE_DETAIL_INFO_RES, roleDetail),
         std::string(1, '\x07') + push + frameOf(MSG_TYPE::HEART_RES, "SvrTime: 1780002000"),
     };
 }

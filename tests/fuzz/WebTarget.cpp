@@ -1,5 +1,6 @@
 // Hostile replies of the web services that the client reads: the game notice, the gift codes, the three kinds of
-// comment request, and the pages of the web view. The update list and its files have a target of their own.
+// comment request, the pages of the web view and the update list. The updates target plays the list and its files
+// through the whole updater.
 //
 // The first byte chooses the request. The second shapes the reply: its low three bits the status, its bit 3 a break
 // of the connection after the body, its bits 4 and 5 the size of the pieces in which the body arrives. The rest is
@@ -21,11 +22,12 @@
 #include "engine/host/TextWebView.h"
 #include "engine/io/Digest.h"
 #include "support/Sandbox.h"
+#include "update/launcher/FileList.h"
 
 namespace fuzz {
 namespace {
 
-enum class Kind : uint8_t { Notice, GiftCode, Comments, AddComment, Like, Page, Count };
+enum class Kind : uint8_t { Notice, GiftCode, Comments, AddComment, Like, Page, UpdateList, Count };
 
 constexpr std::array kStatuses{200, 200, 404, 500, 302, 204, 0, 999};
 constexpr std::array<size_t, 4> kPieceSizes{0, 1, 7, 4096};
@@ -64,6 +66,7 @@ std::vector<engine::Subscription> ask(Kind kind, game::CommentManager& comments,
             comments.thumbUpReq(5, {CommentKind::Card, 1});
             break;
         case Kind::Page:
+        case Kind::UpdateList:
         case Kind::Count: break;
     }
     return kept;
@@ -88,6 +91,10 @@ std::vector<std::string> seeds() {
         input(4, 0x20, engine::encodeBase64(R"({"code":100,"info":"8"})")),
         input(5, 0, "<html><head><style>p{}</style></head><body><p>活動&amp;獎勵</p><br>第二行&nbsp;</body></html>"),
         input(5, 0x0b, "<p>cut"),
+        input(6, 0,
+              R"(return { appVersion = 1, version = "v2", dirPaths = { {name = "res"} }, fileInfoList = { )"
+              R"({name = "res/a.zip", code = "0cc175b9c0f1b6a831c399e269772661", size = 1, )"
+              R"(needUnCompressDir = "true"}, {name = 'b', size = -1e3}, } })"),
     };
 }
 
@@ -103,9 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    .pieceSize = kPieceSizes[(data[1] >> kPieceShift) & 3],
                    .cutOff = (data[1] & kCutOffBit) != 0};
 
+    // These two read only a whole reply with status 200.
+    const bool whole = reply.status == 200 && !reply.cutOff;
     if (kind == Kind::Page) {
-        // The web view shows the text of a whole page with status 200, and a notice of failure otherwise.
-        if (reply.status == 200 && !reply.cutOff) engine::visibleTextOf(reply.body);
+        if (whole) engine::visibleTextOf(reply.body);
+        return 0;
+    }
+    if (kind == Kind::UpdateList) {
+        if (whole) launcher::FileList::parse(reply.body);
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "playtest/Escape.h"
 
+#include <google/protobuf/message.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -60,14 +62,38 @@ bool isLiveControl(const Node& node) {
     return node.hasTouchHandler() && !isDisabled(node) && isOnScreen(node);
 }
 
-/// The last match depth first, which is the one drawn on top.
-const Node* topmost(const Node& node, const std::function<bool(const Node&)>& matches) {
-    if (!node.isVisible()) return nullptr;
-    const auto children = node.children();
+/// The matches under `node`, the one drawn on top first: by z, ties by insertion, and a node over its children of
+/// negative z.
+void collectFromTop(const Node& node, const std::function<bool(const Node&)>& matches,
+                    std::vector<const Node*>& found) {
+    if (!node.isVisible()) return;
+    std::vector<Node*> children = node.children();
+    std::ranges::stable_sort(children, {}, &Node::z);
+    bool selfDone = false;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const Node* found = topmost(**child, matches)) return found;
+        if ((*child)->z() < 0 && !std::exchange(selfDone, true) && matches(node)) found.push_back(&node);
+        collectFromTop(**child, matches, found);
     }
-    return matches(node) ? &node : nullptr;
+    if (!selfDone && matches(node)) found.push_back(&node);
+}
+
+std::vector<const Node*> fromTop(const Node& root, const std::function<bool(const Node&)>& matches) {
+    std::vector<const Node*> found;
+    collectFromTop(root, matches, found);
+    return found;
+}
+
+/// Whether a touch at the point reaches the node, or one of its own parts, before anything above it. The layer that
+/// marks touches declines them all.
+bool reaches(const Node& root, const Node& target, engine::Vec2 point) {
+    const auto takers = fromTop(root, [point](const Node& node) {
+        return node.hasTouchHandler() && node.isTouchEnabled() && node.hitTest(point) &&
+               className(node) != "TouchEffectLayer";
+    });
+    for (const Node* taker = takers.empty() ? nullptr : takers.front(); taker; taker = taker->parent()) {
+        if (taker == &target) return true;
+    }
+    return false;
 }
 
 bool isCloseButton(const Node& node) {
@@ -103,19 +129,31 @@ bool readStory(Harness& harness) {
     return true;
 }
 
-/// Touches it near a corner, where a panel seldom has a control.
+/// Touches the topmost backdrop near a corner that it takes itself, where a panel seldom has a control.
 bool tapBackdrop(Harness& harness) {
-    if (!topmost(harness.scene(), isBackdrop)) return false;
     constexpr float kInset = 12;
-    harness.tap({kInset, kInset});
-    return true;
+    const engine::Size screen = engine::screenSize();
+    const std::array corners = {engine::Vec2(kInset, kInset), engine::Vec2(screen.width - kInset, kInset),
+                                engine::Vec2(kInset, screen.height - kInset),
+                                engine::Vec2(screen.width - kInset, screen.height - kInset)};
+    for (const Node* backdrop : fromTop(harness.scene(), isBackdrop)) {
+        for (const engine::Vec2 corner : corners) {
+            if (!reaches(harness.scene(), *backdrop, corner)) continue;
+            harness.tap(corner);
+            return true;
+        }
+    }
+    return false;
 }
 
+/// The topmost close button that a touch can reach.
 bool tapCloseButton(Harness& harness) {
-    const Node* button = topmost(harness.scene(), isCloseButton);
-    if (!button) return false;
-    harness.tap(aimPoint(*button));
-    return true;
+    for (const Node* button : fromTop(harness.scene(), isCloseButton)) {
+        if (!reaches(harness.scene(), *button, aimPoint(*button))) continue;
+        harness.tap(aimPoint(*button));
+        return true;
+    }
+    return false;
 }
 
 /// The scenes that keep the toolbar in view go home by its first tab too.
@@ -204,10 +242,15 @@ constexpr size_t kRequestsShown = 6;
 std::string whereItStands(Harness& harness) {
     std::string names;
     for (const std::string& name : screensOnStage(harness.scene())) names += (names.empty() ? "" : ", ") + name;
+    // The heartbeat says nothing about where the player stands.
+    std::vector<const devserver::ReceivedRequest*> shown;
     const auto& requests = harness.server().requests();
+    for (auto request = requests.rbegin(); request != requests.rend() && shown.size() < kRequestsShown; ++request) {
+        if (request->message->GetTypeName() != "cs.CsHeartReq") shown.insert(shown.begin(), &*request);
+    }
     names += "\nlast requests:";
-    for (size_t i = requests.size() - std::min(requests.size(), kRequestsShown); i < requests.size(); ++i) {
-        names += fmt::format("\n  {} {}", requests[i].message->GetTypeName(), requests[i].message->ShortDebugString());
+    for (const auto* request : shown) {
+        names += fmt::format("\n  {} {}", request->message->GetTypeName(), request->message->ShortDebugString());
     }
     return names;
 }

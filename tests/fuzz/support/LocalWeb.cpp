@@ -49,7 +49,7 @@ struct Http::Transfer : fuzz::LocalWeb::Pending {
     /// What the real transfer does with a piece of the body: false fails the request.
     bool take(std::string_view piece, int64_t& received, HttpResponse& response) {
         received += static_cast<int64_t>(piece.size());
-        if (received > options.maxBytes) return false;
+        if (ended || received > options.maxBytes) return false;
         if (!options.sink) {
             response.body.append(piece);
             return true;

@@ -17,8 +17,10 @@ using testing::HasSubstr;
 using Monkey = PlayTest;
 
 TEST_F(Monkey, TheWayHomeIsFoundFromDeepScreens) {
-    for (const char* way : {"open ForgeScene", "open ManorScene", "open StrenLayer", "open TeamLayer",
-                            "tap Mask", "open ExploreScene\ntap addTiliBtn", "open ArmSelView"}) {
+    for (const char* way : {"open ForgeScene", "open ManorScene", "open StrenLayer", "open TeamLayer", "tap Mask",
+                            // The settings open over the notice, whose button a touch then cannot reach.
+                            "open TouchEffectLayer\ntap Button_GameNotice\nwait 1\ntap Mask",
+                            "open ExploreScene\ntap addTiliBtn", "open ArmSelView"}) {
         play("login veteran");
         if (std::string_view(way) == "open ArmSelView") {
             game::app().pushArmSelView([](int64_t) {});

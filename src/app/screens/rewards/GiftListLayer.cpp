@@ -89,7 +89,11 @@ void GiftListLayer::showDetail(Node& slot, const db::Reward& reward) {
 }
 
 void GiftListLayer::showArmAttrLayer(Node& slot, int armId) {
-    slot.addAt<ArmAttrLayer>(ArmAttrLayer::kZ, armId);
+    // Hung from the slot's corner over the whole screen: inside the row, the icons and rows after the slot would be
+    // drawn over it.
+    auto popup = std::make_unique<ArmAttrLayer>(armId);
+    popup->setPosition(slot.toWorld({}));
+    runningScene().addChild(std::move(popup), ArmAttrLayer::kZ);
 }
 
 void GiftListLayer::showMoneyTips(int moneyType, int count) {
