@@ -28,9 +28,8 @@ std::pair<pid_t, FILE*> start(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     std::vector<char*> argv(arguments.size() + 1, nullptr);
-    std::ranges::transform(arguments, argv.begin(), [](const std::string& argument) {
-        return const_cast<char*>(argument.c_str());
-    });
+    std::ranges::transform(arguments, argv.begin(),
+                           [](const std::string& argument) { return const_cast<char*>(argument.c_str()); });
     pid_t pid = -1;
     const int failure = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

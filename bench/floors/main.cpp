@@ -91,9 +91,10 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
-        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n", std::regex_replace(visit.name, std::regex(" "), "_"),
-                   visit.openMs, percentile99(visit.frameMs), std::ranges::max(visit.frameMs), visit.framesDrawn,
-                   visit.openWithDriverMs, percentile99(visit.frameWithDriverMs));
+        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n",
+                   std::regex_replace(visit.name, std::regex(" "), "_"), visit.openMs, percentile99(visit.frameMs),
+                   std::ranges::max(visit.frameMs), visit.framesDrawn, visit.openWithDriverMs,
+                   percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
     }
     fmt::print("peak {}\n", peakResidentKb());
@@ -179,10 +180,12 @@ void reportStart(const Starts& starts) {
     const double bare = median(starts.bare), launched = median(starts.launched) - kLauncherWait;
     verdict("start to the login's first frame",
             fmt::format("{:.0f} ms through the launcher less its {:.0f} ms", launched * 1e3, kLauncherWait * 1e3),
-            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio), launched <= kStartRatio * bare);
+            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio),
+            launched <= kStartRatio * bare);
     const double direct = median(starts.direct);
     verdict("  the same without the launcher", fmt::format("{:.0f} ms (x{:.2f})", direct * 1e3, direct / bare),
-            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio), direct <= kStartRatio * bare);
+            fmt::format("bare window {:.0f} ms; at most x{:.0f}", bare * 1e3, kStartRatio),
+            direct <= kStartRatio * bare);
     fmt::print("  starts in ms, bare:");
     for (const double s : starts.bare) fmt::print(" {:.0f}", s * 1e3);
     fmt::print("; launched:");
@@ -210,7 +213,8 @@ void reportVisit(const Settings& settings, double bareKb) {
         if (p99 >= worstP99) std::tie(worstP99, slowestFrame) = std::pair(p99, fields[1]);
         if (open >= worstOpen) std::tie(worstOpen, slowestOpen) = std::pair(open, fields[1]);
     }
-    const size_t screens = std::ranges::count_if(visit.lines, [](const auto& line) { return line.starts_with("screen"); });
+    const size_t screens =
+        std::ranges::count_if(visit.lines, [](const auto& line) { return line.starts_with("screen"); });
     verdict("client's work per frame, p99",
             fmt::format("{:.3f} ms over all; worst screen {:.3f} ({})", percentile99(frames), worstP99, slowestFrame),
             fmt::format("under {:.0f} ms on each of {} screens", kFrameBudgetMs, screens), worstP99 < kFrameBudgetMs);
@@ -224,8 +228,7 @@ void reportVisit(const Settings& settings, double bareKb) {
 }
 
 void reportRounds(const Settings& settings) {
-    const Finished rounds =
-        runToEnd({(binFolder() / "floors").string(), "rounds", std::to_string(settings.rounds)});
+    const Finished rounds = runToEnd({(binFolder() / "floors").string(), "rounds", std::to_string(settings.rounds)});
     const auto counts = lineOf(rounds, "counts");
     const auto resident = lineOf(rounds, "resident");
     const auto same = [&](int i) { return counts.at(i) == counts.at(i + 3); };
@@ -234,16 +237,18 @@ void reportRounds(const Settings& settings) {
                         counts[3], counts[6]),
             "the same counts after as before", same(1) && same(2) && same(3));
     const double before = std::stod(resident.at(1)), after = std::stod(resident.at(2));
-    verdict("  resident memory", fmt::format("{:.1f} -> {:.1f} MB ({:+.1f} %)", before / 1024, after / 1024,
-                                             (after - before) / before * 100),
-            fmt::format("within {:.0f} %", kRoundsMemoryShare * 100), std::abs(after - before) <= before * kRoundsMemoryShare);
+    verdict(
+        "  resident memory",
+        fmt::format("{:.1f} -> {:.1f} MB ({:+.1f} %)", before / 1024, after / 1024, (after - before) / before * 100),
+        fmt::format("within {:.0f} %", kRoundsMemoryShare * 100),
+        std::abs(after - before) <= before * kRoundsMemoryShare);
 }
 
 void reportStill(const Settings& settings, const Server& server, const fs::path& data) {
-    const Finished still = runToEnd({(binFolder() / "start-probe").string(), "still", server.webPort,
-                                     server.directoryPort, fmt::format("{}", kStillSettle),
-                                     fmt::format("{}", settings.stillSeconds), "--data", data.string(), "--release",
-                                     "false"});
+    const Finished still =
+        runToEnd({(binFolder() / "start-probe").string(), "still", server.webPort, server.directoryPort,
+                  fmt::format("{}", kStillSettle), fmt::format("{}", settings.stillSeconds), "--data", data.string(),
+                  "--release", "false"});
     const auto fields = lineOf(still, "still");
     const double wall = std::stod(fields.at(1)), draws = std::stod(fields.at(2)), processor = std::stod(fields.at(3));
     verdict("a still screen (exploration)",
@@ -289,10 +294,14 @@ int main(int argc, char** argv) {
         if (arguments.size() == 2 && arguments[0] == "rounds") return bench::changeScreens(std::stoi(arguments[1]));
         bench::Settings settings;
         for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
-            if (arguments[i] == "--repeats") settings.repeats = std::stoi(arguments[i + 1]);
-            else if (arguments[i] == "--rounds") settings.rounds = std::stoi(arguments[i + 1]);
-            else if (arguments[i] == "--still") settings.stillSeconds = std::stod(arguments[i + 1]);
-            else throw std::invalid_argument("unknown option " + arguments[i]);
+            if (arguments[i] == "--repeats")
+                settings.repeats = std::stoi(arguments[i + 1]);
+            else if (arguments[i] == "--rounds")
+                settings.rounds = std::stoi(arguments[i + 1]);
+            else if (arguments[i] == "--still")
+                settings.stillSeconds = std::stod(arguments[i + 1]);
+            else
+                throw std::invalid_argument("unknown option " + arguments[i]);
         }
         return bench::measureAll(settings);
     } catch (const std::exception& error) {

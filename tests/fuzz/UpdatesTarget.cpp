@@ -21,7 +21,6 @@ namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-using launcher::FileInfo;
 using launcher::FileList;
 using launcher::UpdateRetType;
 

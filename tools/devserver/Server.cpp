@@ -66,7 +66,8 @@ public:
                 return link.close();
             }
             if (options.keepRequests) requests.push_back({frame->header.id, copyWithoutKey(*request)});
-            const bool strikes = faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
+            const bool strikes =
+                faultArmed && !struckAt && frame->header.id == fault.request && ++faultCount == fault.occurrence;
             const size_t answerMark = link.queued();
             if (!muted && !ignored.contains(frame->header.id)) serve(link, frame->header.id, *request);
             if (strikes) strike(link, answerMark);
@@ -171,6 +172,7 @@ private:
         cs::AuthRes answer;
         if (request.type() != cs::AuthReq::QUICK && request.type() != cs::AuthReq::PARTNER) return answer;
         disconnect(request.uin(), nullptr);
+        noteLosses();  // the old session's, which the new one replaces
         const World::Ticket ticket = world.authenticate(options.account, request.uin());
         for (const auto& change : std::exchange(changesAtLogin, {})) world.withPlayer(ticket.uin, change);
         answer.set_uin(ticket.uin);

@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
+#include <google/protobuf/message.h>
 #include "app/data/login/Session.h"
 #include "app/net/wire/Catalogue.h"
 #include "app/shell/Globals.h"
 #include "app/shell/MyApp.h"
-#include <google/protobuf/message.h>
 
 #include "devserver/Player.h"
 #include "engine/scene/Director.h"
@@ -125,34 +125,49 @@ std::string unusable(Harness& harness, const std::string& sceneAtFault, const st
     const std::string& name = className(scene);
     if (findClass(scene, "ReconnectLayer")) return "the hold-on layer is still up on " + name;
     if (name != kHub && name != kLogin && name != sceneAtFault && !scenesAfter.contains(name)) {
-        return fmt::format("the player is on {}, which is neither the hub, the login scene, {} nor a screen that "
-                           "the journey leads to from there",
-                           name, sceneAtFault);
+        return fmt::format(
+            "the player is on {}, which is neither the hub, the login scene, {} nor a screen that "
+            "the journey leads to from there",
+            name, sceneAtFault);
     }
     if (!hasControlToTouch(scene)) return name + " has nothing that takes a touch";
     if (name != kLogin && !harness.server().hasSession()) return name + " shows, but its link is gone";
     return {};
 }
 
-/// The states of the server's account that a fault-free run passes through, from a moment on.
+/// The states of the server's account that a fault-free run passes through, from a moment on, each with the number of
+/// requests of one kind that had come by then.
 class Passage {
 public:
-    void note(std::optional<Holdings> holdings) {
-        if (holdings && (states_.empty() || !(states_.back() == *holdings))) states_.push_back(std::move(*holdings));
+    void note(std::optional<Holdings> holdings, size_t requests) {
+        if (holdings && (states_.empty() || !(states_.back().holdings == *holdings))) {
+            states_.push_back({std::move(*holdings), requests});
+        }
     }
     bool empty() const { return states_.empty(); }
-    const Holdings& last() const { return states_.back(); }
-    /// Counts from 1; 0 for none.
-    size_t find(const Holdings& holdings) const {
-        const auto found = std::ranges::find(states_, holdings);
+    const Holdings& last() const { return states_.back().holdings; }
+    const Holdings& first() const { return states_.front().holdings; }
+    size_t size() const { return states_.size(); }
+    /// Of the states reached with no more than `requests`, counting from 1; 0 for none. A state further on would be a
+    /// request served twice, such as a purchase charged again.
+    size_t find(const Holdings& holdings, size_t requests) const {
+        const auto found = std::ranges::find_if(
+            states_, [&](const State& state) { return state.holdings == holdings && state.requests <= requests; });
         return found == states_.end() ? 0 : static_cast<size_t>(found - states_.begin()) + 1;
     }
-    const Holdings& first() const { return states_.front(); }
-    size_t size() const { return states_.size(); }
 
 private:
-    std::vector<Holdings> states_;
+    struct State {
+        Holdings holdings;
+        size_t requests;
+    };
+    std::vector<State> states_;
 };
+
+size_t countOf(const devserver::Server& server, game::MsgId id) {
+    return static_cast<size_t>(std::ranges::count_if(
+        server.requests(), [id](const devserver::ReceivedRequest& request) { return request.id == id; }));
+}
 
 std::string faultyRequest(const Fault& fault) {
     return fmt::format("{} #{}", game::msgKey(fault.request), fault.occurrence);
@@ -178,12 +193,12 @@ private:
     std::optional<std::string> playWithoutFault() {
         Harness harness(options_);
         devserver::Server& server = harness.server();
-        server.arrangeFault({.request = fault_.request,
-                             .occurrence = fault_.occurrence,
-                             .struck = [&] { passage_.note(serverHoldings(server, true)); }});
+        server.arrangeFault({.request = fault_.request, .occurrence = fault_.occurrence, .struck = [&] {
+                                 passage_.note(serverHoldings(server, true), countOf(server, fault_.request));
+                             }});
         harness.watchSteps([&] {
             if (!server.faultStruck()) return;
-            passage_.note(serverHoldings(server, true));
+            passage_.note(serverHoldings(server, true), countOf(server, fault_.request));
             if (harness.isRunning()) scenesAfter_.insert(className(harness.scene()));
             const auto client = sidesOf(harness);
             lags_.note(client && !(client->client == client->server) ? client : std::nullopt, harness.clock().now());
@@ -276,8 +291,17 @@ private:
         } catch (const std::exception& error) {
             return failed(harness, fmt::format("while the player waited: {}", error.what()));
         }
+        try {
+            return judge(harness, end, sceneAtFault, usableAt - struckAt);
+        } catch (const std::exception& error) {
+            return failed(harness, error.what());
+        }
+    }
+
+    /// After the player has come back to a usable screen, `usableAfter` seconds after the fault.
+    FaultOutcome judge(Harness& harness, const ScriptEnd& end, const std::string& sceneAtFault, double usableAfter) {
+        devserver::Server& server = harness.server();
         const std::string screen = className(harness.scene());
-        const double usableAfter = usableAt - struckAt;
         std::string loggedIn;
         if (screen == kLogin) {
             if (const auto failure = runScript(harness, name_, "login")) {
@@ -288,26 +312,30 @@ private:
         harness.wait(kSettling);
         std::string lagging;
         if (const std::string drift = mirrorDrift(harness); !drift.empty()) {
-            if (!lags_.contains(*sidesOf(harness))) {
+            if (const auto sides = sidesOf(harness); !sides || !lags_.contains(*sides)) {
                 return failed(harness, "after the next login the mirror differs from the server:\n" + drift);
             }
             lagging = " (lagging behind as it does at that point without the fault)";
         }
         const auto state = serverHoldings(server, true);
-        const size_t reached = state ? passage_.find(*state) : 0;
+        const size_t reached = state ? passage_.find(*state, countOf(server, fault_.request)) : 0;
         if (reached == 0) {
             return failed(harness,
-                          "the server's state is none that the journey passes through without the fault; "
-                          "against the state just after " + faultyRequest(fault_) + ":\n" +
+                          "the server's state is none that the journey passes through without the fault with as "
+                          "few requests; against the state just after " +
+                              faultyRequest(fault_) + ":\n" +
                               (state ? state->differences(passage_.first(), "now", "without") : "nobody logged in"));
         }
         const int lines = static_cast<int>(std::ranges::count(script_, '\n') + (script_.ends_with('\n') ? 0 : 1));
-        return {true, fmt::format("{} with {}: {} at line {} on {}, so lines {} to {} were skipped; {} was usable "
+        const std::string skipped = end.interruptedLine < lines
+                                        ? fmt::format("lines {} to {} were skipped", end.interruptedLine + 1, lines)
+                                        : std::string("no line was left");
+        return {true, fmt::format("{} with {}: {} during line {} on {}, which was cut short, and {}; {} was usable "
                                   "{:.1f} s after the fault{}; the mirror agrees with the server{}, whose "
                                   "state is the fault-free journey's {} of {} from {} on",
                                   name_, fault_.text, end.interruption, end.interruptedLine,
-                                  sceneAtFault.empty() ? "no scene" : sceneAtFault, end.interruptedLine, lines, screen,
-                                  usableAfter, loggedIn, lagging, reached, passage_.size(), faultyRequest(fault_))};
+                                  sceneAtFault.empty() ? "no scene" : sceneAtFault, skipped, screen, usableAfter,
+                                  loggedIn, lagging, reached, passage_.size(), faultyRequest(fault_))};
     }
 
     const Options& options_;

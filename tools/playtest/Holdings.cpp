@@ -66,7 +66,7 @@ int64_t roleValue(const cs::BaseInfo& base, const std::string& name) {
     if (!field) throw std::logic_error("the server's record has no value " + name);
     const auto* reflection = holder->GetReflection();
     return field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 ? reflection->GetInt32(*holder, field)
-                                                                                   : reflection->GetInt64(*holder, field);
+                                                                                 : reflection->GetInt64(*holder, field);
 }
 
 std::string cardText(int id, int level, int hp, std::vector<int64_t> arms) {

@@ -59,10 +59,6 @@ void Scheduler::clear() {
     for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
 }
 
-size_t Scheduler::timerCount() const {
-    return std::ranges::count_if(timers_, [](const auto& timer) { return !timer->ended; });
-}
-
 std::optional<double> Scheduler::timeToNextTimer() const {
     std::optional<double> soonest;
     for (const auto& timer : timers_) {

@@ -38,7 +38,6 @@ public:
     void advance(double seconds);
     void clear();
 
-    size_t timerCount() const;
     /// How long the loop may sleep; nothing when no timer runs.
     std::optional<double> timeToNextTimer() const;
 

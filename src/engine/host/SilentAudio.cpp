@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kEffectsRemembered = 64;
-
 bool require(std::string_view path) {
     const bool exists = files().exists(path);
     if (!exists) reportMissing("file", path);
@@ -24,8 +22,6 @@ void SilentAudio::playMusic(std::string_view path, bool loop) {
 
 Audio::EffectId SilentAudio::playEffect(std::string_view path) {
     if (!require(path)) return 0;
-    if (recentEffects_.size() == kEffectsRemembered) recentEffects_.erase(recentEffects_.begin());
-    recentEffects_.emplace_back(path);
     return ++lastEffect_;
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Audio.h"
 
 namespace engine {
 
-/// Audio without a device. It reports absent files and remembers what would be heard.
+/// Audio without a device. It reports absent files and remembers the state of the music and of the effects.
 class SilentAudio final : public Audio {
 public:
     void playMusic(std::string_view path, bool loop) override;
@@ -31,12 +30,9 @@ public:
     bool isMusicLooping() const { return isMusicLooping_; }
     bool isMusicPaused() const { return isMusicPaused_; }
     bool areEffectsPaused() const { return areEffectsPaused_; }
-    /// The latest effects, oldest first.
-    const std::vector<std::string>& recentEffects() const { return recentEffects_; }
 
 private:
     std::string music_;
-    std::vector<std::string> recentEffects_;
     EffectId lastEffect_ = 0;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;

@@ -19,7 +19,13 @@ Node::Node() = default;
 Node::Node(Size size) : pose_{.size = size, .sizeGiven = true} {}
 
 Node::Node(const Node& other)
-    : Tracked(other), LiveCount(other), name_(other.name_), tag_(other.tag_), z_(other.z_), pose_(other.pose_), looks_(other.looks_) {
+    : Tracked(other),
+      LiveCount(other),
+      name_(other.name_),
+      tag_(other.tag_),
+      z_(other.z_),
+      pose_(other.pose_),
+      looks_(other.looks_) {
     if (!other.input_) return;
     input().isEnabled = other.input_->isEnabled;
     input().isDecided = other.input_->isDecided;

@@ -238,7 +238,6 @@ protected:
 
     /// The size that the node has unless setSize gives it another.
     void setNaturalSize(Size size);
-    bool hasGivenSize() const { return pose_.sizeGiven; }
     virtual void onSizeChanged() {}
 
     /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree.

@@ -1,6 +1,7 @@
 #include "app/data/login/MoneyType.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
+#include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/dialogs/ItemDetailLayer.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
 #include "support/play/PlayTest.h"
@@ -43,6 +44,16 @@ TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {
     box.hideConfirmBoxLayer();
     play("wait 1");
     EXPECT_EQ(ran, "Bc");
+}
+
+TEST_F(Dialogs, ADiamondOfferAsksOnlyWhenTheDiamondsSuffice) {
+    const int64_t held = mainPlayer().getDiamond();
+    int bought = 0;
+    offerForDiamonds(held + 1, "買一個？", [&bought] { ++bought; });
+    play("see \"鑽石不足\"\nabsent \"買一個？\"");
+    offerForDiamonds(held, "買兩個？", [&bought] { ++bought; });
+    play("tap Confirm\ngone ConfirmBoxLayer");
+    EXPECT_EQ(bought, 1);
 }
 
 TEST_F(Dialogs, TheRewardStripShowsItsCountsForTwoSecondsAndGoes) {

@@ -77,6 +77,14 @@ TEST_F(DevserverConnection, ReloginGetsWhatALostConnectionHadNotSent) {
     EXPECT_EQ(second.send(cs::CsHeartReq()).keys(), "HEART_RES");
 }
 
+TEST_F(DevserverConnection, ANewAuthenticationGetsNothingOfTheOldConnection) {
+    login();
+    server->arrangeFault({.kind = LinkFault::Kind::Late, .request = MSG_TYPE::HEART_REQ, .delay = 100});
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "");
+    ticket = authenticate(ticket.uin());
+    EXPECT_EQ(connect().keys(), "LOGIN_RES PLOY_SECTION_INFO_RES");
+}
+
 TEST_F(DevserverConnection, MalformedFrameClosesOnlyItsConnection) {
     login();
     std::string longHeader = frameOf(cs::CsHeartReq());
@@ -131,11 +139,10 @@ TEST_F(DevserverConnection, AFaultStrikesTheChosenRequestAfterServingIt) {
         start({});
         login();
         int struck = 0;
-        server->arrangeFault({.kind = kind,
-                              .request = MSG_TYPE::TILI_ACTION_REQ,
-                              .occurrence = 2,
-                              .delay = 3,
-                              .struck = [&] { ++struck; }});
+        server->arrangeFault(
+            {.kind = kind, .request = MSG_TYPE::TILI_ACTION_REQ, .occurrence = 2, .delay = 3, .struck = [&] {
+                 ++struck;
+             }});
         send<cs::TiliActionReq>("type: 2");
         EXPECT_EQ(struck, 0);
         EXPECT_EQ(send<cs::TiliActionReq>("type: 2").keys(), atOnce);

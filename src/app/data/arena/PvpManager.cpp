@@ -175,7 +175,7 @@ void PvpManager::editTeam(const CardList& team, Wid teamWid, Wid pkgWid, void (P
 }
 
 void PvpManager::onPvpRes(const cs::JjcRes& answer) {
-    // An absent part would read as a success.
+    // A reply that lacks its part would read as a success, so the parts that carry a result are checked for.
     switch (answer.msgtype()) {
         case cs::PVP_ALL: onAllInfo(answer.info()); break;
         case cs::PVP_ENEMY_ONE: onEnemy(answer.enemy()); break;

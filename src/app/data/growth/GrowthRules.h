@@ -49,6 +49,10 @@ struct StuntPrice {
 };
 
 inline constexpr int kStuntPlaces = 21;
+inline constexpr int kStuntLearnLevel = 10;
+inline bool canLearnStunts(const PlayerCard& card) {
+    return card.getLv() >= kStuntLearnLevel;
+}
 /// A stunt and its advanced form share a place.
 constexpr int stuntPlace(int stuntId) {
     return stuntId > kStuntPlaces ? stuntId - kStuntPlaces : stuntId;

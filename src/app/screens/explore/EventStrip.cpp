@@ -3,6 +3,7 @@
 #include "app/data/db/ExploreTables.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/shell/Screen.h"
+#include "app/shell/dialogs/DiamondOffer.h"
 
 namespace game {
 namespace {

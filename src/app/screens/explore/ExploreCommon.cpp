@@ -2,6 +2,7 @@
 
 #include "app/screens/explore/InforBuyLayer.h"
 #include "app/shell/Screen.h"
+#include "app/shell/dialogs/DiamondOffer.h"
 
 namespace game {
 namespace {
@@ -18,11 +19,6 @@ void showAwardTip(Node& tip, const ExploreAward& award) {
     tip.label("awardNum").setText(award.awardNum);
     tip.stopAllActions();
     tip.show().setScaleY(0).runSequence({act::scaleTo(kTipOpenTime, 1), act::delay(kTipTime), act::hide()});
-}
-
-void offerForDiamonds(int price, std::string_view question, Callback buy) {
-    if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    runningScene().showConfirmBox(question, std::move(buy));
 }
 
 void offerSpeedUpScroll() {

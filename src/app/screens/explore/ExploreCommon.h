@@ -8,8 +8,6 @@ namespace game {
 
 /// Flashes the layout's "awardTips".
 void showAwardTip(Node& tip, const ExploreAward& award);
-/// Asks the question, or says that the diamonds do not suffice.
-void offerForDiamonds(int price, std::string_view question, Callback buy);
 void offerSpeedUpScroll();
 /// Shows the host's points purchase dialog, building it the first time.
 void openPointsDialog(Node& host);

@@ -7,6 +7,7 @@
 #include "app/screens/cards/picker/CardCureSelLayer.h"
 #include "app/shell/BackKeyPadEventManager.h"
 #include "app/shell/Screen.h"
+#include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/guide/GuideManager.h"
 #include "engine/scene/Armature.h"
 #include "engine/ui/ListView.h"
@@ -175,9 +176,7 @@ void CureLayer::addCureSlot() {
     if (!requireConnection()) return;
     const auto price = nextCureSlotPrice(mainPlayer().getOpenCureGrid());
     if (!price) return;
-    if (mainPlayer().getDiamond() < *price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    runningScene().showConfirmBox(formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price),
-                                  [] { requests().onOpenCureSlotReq(); });
+    offerForDiamonds(*price, formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price), [] { requests().onOpenCureSlotReq(); });
 }
 
 void CureLayer::onCureCardRes(const cs::CsCardCureRes& answer) {

@@ -33,6 +33,10 @@ constexpr double kGateTime = 3;
 constexpr double kMaskTime = 7;
 constexpr double kEffectDelay = 0.2;
 constexpr double kFlightStagger = 0.05;
+/// How long a material glows before it takes off, flies and bursts at the target.
+constexpr double kGlowTime = 1;
+constexpr double kFlightTime = 1;
+constexpr double kBurstTime = 1;
 
 constexpr int kStrengthenEpisode = 16;
 constexpr int kAddTargetStep = 27;
@@ -50,7 +54,7 @@ std::unique_ptr<Layout> makeStuffCard(const PlayerCard& card) {
 
 Armature& createEffectAndPlay(Node& node, std::string_view animation) {
     Armature& burst = node.addChild(Common::createGameArmature("qianghua"));
-    burst.play(animation).runSequence({act::delay(1), act::removeSelf()});
+    burst.play(animation).runSequence({act::delay(kBurstTime), act::removeSelf()});
     return burst;
 }
 
@@ -268,8 +272,8 @@ void StrenCardLayer::launchFlight(size_t index, bool isLast) {
     Random random(static_cast<uint64_t>(deviceTime() + slot));
     const Vec2 start = get(formatText("EffectNode_%d", slot)).position();
     Node& destination = get("EffectDest");
-    const Action flight = act::easeExponentialIn(
-        act::bezierTo(1, {start.x + 150, random.between(50, 350) + 407}, {start.x + 150, 800}, destination.position()));
+    const Action flight = act::easeExponentialIn(act::bezierTo(
+        kFlightTime, {start.x + 150, random.between(50, 350) + 407}, {start.x + 150, 800}, destination.position()));
     const Vec2 burstOffset{random.between(-20, 20), random.between(-60, 60)};
     const float burstAngle = static_cast<float>(random.between(0, 360));
     const double wait = static_cast<double>(index) * kFlightStagger;
@@ -289,15 +293,16 @@ void StrenCardLayer::launchFlight(size_t index, bool isLast) {
         createEffectAndPlay(destination, "zhongjian").setPosition(burstOffset).setRotation(burstAngle);
         if (isLast) doUpdateAfterEffectFini();
     };
-    outer.runSequence({act::delay(wait), act::call(glow), act::delay(1), act::call(takeOff), flight, act::call(land)});
+    outer.runSequence(
+        {act::delay(wait), act::call(glow), act::delay(kGlowTime), act::call(takeOff), flight, act::call(land)});
     flights_.add<ParticleSystem>("particle/xingguang2.particle.json")
         .setPosition(start)
-        .runSequence({act::delay(wait + 1), flight, act::removeSelf()});
+        .runSequence({act::delay(wait + kGlowTime), flight, act::removeSelf()});
 }
 
 void StrenCardLayer::doUpdateAfterEffectFini() {
     emptyRowAndOpenGate();
-    // Her card shows the attributes too.
+    // The target's face is built anew, so that it shows the attributes that it has just gained.
     setAddResourceEnabled(chosenCard() != nullptr);
     createEffectAndPlay(get("EffectDest"), "bianyuan");
 }

@@ -20,6 +20,11 @@ constexpr int kBars = 10;
 constexpr float kBarWidth = 52;
 constexpr std::array kMarkLevels{5, 8, 10};
 constexpr double kButtonLock = 0.5;
+/// After the start of the last upgrade's effect: when her final form is shown, and when it sparkles.
+constexpr double kFinalFormDelay = 0.8;
+constexpr double kFinalSparkleDelay = 1.3;
+/// After the start of an opening: when its mark shows.
+constexpr double kMarkDelay = 0.5;
 
 const db::CardEvolveLevelDef* levelRow(int evolveLevel) {
     return db::cardEvolveLevelDef.find(evolveLevel + 1);
@@ -97,7 +102,7 @@ void StrenChgLayer::updateTrainUi(const PlayerCard& card) {
     const auto showHer = [this, icon = card.getIconId()] { loadPictures(icon); };
     if (card.isEvolve()) return showHer();
     playUpgradeAni();
-    finalPictures_ = after(0.8, showHer);
+    finalPictures_ = after(kFinalFormDelay, showHer);
 }
 
 void StrenChgLayer::updateChgLayer(const PlayerCard& card) {
@@ -182,7 +187,7 @@ void StrenChgLayer::playOpening(int level) {
     ghost.setScale(1).setOpacity(255).runAction(act::spawn({act::fadeOut(0.8), act::scaleTo(0.8, 2)}));
     playStarAni(get("BaseInfoLayer").toLocal(get(formatText("ChgLock%d", level)).worldPosition()));
     playParticalAni();
-    markOpening_ = after(0.5, [this, level] { get(formatText("ChgOpen%d", level)).show(); });
+    markOpening_ = after(kMarkDelay, [this, level] { get(formatText("ChgOpen%d", level)).show(); });
 }
 
 void StrenChgLayer::playStarAni(Vec2 position) {
@@ -198,7 +203,7 @@ void StrenChgLayer::playUpAni() {
 void StrenChgLayer::playUpgradeAni() {
     finalEffect_->play("cube");
     app().playSound(EFFECTSOUNDS_FX::EVOLVE_FINAL);
-    after(1.3, [this] { playParticalAni(); });
+    after(kFinalSparkleDelay, [this] { playParticalAni(); });
 }
 
 void StrenChgLayer::playParticalAni() {

@@ -14,6 +14,8 @@ constexpr int kPickerZ = 100;
 constexpr int kDetailZ = 30;
 constexpr int kEffectZ = 10;
 
+constexpr double kLearnLock = 1;
+
 StuntPrice priceFor(const PlayerCard& card) {
     return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
 }
@@ -139,7 +141,7 @@ void StuntTrainLayer::onLearnButton() {
     } else {
         startTrain();
     }
-    get("StartTrainBtn").lockTouchFor(1);
+    get("StartTrainBtn").lockTouchFor(kLearnLock);
 }
 
 void StuntTrainLayer::startTrain() {

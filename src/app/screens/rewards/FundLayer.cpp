@@ -3,6 +3,7 @@
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/screens/shop/VipPanel.h"
 #include "app/shell/Screen.h"
+#include "app/shell/dialogs/DiamondOffer.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
@@ -77,11 +78,9 @@ void FundLayer::chgPanel(FundPanel page) {
 }
 
 void FundLayer::onBuyFund() {
-    GameScene& scene = runningScene();
-    if (fund_.whetherBuy()) return scene.showMessageBox(MESSAGE_TIPS::BUY_ALREADY);
-    if (mainPlayer().getDiamond() < FundMgr::price()) return scene.showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    scene.showConfirmBox(formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()),
-                         [&fund = fund_] { fund.onBuyFund(); });
+    if (fund_.whetherBuy()) return runningScene().showMessageBox(MESSAGE_TIPS::BUY_ALREADY);
+    offerForDiamonds(FundMgr::price(), formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()),
+                     [&fund = fund_] { fund.onBuyFund(); });
 }
 
 void FundLayer::buyFundRsp() {

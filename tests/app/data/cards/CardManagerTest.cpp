@@ -85,8 +85,7 @@ TEST_F(CardManagerTest, ChangeMessagesAddUpdateInPlaceAndRemove) {
     EXPECT_EQ(held->getLv(), 9);
     EXPECT_EQ(cards.getCardByWid(105)->getLv(), 2);
     EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(101, 102, 104, 105, 106));
-    EXPECT_THAT(updates,
-                ElementsAre(FieldsAre(std::nullopt), FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
+    EXPECT_THAT(updates, ElementsAre(FieldsAre(std::nullopt), FieldsAre(std::nullopt), FieldsAre(101), FieldsAre(106)));
     EXPECT_THAT(removals, SizeIs(2));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/growth/GrowthRules.h"
 #include "app/screens/cards/picker/SingleCardSelLayer.h"
 
 namespace game {
@@ -7,12 +8,10 @@ namespace game {
 /// Picks a card that is experienced enough to learn stunts.
 class StuntCardSelLayer : public SingleCardSelLayer {
 public:
-    static constexpr int kMinLevel = 10;
-
     using SingleCardSelLayer::SingleCardSelLayer;
 
 protected:
-    bool isListed(const PlayerCard& card) const override { return card.getLv() >= kMinLevel; }
+    bool isListed(const PlayerCard& card) const override { return canLearnStunts(card); }
 };
 
 }  // namespace game

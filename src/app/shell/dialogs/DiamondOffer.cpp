@@ -1,0 +1,12 @@
+#include "app/shell/dialogs/DiamondOffer.h"
+
+#include "app/shell/Screen.h"
+
+namespace game {
+
+void offerForDiamonds(int64_t price, std::string_view question, Callback buy) {
+    if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    runningScene().showConfirmBox(question, std::move(buy));
+}
+
+}  // namespace game
