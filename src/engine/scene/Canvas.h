@@ -62,8 +62,8 @@ public:
     /// A triangle is a quad with a corner given twice.
     virtual void drawQuad(const Paint& paint, const Quad& quad) = 0;
     virtual void drawGlyphs(const GlyphRun& run, const Transform& transform) = 0;
-    /// Does now whatever the first drawing of the texture would have to wait for.
-    virtual void prepare(const Texture&) {}
+    /// Starts now, beside the frames to come, whatever the first drawing of the texture would have to wait for.
+    virtual void prepare(const Texture&, Grey) {}
 
     /// Cuts what follows to a rectangle, within the clips before it.
     virtual void pushClip(const Rect& box) = 0;

@@ -1,4 +1,5 @@
 #include "engine/scene/Polygon.h"
+#include "engine/scene/Preloader.h"
 #include "engine/scene/ProgressSprite.h"
 #include "engine/scene/StencilClip.h"
 #include "support/stage/StageTest.h"
@@ -144,6 +145,34 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndSurviveAPurge) {
     purgeCaches();
     EXPECT_EQ(colorAt(kSpot), kRed);
     EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {
+    const std::string ahead = picture(kRed, Color::hex(0x00ff00, 128));
+    scene().add<Preloader>(std::set{ahead});
+    step();
+    scene().add<Sprite>(ahead).setPosition(kSpot);
+    EXPECT_EQ(colorAt({90, 100}), kRed);
+    EXPECT_THAT(colorAt({110, 100}), IsAbout(0x008000));
+    // A hidden tree's sprites are decoded in their greys, each a copy of its own.
+    Node& soon = scene().add<Node>();
+    soon.hide();
+    soon.add<Sprite>(ahead).setGrey(Grey::Dim).setPosition({300, 100});
+    scene().add<Preloader>(soon);
+    colorAt({0, 0});
+    soon.show();
+    EXPECT_THAT(colorAt({290, 100}), IsAbout(0x2d2d2d));
+    EXPECT_EQ(colorAt({90, 100}), kRed);
+
+    // One that is let go of before it is drawn, while it may still be decoding, leaves nothing behind.
+    const std::string dropped = picture(kBlue, kBlue);
+    Node& goes = scene().add<Preloader>(std::set{dropped});
+    colorAt({0, 0});
+    goes.removeFromParent();
+    purgeCaches();
+    step();
+    scene().add<Sprite>(dropped).setPosition({500, 100});
+    EXPECT_EQ(colorAt({500, 100}), kBlue);
 }
 
 }  // namespace

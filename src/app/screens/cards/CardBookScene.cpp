@@ -5,6 +5,7 @@
 #include "app/screens/cards/CardBookSlot.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/scene/Preloader.h"
 #include "engine/ui/PageView.h"
 
 namespace game {
@@ -15,6 +16,7 @@ constexpr int kColumns = 6;
 constexpr int kSlotsPerPage = 18;
 constexpr int kBackgroundZ = -1;
 constexpr int kDetailZ = 10;
+constexpr int64_t kPreloaderTag = 1;
 constexpr double kEnterDelay = 0.3;
 constexpr int kGuideSection = 13;
 constexpr int kGuideEpisode = 21;
@@ -73,6 +75,10 @@ void CardBookScene::buildPages() {
     }
 
     pageView_.jumpToPage(shownPage);
+    // The page comes into view as the book opens: its pictures are decoded while the book waits to show it.
+    removeChildrenByTag(kPreloaderTag);
+    if (const Node* page = pageView_.page(pageView_.currentPage()))
+        addAt<Preloader>(kBackgroundZ, *page).setTag(kPreloaderTag);
     label("Collected").setText(formatText("%d/%d", collected, defined));
     showPageNumber();
 }

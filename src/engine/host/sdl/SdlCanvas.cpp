@@ -63,8 +63,8 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
 }
 
-void SdlCanvas::prepare(const Texture& texture) {
-    textures_.find(texture, {Grey::None, std::nullopt});
+void SdlCanvas::prepare(const Texture& texture, Grey grey) {
+    textures_.prefetch(texture, {grey, std::nullopt});
 }
 
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {

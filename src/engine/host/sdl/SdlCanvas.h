@@ -20,7 +20,7 @@ public:
 
     void drawQuad(const Paint& paint, const Quad& quad) override;
     void drawGlyphs(const GlyphRun& run, const Transform& transform) override;
-    void prepare(const Texture& texture) override;
+    void prepare(const Texture& texture, Grey grey) override;
     void pushClip(const Rect& box) override;
     void popClip() override;
     void beginLayer() override;

@@ -37,11 +37,22 @@ void cutOut(Image& image, int threshold) {
     }
 }
 
+/// `value * alpha / 255`, rounded as `modulate` rounds, without a division: this runs for every pixel of every
+/// picture that is opened.
+uint8_t premultiplied(uint8_t value, uint8_t alpha) {
+    const unsigned product = value * alpha + 127u;
+    return static_cast<uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
 void prepare(Image& image, TextureStore::Variant variant) {
     if (variant.threshold) cutOut(image, *variant.threshold);
+    if (variant.grey != Grey::None) {
+        for (Color& pixel : image.pixels) pixel = greyed(pixel, variant.grey);
+    }
     for (Color& pixel : image.pixels) {
-        pixel = greyed(pixel, variant.grey);
-        if (pixel.a < 255) pixel = modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
+        const uint8_t alpha = pixel.a;
+        if (alpha == 255) continue;
+        pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha), alpha};
     }
 }
 
@@ -53,12 +64,61 @@ SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
     if (!isNew) return entry->second.get();
 
     copies.source = &texture;
-    if (auto image = Image::decode(texture.encoded())) {
-        prepare(*image, variant);
+    // The copy may have been decoded and prepared ahead.
+    const auto ahead = copies.pending.find(variant);
+    const bool isAhead = ahead != copies.pending.end();
+    auto image = isAhead ? ahead->second.get() : Image::decode(texture.encoded());
+    if (isAhead) copies.pending.erase(ahead);
+    if (image) {
+        if (!isAhead) prepare(*image, variant);
         entry->second = upload(renderer_, *image);
     }
     if (!entry->second) reportMissing("readable image", texture.path());
     return entry->second.get();
+}
+
+void TextureStore::prefetch(const Texture& texture, Variant variant) {
+    Copies& copies = copies_[&texture];
+    if (copies.pending.contains(variant) || copies.variants.contains(variant)) return;
+    copies.source = &texture;
+    copies.pending.emplace(variant, decoder_.decode(std::string(texture.encoded()), variant));
+}
+
+TextureStore::Decoder::~Decoder() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
+    std::packaged_task<std::optional<Image>()> task([encoded = std::move(encoded), variant] {
+        auto image = Image::decode(encoded);
+        if (image) prepare(*image, variant);
+        return image;
+    });
+    auto result = task.get_future();
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    if (!thread_.joinable()) {
+        thread_ = std::thread([this] {
+            for (;;) {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                auto next = std::move(queue_.front());
+                queue_.pop_front();
+                lock.unlock();
+                next();
+            }
+        });
+    }
+    return result;
 }
 
 void TextureStore::trim() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/host/sdl/Sdl.h"
@@ -25,17 +31,38 @@ public:
 
     /// Null, and reported once, when the file cannot be decoded.
     SDL_Texture* find(const Texture& texture, Variant variant);
+    /// Starts decoding a copy of a texture on a thread of its own, so that the frame that first draws it only has to
+    /// hand it to the renderer. Nothing is done for one that is already there or on its way.
+    void prefetch(const Texture& texture, Variant variant);
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
     void trim();
 
 private:
+    /// Decodes one picture after another, in the order asked.
+    class Decoder {
+    public:
+        ~Decoder();
+        std::future<std::optional<Image>> decode(std::string encoded, Variant variant);
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable wake_;
+        std::deque<std::packaged_task<std::optional<Image>()>> queue_;
+        bool stopping_ = false;
+        std::thread thread_;
+    };
+
     struct Copies {
         Weak<const Texture> source;
         std::map<Variant, SdlPointer<SDL_Texture>> variants;
+        /// The pixels of copies still being decoded.
+        std::map<Variant, std::future<std::optional<Image>>> pending;
     };
 
     SDL_Renderer& renderer_;
     std::unordered_map<const Texture*, Copies> copies_;
+    // Last, so that it stops first: nothing is decoded for a store that is going.
+    Decoder decoder_;
 };
 
 }  // namespace engine
