@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 
@@ -118,10 +119,10 @@ std::vector<Screen> everyScreen() {
         {"ForgeScene", "", calling([](MyApp& app) { app.enterForgeScene(); }), "ForgeScene"},
         {"ExploreScene", "", calling([](MyApp& app) { app.enterExploreScene(); }), "ExploreScene"},
         {"GiftScene first charge", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::FIRST_CHARGE); }),
-         "GiftScene"},
-        {"GiftScene boss", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::BOSS); }), "GiftScene"},
-        {"GiftScene level", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::LVUP); }), "GiftScene"},
-        {"GiftScene recruits", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::OH); }), "GiftScene"},
+         "FirstChargeLayer"},
+        {"GiftScene boss", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::BOSS); }), "KillBossGiftLayer"},
+        {"GiftScene level", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::LVUP); }), "LvUpGiftLayer"},
+        {"GiftScene recruits", "", calling([](MyApp& app) { app.enterGiftScene(GiftTab::OH); }), "OHRecruitGiftLayer"},
         {"LevelSelView", "", calling([](MyApp& app) { app.pushLevelSelScene(kChapter, kSection, 1, false); }),
          "LevelSelView"},
         {"ArmSelView", "", calling([](MyApp& app) { app.pushArmSelView([](int64_t) {}); }), "ArmSelView"},
@@ -132,7 +133,193 @@ std::vector<Screen> everyScreen() {
         {"CDKeyLayer", "tap Mask", {}, "CDKeyLayer", "Panel_CDKey"},
         {"GameNoticeLayer", "", {}, "GameNoticeLayer", "Button_GameNotice"},
         {"PvpRankLayer", "tap Button_Fight\ntap Button_Arena", {}, "PvpRankLayer", "RankBtn"},
+        // The windows of the home screen and what opens from them.
+        {"ConfirmBoxLayer", "tap Button_Spirit\nsee exeVal_1", {}, "ConfirmBoxLayer", "goldBuyBtn"},
+        {"ItemDetailLayer", "tap Button_Gift\nsee LvUpGiftLayer", {}, "ItemDetailLayer", "ListView/Item_1"},
+        {"ArmAttrLayer",
+         "tap Button_Gift\nsee LvUpGiftLayer\ntap CheckBox_OH\nwait 1\ndrag OHRecruitGiftLayer/ListView 0 250\nwait 1",
+         {},
+         "ArmAttrLayer",
+         "OHRecruitGiftLayer/@4/Item_1"},
+        {"MessageBoxGetItemLayer",
+         "tap Button_MonthCard\nsee ValidDayNum\ntap BuyBtn\ntap Confirm\nsee ValidDayNum \"30\"\ngone Toast",
+         {},
+         "MessageBoxGetItemLayer",
+         "RewardBtn"},
+        {"RecruitReveals", "tap Button_Recruit\nsee Panel_Diamond\ntap freeGet", {}, "RecruitReveals", "FreeGetBtn"},
+        {"MessageBoxLayer",
+         "tap Button_ExchangeCard\nsee card_1/score\ntap card_2",
+         {},
+         "MessageBoxLayer/\"積分不足\"",
+         "exchangeBtn"},
+        // The team, its pickers, a card's pages and the growth tabs.
+        {"TeamEditLayer", "", {}, "TeamEditLayer", "CheckBox_Team"},
+        {"CardSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_02",
+         {},
+         "CardSelLayer",
+         "Image_Slot1/Button_AddCard"},
+        {"ChoicePanel",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_02\ntap Image_Slot1/Button_AddCard\nsee HeroCountLabel",
+         {},
+         "ChoicePanel",
+         "ShowTypeBtn"},
+        {"CardAttrLayer", "tap CheckBox_Team\nsee Label_TotalLv", {}, "CardAttrLayer", "CheckBox_Detail"},
+        {"ArmEditLayer", "tap CheckBox_Team\nsee Label_TotalLv", {}, "ArmEditLayer", "CheckBox_Arm"},
+        {"CardDetailLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_Arm\nsee ArmEditLayer",
+         {},
+         "CardDetailLayer",
+         "Image_Slot1/RoleIcon"},
+        {"ArmLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_Arm\nsee ArmEditLayer\ntap Image_Slot1/RoleIcon",
+         {},
+         "ArmLayer",
+         "equip_1/adornBtn"},
+        {"StuntDetailPanel",
+         "server card 1 Ones { ID: 2 } Flag: 1\ntap CheckBox_Team\nsee Label_TotalLv\nhold Image_Slot1/RoleIcon\n"
+         "see CardDetailLayer\ntap Btn_4\nwait 0.3",
+         {},
+         "StuntDetailPanel",
+         "stunt_1"},
+        {"CommentLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_Arm\nsee ArmEditLayer\ntap Image_Slot1/RoleIcon",
+         {},
+         "CommentLayer",
+         "commentBtn"},
+        {"BarrageLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap CheckBox_Arm\nsee ArmEditLayer\ntap Image_Slot1/RoleIcon\n"
+         "tap commentBtn\ntap AddCommentBtn\nsee LeftWords\ntap Input\ntype 義薄雲天\ntap AddCommentBtn\n"
+         "see Message \"義薄雲天\"\ntap CloseBtn\ntap backBtn\ngone CardDetailLayer",
+         {},
+         "BarrageLayer",
+         "Image_Slot1/RoleIcon"},
+        {"StrenCardLayer", "tap CheckBox_Team\nsee Label_TotalLv", {}, "StrenCardLayer", "ToolBar/CheckBox_Stren"},
+        {"CardStrenSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer",
+         {},
+         "CardStrenSelLayer",
+         "AddStrenCardBtn"},
+        {"CardStuffSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer\ntap AddStrenCardBtn\n"
+         "tap CardStrenSelLayer/TouchArea\nwait 0.3",
+         {},
+         "CardStuffSelLayer",
+         "AddResButton"},
+        {"TrainLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer",
+         {},
+         "TrainLayer",
+         "CheckBox_Train"},
+        {"AssistCardSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer\ntap CheckBox_Train\n"
+         "wait 0.3",
+         {},
+         "AssistCardSelLayer",
+         "ChgRoleBtn"},
+        {"AssistFightLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer",
+         {},
+         "AssistFightLayer",
+         "CheckBox_Break"},
+        {"StrenChgLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer",
+         {},
+         "StrenChgLayer",
+         "CheckBox_StrenChg"},
+        {"EvolveSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer\ntap CheckBox_StrenChg\n"
+         "wait 0.3",
+         {},
+         "EvolveSelLayer",
+         "ChgRoleBtn"},
+        {"StuntTrainLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer",
+         {},
+         "StuntTrainLayer",
+         "CheckBox_Stunt"},
+        {"StuntCardSelLayer",
+         "tap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Stren\nsee StrenCardLayer\ntap CheckBox_Stunt\n"
+         "wait 0.3",
+         {},
+         "StuntCardSelLayer",
+         "TouchPanel"},
+        {"CardBaseDetailLayer", "tap Button_Book\nsee Collected\nwait 1", {}, "CardBaseDetailLayer", "Slot1"},
+        // The campaign from the sections to a fight's award, and the arena.
+        {"AtkPreLoadingLayer",
+         "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn",
+         {},
+         "AtkPreLoadingLayer",
+         "team_1"},
+        {"ChooseLayoutLayer",
+         "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
+         "see AtkPreLoadingLayer",
+         {},
+         "ChooseLayoutLayer",
+         "startBtn"},
+        {"MissionCompletedLayer",
+         "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
+         "see AtkPreLoadingLayer\ntap startBtn\nsee chooseLayout\ntap Button_1\nsee Panel_Center\nwait 0.5",
+         {},
+         "MissionCompletedLayer",
+         "Panel_Center"},
+        {"PvpMainLayer", "tap Button_Fight", {}, "PvpMainLayer", "Button_Arena"},
+        {"CardPvpSelLayer",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap DefTeamBtn\nwait 0.5",
+         {},
+         "CardPvpSelLayer",
+         "Panel_DefTeam/Slot_6/editIcon"},
+        {"SearchingLayer",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont",
+         {},
+         "SearchingLayer",
+         "SearchEnemyBtn"},
+        {"PvpSeekLayer",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont",
+         {},
+         "PvpSeekLayer/CanFightNum",
+         "SearchEnemyBtn"},
+        {"PvpAttackView",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap SearchEnemyBtn\nsee CanFightNum\ntap Button_Fight\n"
+         "see chooseLayout",
+         {},
+         "PvpAttackView",
+         "Button_1"},
+        {"GloryStoreLayer",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap RankBtn\nsee RankCell#1/roleName",
+         {},
+         "GloryStoreLayer",
+         "shopBtn"},
+        // Exploration and the forge.
+        {"InforBuyLayer", "tap Button_Fight\ntap Button_Explore\nsee eventLabel", {}, "InforBuyLayer", "addTiliBtn"},
+        {"VentureLayer", "tap Button_Fight\ntap Button_Explore\nsee eventLabel", {}, "VentureLayer", "ventureBtn"},
+        {"FormulaLayer", "tap Button_Forge\nsee forgeBtn", {}, "FormulaLayer", "formulaBtn"},
+        // A wounded card, for the healing picker; late, so that the fights before have the whole team.
+        {"CardCureSelLayer",
+         "server card 2 Hp: 0\ntap CheckBox_Team\nsee Label_TotalLv\ntap ToolBar/CheckBox_Cure\nsee CureSlot_1",
+         {},
+         "CardCureSelLayer",
+         "CureSlot_1/CureBtn"},
         {"LoginScene", "", calling([](MyApp& app) { app.logout(); }), "LoginScene"},
+    };
+}
+
+std::vector<Unmeasured> unmeasuredScreens() {
+    return {
+        {"MainScene", "the hub that holds the toolbar and every hub layer; on stage in each of their visits"},
+        {"MainMenuLayer", "the toolbar of the hub; on stage in the visits of the hub layers"},
+        {"CardLayer", "a card's tile in the pickers; on stage in their visits"},
+        {"MonsterLayer", "a card of the other side in a battle; on stage in the battles' visits"},
+        {"PlayerLayer", "a card of the team in a battle; on stage in the battles' visits"},
+        {"MapCamera", "the camera over the road's map; on stage in the visit of LevelSelView"},
+        {"MissionFiniRankLayer", "comes on by itself as a fight ends; no touch or call opens it"},
+        {"NewCardLayer", "comes on by itself once a recruit's reveal has played"},
+        {"LevelWarnLayer", "comes on by itself at a boss's node of the frontier, which the tour's account is not at"},
+        {"ReconnectLayer", "comes on by itself once the link has been silent"},
+        {"SelectBeginCardLayer", "only reachable during the tutorial, by a new player"},
+        {"StoryLayer", "only reachable during the tutorial, by a new player"},
+        {"TitlePanel", "only reachable during the tutorial, by a new player"},
+        {"GuideOverlay", "only reachable during the tutorial, by a new player"},
     };
 }
 
@@ -171,7 +358,13 @@ Tour::Tour(playtest::Options options) : harness_(std::move(options)) {
     });
 }
 
-Tour::~Tour() = default;
+Tour::~Tour() {
+    if (visits_ == 0) return;
+    std::fprintf(stderr, "screens that the visit does not open on their own:\n");
+    for (const Unmeasured& screen : unmeasuredScreens()) {
+        std::fprintf(stderr, "  %s: %s\n", screen.name.c_str(), screen.reason.c_str());
+    }
+}
 
 void Tour::play(std::string_view script) {
     if (const auto report = playtest::runScript(harness_, "tour", script)) throw std::runtime_error(*report);
@@ -213,6 +406,7 @@ void Tour::goHome() {
 Visit Tour::visit(const Screen& screen, int frames) {
     goHome();
     play(screen.leadUp);
+    ++visits_;
     Visit visit{.name = screen.name};
     purgeCaches();
     display_->canvas = std::make_unique<SdlCanvas>(*display_->renderer);

@@ -26,6 +26,13 @@ struct Screen {
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.
 std::vector<Screen> everyScreen();
 
+/// A screen class of the game that `everyScreen()` does not open on its own, and why.
+struct Unmeasured {
+    std::string name;
+    std::string reason;
+};
+std::vector<Unmeasured> unmeasuredScreens();
+
 /// What one visit measured, in milliseconds of the client's own work, and of that with the graphics driver's.
 struct Visit {
     std::string name;
@@ -63,6 +70,7 @@ private:
 
     playtest::Harness harness_;
     std::unique_ptr<Display> display_;
+    int visits_ = 0;
     double lastFrameWithDriverMs_ = 0;
 };
 
