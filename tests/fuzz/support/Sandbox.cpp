@@ -1,8 +1,9 @@
 #include "Sandbox.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "support/core/Frames.h"
 
 namespace fuzz {
 
@@ -22,12 +23,7 @@ Sandbox::Sandbox(const std::filesystem::path& packageFolder, const std::filesyst
 }
 
 void Sandbox::advance(double seconds) {
-    constexpr double kFrame = 1.0 / 60;
-    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
-        clock_.advance(kFrame);
-        http_.poll();
-        runtime_.scheduler.advance(kFrame);
-    }
+    engine::runFrames(seconds, clock_, http_, runtime_);
 }
 
 void require(bool holds, const std::string& what) {

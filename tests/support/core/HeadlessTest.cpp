@@ -1,6 +1,6 @@
 #include "support/core/HeadlessTest.h"
 
-#include <cmath>
+#include "support/core/Frames.h"
 
 namespace engine {
 
@@ -10,12 +10,7 @@ HeadlessTest::HeadlessTest() {
 }
 
 void HeadlessTest::advance(double seconds) {
-    constexpr double kFrame = 1.0 / 60;
-    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
-        clock.advance(kFrame);
-        http_.poll();
-        runtime.scheduler.advance(kFrame);
-    }
+    runFrames(seconds, clock, http_, runtime);
 }
 
 void HeadlessTest::finishRequests() {
