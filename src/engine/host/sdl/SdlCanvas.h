@@ -30,6 +30,8 @@ public:
     void beginErasing(float alphaThreshold) override;
     void endLayer() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
+    /// The renderer's copies of textures, in all their variants, decoded or on their way.
+    size_t textureCopies() const { return textures_.copyCount(); }
 
 private:
     struct Layer {

@@ -129,6 +129,12 @@ void TextureStore::Decoder::work() {
     }
 }
 
+size_t TextureStore::copyCount() const {
+    size_t count = 0;
+    for (const auto& [texture, copies] : copies_) count += copies.variants.size() + copies.pending.size();
+    return count;
+}
+
 void TextureStore::trim() {
     std::erase_if(copies_, [](const auto& entry) { return !entry.second.source; });
 }

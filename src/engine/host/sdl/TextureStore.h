@@ -34,6 +34,8 @@ public:
     /// Starts decoding a copy of a texture beside the frames, so that the frame that first draws it only has to hand it
     /// to the renderer. Nothing is done for one that is already there or on its way.
     void prefetch(const Texture& texture, Variant variant);
+    /// How many copies there are, decoded or on their way.
+    size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
     void trim();
 
