@@ -96,7 +96,7 @@ TextureStore::Decoder::~Decoder() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
 }
 
 std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
@@ -106,14 +106,24 @@ std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string enco
         return image;
     });
     auto result = task.get_future();
+    if (threads_.empty()) {
+        const auto run = [](void* decoder) {
+            static_cast<Decoder*>(decoder)->work();
+            return 0;
+        };
+        for (unsigned i = 0; i < decoderCount(); ++i) {
+            if (SDL_Thread* thread = SDL_CreateThread(run, "decoder", this)) threads_.push_back(thread);
+        }
+    }
+    if (threads_.empty()) {
+        task();  // no thread to be had: decoded here and now
+        return result;
+    }
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(std::move(task));
     }
     wake_.notify_one();
-    if (threads_.empty()) {
-        for (unsigned i = 0; i < decoderCount(); ++i) threads_.emplace_back([this] { work(); });
-    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <unordered_map>
 
 #include "engine/host/sdl/Sdl.h"
@@ -53,7 +54,8 @@ private:
         std::condition_variable wake_;
         std::deque<std::packaged_task<std::optional<Image>()>> queue_;
         bool stopping_ = false;
-        std::vector<std::thread> threads_;
+        /// SDL's own, so that what SDL keeps for each thread, such as a failed decoding's message, ends with it.
+        std::vector<SDL_Thread*> threads_;
     };
 
     struct Copies {
