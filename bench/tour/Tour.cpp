@@ -253,10 +253,10 @@ std::vector<Screen> everyScreen() {
          "team_1"},
         {"ChooseLayoutLayer",
          "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
-         "see AtkPreLoadingLayer",
+         "see AtkPreLoadingLayer\ntap startBtn",
          {},
          "ChooseLayoutLayer",
-         "startBtn"},
+         ""},
         {"MissionCompletedLayer",
          "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
          "see AtkPreLoadingLayer\ntap startBtn\nsee chooseLayout\ntap Button_1\nsee Panel_Center\nwait 0.5",
@@ -419,14 +419,23 @@ Visit Tour::visit(const Screen& screen, int frames) {
     if (aim) {
         director().touch(TouchPhase::Began, *aim);
         director().touch(TouchPhase::Ended, *aim);
-    } else {
+    } else if (screen.open) {
         screen.open(harness_);
     }
     visit.openMs = threadMilliseconds() - start - (driverMs - driverAtStart);
     visit.openWithDriverMs = threadMilliseconds() - start;
+    const bool comesByItself = !aim && !screen.open;
+    bool made = !comesByItself;
     for (int left = static_cast<int>(Harness::kPatience / Harness::kFrame);; --left) {
         if (left == 0) throw playtest::Failure("{} did not open", screen.name);
-        visit.openMs += frame();
+        const double ms = frame();
+        if (!made) {
+            // The frames before the one that makes it belong to what came before.
+            if (!harness_.find(shown)) continue;
+            made = true;
+            visit.openMs = visit.openWithDriverMs = 0;
+        }
+        visit.openMs += ms;
         visit.openWithDriverMs += lastFrameWithDriverMs_;
         if (director().drawCount() > drawn && !director().isInTransition() && harness_.find(shown)) break;
     }
