@@ -251,6 +251,7 @@ std::vector<Screen> everyScreen() {
          {},
          "AtkPreLoadingLayer",
          "team_1"},
+        // It comes on once the battle's lead-in has played.
         {"ChooseLayoutLayer",
          "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
          "see AtkPreLoadingLayer\ntap startBtn",
@@ -274,11 +275,12 @@ std::vector<Screen> everyScreen() {
          {},
          "SearchingLayer",
          "SearchEnemyBtn"},
+        // It comes on once the search (the screen before) has found an opponent.
         {"PvpSeekLayer",
-         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap SearchEnemyBtn",
          {},
          "PvpSeekLayer/CanFightNum",
-         "SearchEnemyBtn"},
+         ""},
         {"PvpAttackView",
          "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap SearchEnemyBtn\nsee CanFightNum\ntap Button_Fight\n"
          "see chooseLayout",
