@@ -11,13 +11,6 @@
 namespace engine {
 namespace {
 
-long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 TEST(AssetCacheTest, APurgeLetsGoOfWhatItHoldsButNotOfWhatUsersHold) {
     AssetCache cache;
     cache.store<std::string>("held", std::make_shared<const std::string>("portrait"));
@@ -35,13 +28,22 @@ TEST(AssetCacheTest, APurgeLetsGoOfWhatItHoldsButNotOfWhatUsersHold) {
 }
 
 // Under the address sanitizer the blocks come from its allocator, which keeps them in quarantine.
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_ALLOCATOR
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define SANITIZED_ALLOCATOR
 #endif
 #endif
 
 #if defined(__GLIBC__) && !defined(SANITIZED_ALLOCATOR)
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // Blocks of a screen gone, freed in the middle of the heap behind one still in use, stay resident until a purge.
 TEST(AssetCacheTest, APurgeGivesMemoryFreedInTheMiddleOfTheHeapBackToTheSystem) {
     AssetCache cache;
