@@ -138,9 +138,16 @@ int changeScreens(int rounds) {
     tour.round();
     const engine::LiveCounts before = engine::LiveCounts::now();
     const long residentBefore = residentKb();
+    const Residence first = residence();
+    fmt::print("round 0 resident {} heap {} (main heap {}, other anonymous {}, files {})\n", residentBefore, heapKb(),
+               first.heap, first.anonymous, first.files);
     for (int i = 1; i <= rounds; ++i) {
         tour.round();
-        if (i % 20 == 0) fmt::print("round {} resident {} heap {}\n", i, residentKb(), heapKb());
+        if (i % 20 == 0) {
+            const Residence now = residence();
+            fmt::print("round {} resident {} heap {} (main heap {}, other anonymous {}, files {})\n", i, residentKb(),
+                       heapKb(), now.heap, now.anonymous, now.files);
+        }
     }
     const engine::LiveCounts after = engine::LiveCounts::now();
     fmt::print("counts {} {} {} {} {} {}\n", before.nodes, before.listeners, before.timers, after.nodes,
