@@ -251,12 +251,13 @@ std::vector<Screen> everyScreen() {
          {},
          "AtkPreLoadingLayer",
          "team_1"},
+        // It comes on once the battle's lead-in has played.
         {"ChooseLayoutLayer",
          "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
-         "see AtkPreLoadingLayer",
+         "see AtkPreLoadingLayer\ntap startBtn",
          {},
          "ChooseLayoutLayer",
-         "startBtn"},
+         ""},
         {"MissionCompletedLayer",
          "tap Button_Fight\ntap Button_Chapter\nsee section_1\ntap section_1\ntap fightBtn\ntap team_1\n"
          "see AtkPreLoadingLayer\ntap startBtn\nsee chooseLayout\ntap Button_1\nsee Panel_Center\nwait 0.5",
@@ -274,11 +275,12 @@ std::vector<Screen> everyScreen() {
          {},
          "SearchingLayer",
          "SearchEnemyBtn"},
+        // It comes on once the search (the screen before) has found an opponent.
         {"PvpSeekLayer",
-         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont",
+         "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap SearchEnemyBtn",
          {},
          "PvpSeekLayer/CanFightNum",
-         "SearchEnemyBtn"},
+         ""},
         {"PvpAttackView",
          "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap SearchEnemyBtn\nsee CanFightNum\ntap Button_Fight\n"
          "see chooseLayout",
@@ -419,14 +421,23 @@ Visit Tour::visit(const Screen& screen, int frames) {
     if (aim) {
         director().touch(TouchPhase::Began, *aim);
         director().touch(TouchPhase::Ended, *aim);
-    } else {
+    } else if (screen.open) {
         screen.open(harness_);
     }
     visit.openMs = threadMilliseconds() - start - (driverMs - driverAtStart);
     visit.openWithDriverMs = threadMilliseconds() - start;
+    const bool comesByItself = !aim && !screen.open;
+    bool made = !comesByItself;
     for (int left = static_cast<int>(Harness::kPatience / Harness::kFrame);; --left) {
         if (left == 0) throw playtest::Failure("{} did not open", screen.name);
-        visit.openMs += frame();
+        const double ms = frame();
+        if (!made) {
+            // The frames before the one that makes it belong to what came before.
+            if (!harness_.find(shown)) continue;
+            made = true;
+            visit.openMs = visit.openWithDriverMs = 0;
+        }
+        visit.openMs += ms;
         visit.openWithDriverMs += lastFrameWithDriverMs_;
         if (director().drawCount() > drawn && !director().isInTransition() && harness_.find(shown)) break;
     }

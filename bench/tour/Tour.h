@@ -21,6 +21,8 @@ struct Screen {
     std::string shown;
     /// The button whose touch opens it, once it has come to rest; the touch is timed.
     std::string tap;
+    /// With neither `open` nor `tap`, the screen comes on by itself after the lead-up (as a battle's formation
+    /// chooser does once the battle's lead-in has played): the timing begins with the frame that makes it.
 };
 
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.

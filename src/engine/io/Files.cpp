@@ -61,10 +61,19 @@ void Files::addSearchPath(std::string_view prefix) {
 
 bool Files::mountArchive(const fs::path& archive) {
     std::error_code ignored;
-    if (!fs::is_regular_file(archive, ignored) || PHYSFS_mount(archive.c_str(), nullptr, 1) == 0) return false;
-    archives_.push_back(archive);
-    remount();
-    return true;
+    if (!fs::is_regular_file(archive, ignored)) return false;
+    // An archive goes before the package folder. That folder is taken off and put back behind it, because mounting
+    // everything anew would read the index of every archive again.
+    const bool packageOff = PHYSFS_unmount(packageFolder_.c_str()) != 0;
+    const bool mounted = PHYSFS_mount(archive.c_str(), nullptr, 1) != 0;
+    if (mounted) archives_.push_back(archive);
+    if (packageOff) {
+        PHYSFS_mount(packageFolder_.c_str(), nullptr, 1);
+        resolved_.clear();
+    } else if (mounted) {
+        remount();
+    }
+    return mounted;
 }
 
 void Files::unmountArchives() {

@@ -131,11 +131,29 @@ void Director::draw(Canvas& canvas) {
     ++drawCount_;
     stage_->setDirty(false);
     const double progress = transition_ ? transition_->elapsed / transition_->fade.duration : 1;
-    if (const Scene* shown = progress < 0.5 ? transition_->outgoing : running_) Renderer(canvas).draw(*shown);
+    const Scene* shown = progress < 0.5 ? transition_->outgoing : running_;
+    prepare(canvas, shown);
+    if (shown) Renderer(canvas).draw(*shown);
     if (!transition_) return;
     Color veil = transition_->fade.color;
     veil.a = static_cast<uint8_t>(std::lround(255 * (1 - std::abs(2 * progress - 1))));
     canvas.fillRect({{}, screen_}, {.tint = veil});
+}
+
+void Director::prepare(Canvas& canvas, const Scene* shown) {
+    // While the fade hides the outgoing scene, the incoming one gets ready behind it.
+    const Scene* coming = running_ != shown ? running_ : nullptr;
+    const uint64_t generation = stage_->contentGeneration();
+    const bool changed =
+        generation != preparedGeneration_ || shown != preparedShown_ || coming != preparedComing_;
+    preparedGeneration_ = generation;
+    preparedShown_ = shown;
+    preparedComing_ = coming;
+    if (!canvas.beginPreparing(changed)) return;
+    for (const Scene* scene : {shown, coming}) {
+        if (scene) Renderer(canvas).draw(*scene);
+    }
+    canvas.endPreparing();
 }
 
 void purgeCaches() {

@@ -78,6 +78,8 @@ private:
 
     void applyChanges();
     void advanceTransition(double seconds);
+    /// Runs the canvas's preparing walk over what may be shown next, when it may have changed.
+    void prepare(Canvas& canvas, const Scene* shown);
 
     Size screen_;
     std::unique_ptr<AssetCache> assets_;
@@ -90,6 +92,10 @@ private:
     Scene* running_ = nullptr;
     bool hasQuit_ = false;
     uint64_t drawCount_ = 0;
+    /// What the last preparing walk covered.
+    uint64_t preparedGeneration_ = 0;
+    const Scene* preparedShown_ = nullptr;
+    const Scene* preparedComing_ = nullptr;
 };
 
 inline Director& director() {

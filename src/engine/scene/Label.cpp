@@ -46,7 +46,7 @@ Label& Label::setFontSize(float size) {
 Label& Label::setOutline(Color color, float width) {
     outlineColor_ = color;
     outlineWidth_ = width;
-    markDirty();
+    markNewContent();
     return *this;
 }
 
@@ -69,7 +69,7 @@ Label& Label::setMaxWidth(float width) {
 Label& Label::typeset() {
     layout_ = std::make_shared<TextLayout>(decodeUtf8(text_), *font_, style_);
     setSize(layout_->size());
-    markDirty();
+    markNewContent();
     // Judged in the next frame, when both the text and the font that are meant to go together have been set.
     setUpdating(!isForeign_ && !layout_->missing().empty());
     return *this;

@@ -194,6 +194,7 @@ Node& Node::setZ(int z) {
 Node& Node::setVisible(bool visible) {
     // Once hidden it could no longer ask for the frame that takes it away.
     if (looks_.visible != visible) markDirty();
+    if (visible && !looks_.visible) markNewContent();
     return change(looks_.visible, visible);
 }
 
@@ -213,6 +214,8 @@ Node& Node::setColor(Color color) {
 }
 
 Node& Node::setOpacity(float opacity) {
+    // What is wholly transparent is not drawn, so coming out of it may show new pictures.
+    if (looks_.opacity == 0 && opacity > 0) markNewContent();
     return change(looks_.opacity, opacity > 0 ? std::min(opacity, 255.0f) : 0.0f);
 }
 

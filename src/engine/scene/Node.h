@@ -240,13 +240,16 @@ protected:
     void setNaturalSize(Size size);
     virtual void onSizeChanged() {}
 
-    /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree.
+    /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree,
+    /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready.
     virtual void draw(Canvas&, const Placement&) const {}
     /// Called before and after the drawing of the node and all below it.
     virtual void beginDrawing(Canvas&) const {}
     virtual void endDrawing(Canvas&) const {}
     /// Asks for a new frame because draw would now give another picture.
     void markDirty();
+    /// Says, besides, that the picture may need what has not been drawn before: another texture or text.
+    void markNewContent();
     /// Draws the node and all below it larger about its middle. Its scale and its touch area stay as they are.
     void setDrawnZoom(float zoom) { change(drawnZoom_, zoom); }
 

@@ -20,6 +20,7 @@ void Node::enterStage(Stage& stage) {
     if (stage_ || !self) return;
     stage_ = &stage;
     markDirty();
+    stage.noteNewContent();
     if (clock_) stage.enlist(clock_);
     guarded([this] { onEnter(); });
     if (!self) return;
@@ -70,6 +71,11 @@ void Node::whileAlive(Subscription subscription) {
 
 void Node::markDirty() {
     if (stage_ && !stage_->isDirty() && isShowing()) stage_->setDirty(true);
+}
+
+void Node::markNewContent() {
+    markDirty();
+    if (stage_) stage_->noteNewContent();
 }
 
 }  // namespace engine

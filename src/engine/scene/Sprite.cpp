@@ -44,7 +44,11 @@ Sprite& Sprite::setFrame(std::string_view frameName) {
 }
 
 Sprite& Sprite::setPicture(Picture picture) {
-    if (picture.texture != picture_.texture || picture.region != picture_.region) markDirty();
+    if (picture.texture != picture_.texture) {
+        markNewContent();
+    } else if (picture.region != picture_.region) {
+        markDirty();
+    }
     picture_ = std::move(picture);
     setNaturalSize(picture_.size());
     return *this;
@@ -57,7 +61,7 @@ Sprite& Sprite::setNineSlice(Insets insets) {
 }
 
 Sprite& Sprite::setGrey(Grey grey) {
-    if (std::exchange(grey_, grey) != grey) markDirty();
+    if (std::exchange(grey_, grey) != grey) markNewContent();
     return *this;
 }
 

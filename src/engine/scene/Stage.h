@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,12 +40,17 @@ public:
 
     bool isDirty() const { return isDirty_; }
     void setDirty(bool dirty) { isDirty_ = dirty; }
+    /// Grows when the scene may show something that it has not drawn before: a node came on stage or into view, a
+    /// picture or a text changed. What is drawn never depends on it; it only tells when getting ready is worth it.
+    uint64_t contentGeneration() const { return contentGeneration_; }
+    void noteNewContent() { ++contentGeneration_; }
 
 private:
     std::vector<std::shared_ptr<NodeClock>> clocks_;
     std::vector<std::unique_ptr<Node>> discarded_;
     double time_ = 0;
     bool isDirty_ = true;
+    uint64_t contentGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -65,17 +65,13 @@ TEST_F(HostTest, AResizedWindowKeepsTheMouseOnThePicture) {
 }
 
 TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {
-    struct Counter : Node {
-        void draw(Canvas&, const Placement&) const override { ++draws; }
-        mutable int draws = 0;
-    };
     Engine engine(options, openUnseenWindow("dummy"));
-    const auto& counter = startScene(engine).add<Counter>();
+    startScene(engine).add<Node>();
     const Subscription end = scheduler().after(0.5, [] { director().quit(); });
     const auto start = std::chrono::steady_clock::now();
     engine.run();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(490));
-    EXPECT_EQ(counter.draws, 1);
+    EXPECT_EQ(director().drawCount(), 1);
 }
 
 TEST_F(HostTest, WhatATimerStartsAfterASleepDoesNotCountTheTimeSlept) {

@@ -34,8 +34,11 @@ MainMenuLayer::MainMenuLayer() {
         tab(state).box = &box;
     }
     onButton(get("ExtraBuyButton"), [] { app().enterMallLayer(); }, {.lockFor = kLockTime});
-    Node& gameSettingLayer = addAt<GameSettingLayer>(kSettingsZ).hide();
-    onButton(get("Mask"), [&gameSettingLayer] { gameSettingLayer.show(); });
+    // Built on the first tap, as the toolbar comes with every hub screen and the settings are seldom opened.
+    onButton(get("Mask"), [this, settings = static_cast<Node*>(nullptr)]() mutable {
+        if (!settings) settings = &addAt<GameSettingLayer>(kSettingsZ);
+        settings->show();
+    });
 
     cureRed_ = &get("newCure");
     taskRed_ = &get("newTask");

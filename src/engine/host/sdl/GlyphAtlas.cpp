@@ -36,7 +36,11 @@ GlyphAtlas::Slot GlyphAtlas::pack(const Image& image, Vec2 pen) {
         shelfHeight_ = 0;
     }
     const SDL_Rect place{cursor_.x, cursor_.y, image.width, image.height};
-    SDL_UpdateTexture(pages_.back().get(), &place, image.pixels.data(), image.bytesPerRow());
+    if (isHolding_) {
+        held_.push_back({pages_.back().get(), place, image});
+    } else {
+        SDL_UpdateTexture(pages_.back().get(), &place, image.pixels.data(), image.bytesPerRow());
+    }
     cursor_.x += image.width;
     shelfHeight_ = std::max(shelfHeight_, image.height);
 
@@ -44,6 +48,34 @@ GlyphAtlas::Slot GlyphAtlas::pack(const Image& image, Vec2 pen) {
     return {pages_.back().get(),
             {-pen, Size(image.width, image.height)},
             {{place.x * kTexel, place.y * kTexel}, {place.w * kTexel, place.h * kTexel}}};
+}
+
+void GlyphAtlas::uploadPacked() {
+    isHolding_ = false;
+    // A shelf is filled from left to right, so from its first held glyph on, nothing else has been put on it yet: the
+    // band that they span can be sent whole, the gaps under the shorter ones left clear.
+    for (auto first = held_.begin(); first != held_.end();) {
+        const auto end = std::find_if(first, held_.end(), [&](const Held& glyph) {
+            return glyph.page != first->page || glyph.place.y != first->place.y;
+        });
+        const int left = first->place.x;
+        const int right = std::prev(end)->place.x + std::prev(end)->place.w;
+        int height = 0;
+        for (auto glyph = first; glyph != end; ++glyph) height = std::max(height, glyph->place.h);
+        Image band(right - left, height);
+        for (auto glyph = first; glyph != end; ++glyph) {
+            if (glyph->place.w == 0) continue;
+            for (int y = 0; y < glyph->place.h; ++y) {
+                std::copy_n(&glyph->image.at(0, y), glyph->place.w, &band.at(glyph->place.x - left, y));
+            }
+        }
+        const SDL_Rect place{left, first->place.y, band.width, band.height};
+        if (band.width > 0 && band.height > 0) {
+            SDL_UpdateTexture(first->page, &place, band.pixels.data(), band.bytesPerRow());
+        }
+        first = end;
+    }
+    held_.clear();
 }
 
 void GlyphAtlas::trim() {

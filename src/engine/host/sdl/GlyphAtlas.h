@@ -29,8 +29,18 @@ public:
     const Slot& find(const Typeface& face, char32_t character, int size, float spread);
     /// Starts afresh when it has grown too large. Only between frames.
     void trim();
+    /// Keeps the pixels of the glyphs found from now on until `uploadPacked`, which hands them to the renderer a shelf
+    /// at a time: each upload waits for the drawing queued with the page, so they are best made before any.
+    void holdUploads() { isHolding_ = true; }
+    void uploadPacked();
 
 private:
+    struct Held {
+        SDL_Texture* page = nullptr;
+        SDL_Rect place{};
+        Image image;
+    };
+
     Slot pack(const Image& image, Vec2 pen);
 
     SDL_Renderer& renderer_;
@@ -39,6 +49,9 @@ private:
     /// Glyphs are laid side by side on shelves; this is where the next goes.
     SDL_Point cursor_{};
     int shelfHeight_ = 0;
+    bool isHolding_ = false;
+    /// In the order packed, so that those of one shelf follow each other.
+    std::vector<Held> held_;
 };
 
 }  // namespace engine

@@ -59,12 +59,30 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
     if (isClippedAway(Rect::between(low.x, low.y, high.x, high.y))) return;
+    if (isPreparing_) {
+        if (paint.texture) textures_.prefetch(*paint.texture, {paint.grey, threshold});
+        return;
+    }
     if (!paint.texture) return append(nullptr, corners);
     if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
 }
 
 void SdlCanvas::prepare(const Texture& texture, Grey grey) {
     textures_.prefetch(texture, {grey, std::nullopt});
+}
+
+bool SdlCanvas::beginPreparing(bool treeChanged) {
+    if (!treeChanged && preparedOutput_ == viewport_.output()) return false;
+    preparedOutput_ = viewport_.output();
+    flush();
+    isPreparing_ = true;
+    return true;
+}
+
+void SdlCanvas::endPreparing() {
+    isPreparing_ = false;
+    glyphs_.uploadPacked();
+    applyClip();
 }
 
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
@@ -87,7 +105,7 @@ void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
         Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
         if (isClippedAway({pen - Vec2{reach, reach}, {2 * reach, 2 * reach}})) continue;
         const auto& slot = glyphs_.find(*glyph.face, glyph.character, size, run.spread * texelsPerPoint);
-        if (!slot.page) continue;
+        if (!slot.page || isPreparing_) continue;
         // Rounded from the text's own corner, so that the glyphs of a moving text move as one.
         if (snaps) pen = rounded(origin) + rounded(Vec2{glyph.pen.x, -glyph.pen.y} * viewport_.scale());
         toPixels.tx = pen.x;
@@ -113,7 +131,7 @@ void SdlCanvas::popClip() {
 
 void SdlCanvas::applyClip() {
     const Rect& clip = clips_.back();
-    if (clip.isEmpty()) return;  // nothing gets as far as the renderer
+    if (clip.isEmpty() || isPreparing_) return;  // nothing gets as far as the renderer
     const SDL_Rect pixels{static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
                           static_cast<int>(clip.size.width), static_cast<int>(clip.size.height)};
     SDL_RenderSetClipRect(&renderer_, &pixels);
@@ -125,6 +143,7 @@ bool SdlCanvas::isClippedAway(const Rect& pixels) const {
 
 void SdlCanvas::beginLayer() {
     flush();
+    if (isPreparing_) return layers_.push_back({});
     if (layerTargets_.size() == layers_.size()) {
         const Size output = viewport_.output();
         layerTargets_.push_back(
@@ -148,6 +167,7 @@ std::optional<uint8_t> SdlCanvas::erasingThreshold() const {
 
 void SdlCanvas::endLayer() {
     flush();
+    if (isPreparing_) return layers_.pop_back();
     SDL_SetRenderTarget(&renderer_, layers_.back().beneath);
     layers_.pop_back();
     applyClip();

@@ -21,12 +21,17 @@ public:
     void drawQuad(const Paint& paint, const Quad& quad) override;
     void drawGlyphs(const GlyphRun& run, const Transform& transform) override;
     void prepare(const Texture& texture, Grey grey) override;
+    /// Wanted when the tree changed, and on the first frame and after a change of the output.
+    bool beginPreparing(bool treeChanged) override;
+    void endPreparing() override;
     void pushClip(const Rect& box) override;
     void popClip() override;
     void beginLayer() override;
     void beginErasing(float alphaThreshold) override;
     void endLayer() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
+    /// The renderer's copies of textures, in all their variants, decoded or on their way.
+    size_t textureCopies() const { return textures_.copyCount(); }
 
 private:
     struct Layer {
@@ -47,6 +52,10 @@ private:
     TextureStore textures_;
     GlyphAtlas glyphs_;
     Viewport viewport_;
+    /// Within the preparing walk: nothing reaches the renderer but uploads.
+    bool isPreparing_ = false;
+    /// The output that the last preparing walk was for; none before the first.
+    std::optional<Size> preparedOutput_;
 
     /// In pixels. The first is the whole scene.
     std::vector<Rect> clips_;

@@ -7,6 +7,12 @@ namespace engine {
 namespace {
 
 constexpr int kDimBrightnessPercent = 90;
+/// Enough for a screen's pictures to decode side by side; one core is left to the frames.
+constexpr unsigned kMostDecoders = 3;
+
+unsigned decoderCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostDecoders + 1) - 1;
+}
 
 Color greyed(Color pixel, Grey grey) {
     if (grey == Grey::None) return pixel;
@@ -89,8 +95,8 @@ TextureStore::Decoder::~Decoder() {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
@@ -105,20 +111,28 @@ std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string enco
         queue_.push_back(std::move(task));
     }
     wake_.notify_one();
-    if (!thread_.joinable()) {
-        thread_ = std::thread([this] {
-            for (;;) {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) return;
-                auto next = std::move(queue_.front());
-                queue_.pop_front();
-                lock.unlock();
-                next();
-            }
-        });
+    if (threads_.empty()) {
+        for (unsigned i = 0; i < decoderCount(); ++i) threads_.emplace_back([this] { work(); });
     }
     return result;
+}
+
+void TextureStore::Decoder::work() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        auto next = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        next();
+    }
+}
+
+size_t TextureStore::copyCount() const {
+    size_t count = 0;
+    for (const auto& [texture, copies] : copies_) count += copies.variants.size() + copies.pending.size();
+    return count;
 }
 
 void TextureStore::trim() {

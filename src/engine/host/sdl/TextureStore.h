@@ -31,25 +31,29 @@ public:
 
     /// Null, and reported once, when the file cannot be decoded.
     SDL_Texture* find(const Texture& texture, Variant variant);
-    /// Starts decoding a copy of a texture on a thread of its own, so that the frame that first draws it only has to
-    /// hand it to the renderer. Nothing is done for one that is already there or on its way.
+    /// Starts decoding a copy of a texture beside the frames, so that the frame that first draws it only has to hand it
+    /// to the renderer. Nothing is done for one that is already there or on its way.
     void prefetch(const Texture& texture, Variant variant);
+    /// How many copies there are, decoded or on their way.
+    size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
     void trim();
 
 private:
-    /// Decodes one picture after another, in the order asked.
+    /// Decodes pictures on a few threads, taking them in the order asked.
     class Decoder {
     public:
         ~Decoder();
         std::future<std::optional<Image>> decode(std::string encoded, Variant variant);
 
     private:
+        void work();
+
         std::mutex mutex_;
         std::condition_variable wake_;
         std::deque<std::packaged_task<std::optional<Image>()>> queue_;
         bool stopping_ = false;
-        std::thread thread_;
+        std::vector<std::thread> threads_;
     };
 
     struct Copies {

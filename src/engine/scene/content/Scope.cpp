@@ -50,10 +50,23 @@ void Scope::defineDefaults(const Json& values) {
 Json Scope::fill(const Json& value) const {
     if (value.is_string()) return fillText(value.get_ref<const std::string&>());
     Json filled = value;
-    if (filled.is_structured()) {
-        for (Json& element : filled) element = fill(element);
-    }
+    fillInPlace(filled);
     return filled;
+}
+
+Json Scope::fill(Json&& value) const {
+    fillInPlace(value);
+    return std::move(value);
+}
+
+// In place, so that a deep value is copied once at most rather than once for each level above its strings.
+void Scope::fillInPlace(Json& value) const {
+    if (value.is_string()) {
+        Json filled = fillText(value.get_ref<const std::string&>());
+        value = std::move(filled);
+    } else if (value.is_structured()) {
+        for (Json& element : value) fillInPlace(element);
+    }
 }
 
 Json Scope::fillText(std::string_view text) const {

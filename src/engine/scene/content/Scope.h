@@ -21,8 +21,10 @@ public:
 
     /// The value with every placeholder in its strings filled in.
     Json fill(const Json& value) const;
+    Json fill(Json&& value) const;
 
 private:
+    void fillInPlace(Json& value) const;
     Json fillText(std::string_view text) const;
     Json lookUp(std::string_view placeholder) const;
 

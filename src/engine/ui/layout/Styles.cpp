@@ -32,14 +32,22 @@ std::shared_ptr<const Json> readSharedStyles() {
 }  // namespace
 
 void overlay(Json& widget, const Json& top) {
-    for (const auto& [key, value] : top.get_ref<const Json::object_t&>()) {
+    overlay(widget, Json(top));
+}
+
+void overlay(Json& widget, Json&& top) {
+    for (auto& [key, value] : top.get_ref<Json::object_t&>()) {
         Json& below = widget[key];
         if (key == "children" && below.is_array()) {
-            for (const Json& child : oneOrMany(value)) below.push_back(child);
+            if (value.is_array()) {
+                for (Json& child : value) below.push_back(std::move(child));
+            } else if (!value.is_null()) {
+                below.push_back(std::move(value));
+            }
         } else if ((key == "values" || key == "override" || key == "timelines") && below.is_object()) {
             below.update(value);
         } else {
-            below = value;
+            below = std::move(value);
         }
     }
 }
@@ -57,7 +65,7 @@ Json Styles::flatten(Json widget, int depth) const {
     if (depth > kMaxDepth) throw ContentError(fmt::format("the style {} extends itself", names.dump()));
     Json flat = Json::object();
     for (const Json& name : oneOrMany(names)) overlay(flat, flatten(find(name.get<std::string>()), depth + 1));
-    overlay(flat, widget);
+    overlay(flat, std::move(widget));
     return flat;
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 
 /// Lays the keys of `top` over those of `widget`. Children add up; values, overrides and timelines merge by name.
 void overlay(Json& widget, const Json& top);
+void overlay(Json& widget, Json&& top);
 
 /// The styles that one layout file can use: its own, and those of the shared files.
 class Styles {

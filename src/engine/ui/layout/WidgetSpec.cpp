@@ -54,16 +54,22 @@ private:
         if (root.contains("type")) throw ContentError("a root is a plain node and has no type");
         root["type"] = WidgetSpec::kRootType;
         std::vector<WidgetSpec> specs;
-        expand(root, scope, specs);
+        expand(std::move(root), scope, specs);
         if (specs.size() != 1) throw ContentError("a root cannot repeat");
         return std::move(specs.front());
     }
 
-    void expand(const Json& source, const Scope& scope, std::vector<WidgetSpec>& siblings) {
+    void expand(Json source, const Scope& scope, std::vector<WidgetSpec>& siblings) {
         if (++depth_ > kMaxDepth) throw ContentError("a style or file holds itself");
         within(depth_ == 1 ? "root" : describeKeys(source), [&] {
-            Json widget = withInclude(flatten(source, scope), scope);
-            for (Scope& copy : scope.copiesOf(widget)) siblings.push_back(expandCopy(widget, std::move(copy)));
+            Json widget = withInclude(flatten(std::move(source), scope), scope);
+            std::vector<Scope> copies = scope.copiesOf(widget);
+            for (size_t index = 0; index < copies.size(); ++index) {
+                // The last copy may have the widget itself.
+                const bool last = index + 1 == copies.size();
+                siblings.push_back(last ? expandCopy(std::move(widget), std::move(copies[index]))
+                                        : expandCopy(widget, std::move(copies[index])));
+            }
         });
         --depth_;
     }
@@ -88,7 +94,7 @@ private:
             if (!root) throwUnknown("file", path);
             styles_.adopt(extract(*root, "styles"));
             Json included = styles_.flatten(std::move(*root));
-            overlay(included, widget);
+            overlay(included, std::move(widget));
             widget = std::move(included);
             widget["type"] = WidgetSpec::kRootType;
             widget[kFileKey] = seen.front();
@@ -99,8 +105,8 @@ private:
     WidgetSpec expandCopy(Json widget, Scope scope) {
         if (widget.contains("style")) widget = withDefaults(std::move(widget), scope);
         applyOverrides(widget, scope);
-        const Json children = extract(widget, "children");
-        const Json timelines = extract(widget, "timelines");
+        Json children = extract(widget, "children");
+        Json timelines = extract(widget, "timelines");
         const size_t outerOverrides = overrides_.size();
         pushOverrides(extract(widget, "override"));
 
@@ -109,16 +115,20 @@ private:
         if (widget.contains("item") && widget["item"].is_object()) {
             spec.item = std::make_shared<WidgetSpec>(expandRoot(extract(widget, "item"), scope));
         }
-        spec.keys = scope.fill(widget);
+        spec.keys = scope.fill(std::move(widget));
         const Json type = extract(spec.keys, "type");
         spec.type = type.is_null() ? inferredType(spec.keys) : type.get<std::string>();
         spec.variables = scope.variables();
         if (!timelines.is_null()) {
             if (spec.type != WidgetSpec::kRootType) throw ContentError("only a root has timelines");
-            spec.timelines = std::make_shared<Json>(scope.fill(timelines));
+            spec.timelines = std::make_shared<Json>(scope.fill(std::move(timelines)));
             Timeline::check(*spec.timelines);
         }
-        for (const Json& child : oneOrMany(children)) expand(child, scope, spec.children);
+        if (children.is_array()) {
+            for (Json& child : children) expand(std::move(child), scope, spec.children);
+        } else if (!children.is_null()) {
+            expand(std::move(children), scope, spec.children);
+        }
         popOverrides(outerOverrides);
         return spec;
     }

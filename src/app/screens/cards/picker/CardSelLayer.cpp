@@ -66,8 +66,15 @@ void CardSelLayer::setTitle(std::string_view title) {
 }
 
 void CardSelLayer::addButtonListener() {
-    onButton(get("ShowTypeBtn"), [&heroTypeSelLayer = initHeroTypeSelLayer()] { heroTypeSelLayer.show(); });
-    onButton(get("RankBtn"), [&rankTypeSelLayer = initRankTypeSelLayer()] { rankTypeSelLayer.show(); });
+    // The panels are built on their first use: most visits to a picker open neither.
+    onButton(get("ShowTypeBtn"), [this, panel = static_cast<Node*>(nullptr)]() mutable {
+        if (!panel) panel = &initHeroTypeSelLayer();
+        panel->show();
+    });
+    onButton(get("RankBtn"), [this, panel = static_cast<Node*>(nullptr)]() mutable {
+        if (!panel) panel = &initRankTypeSelLayer();
+        panel->show();
+    });
     get<CheckBox>("DetalBtn").onChange([this](bool ticked) {
         app().playSound(SOUNDS_FX::NORMALBTN);
         bShowDetail_ = ticked;
