@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -85,6 +86,31 @@ long heapKb() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
+/// Where resident memory lies, in kilobytes: the allocator's main heap, anonymous maps (large blocks, the other
+/// threads' arenas, the graphics driver's own), and files (code, fonts, content).
+struct Residence {
+    long heap = 0, anonymous = 0, files = 0;
+};
+
+Residence residence() {
+    Residence result;
+    std::ifstream maps("/proc/self/smaps");
+    long* bucket = nullptr;
+    for (std::string line; std::getline(maps, line);) {
+        const auto fields = words(line);
+        if (fields.empty()) continue;
+        if (fields[0] == "Rss:") {
+            if (bucket) *bucket += std::stol(fields[1]);
+        } else if (fields[0].find('-') != std::string::npos && fields.size() >= 5) {
+            const std::string path = fields.size() >= 6 ? fields[5] : "";
+            bucket = path == "[heap]"        ? &result.heap
+                     : path.starts_with("/") ? &result.files
+                                             : &result.anonymous;
+        }
+    }
+    return result;
+}
+
 /// Every screen, or those named.
 int visitEveryScreen(int frames, const std::vector<std::string>& names) {
     Tour tour;
@@ -96,6 +122,11 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
                    std::ranges::max(visit.frameMs), visit.framesDrawn, visit.openWithDriverMs,
                    percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
+        const Residence now = residence();
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {}\n",
+                   std::regex_replace(visit.name, std::regex(" "), "_"), residentKb(), now.heap, now.anonymous,
+                   now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
     }
     fmt::print("peak {}\n", peakResidentKb());
     return 0;
@@ -107,9 +138,16 @@ int changeScreens(int rounds) {
     tour.round();
     const engine::LiveCounts before = engine::LiveCounts::now();
     const long residentBefore = residentKb();
+    const Residence first = residence();
+    fmt::print("round 0 resident {} heap {} (main heap {}, other anonymous {}, files {})\n", residentBefore, heapKb(),
+               first.heap, first.anonymous, first.files);
     for (int i = 1; i <= rounds; ++i) {
         tour.round();
-        if (i % 20 == 0) fmt::print("round {} resident {} heap {}\n", i, residentKb(), heapKb());
+        if (i % 20 == 0) {
+            const Residence now = residence();
+            fmt::print("round {} resident {} heap {} (main heap {}, other anonymous {}, files {})\n", i, residentKb(),
+                       heapKb(), now.heap, now.anonymous, now.files);
+        }
     }
     const engine::LiveCounts after = engine::LiveCounts::now();
     fmt::print("counts {} {} {} {} {} {}\n", before.nodes, before.listeners, before.timers, after.nodes,

@@ -34,7 +34,8 @@ public:
     void erase(std::string_view name) {
         shelves_[typeid(T)].erase(std::string(name));
     }
-    void clear() { shelves_.clear(); }
+    /// Lets go of everything, and gives the memory freed since the last purge back to the system.
+    void clear();
 
 private:
     std::shared_ptr<const void> findAny(std::type_index type, std::string_view name) const;

@@ -33,6 +33,11 @@ TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextSty
     place(lines, font.lineHeight(fontSize_) * scale_, style);
 }
 
+const std::vector<PlacedGlyph>& TextLayout::glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const {
+    if (!glyphs_) glyphs_ = place();
+    return *glyphs_;
+}
+
 void TextLayout::measure(std::u32string_view text, const Font& font) {
     cells_.reserve(text.size() + 1);
     for (char32_t character : text) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/TextStyle.h"
 
 namespace engine {
@@ -32,6 +35,10 @@ public:
     /// The characters that the font lacks.
     const std::u32string& missing() const { return missing_; }
 
+    /// The glyphs that a font puts down for this text, placed by it on the first drawing and kept after: neither the
+    /// text nor its font changes. A layout is drawn by the font that it was made with.
+    const std::vector<PlacedGlyph>& glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const;
+
 private:
     struct Line {
         size_t begin = 0;
@@ -51,6 +58,7 @@ private:
     float fontSize_;
     float scale_ = 1;
     int lineCount_ = 0;
+    mutable std::optional<std::vector<PlacedGlyph>> glyphs_;
 };
 
 }  // namespace engine

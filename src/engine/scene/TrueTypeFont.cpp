@@ -34,13 +34,16 @@ float TrueTypeFont::lineHeight(float fontSize) const {
 
 void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const {
     const float fontSize = text.fontSize() * text.scale();
-    std::vector<PlacedGlyph> glyphs;
-    glyphs.reserve(text.cells().size());
-    for (const auto& cell : text.cells()) {
-        if (const Typeface* face = cell.character > U' ' ? faceFor(cell.character) : nullptr) {
-            glyphs.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
+    const std::vector<PlacedGlyph>& glyphs = text.glyphs([&] {
+        std::vector<PlacedGlyph> placed;
+        placed.reserve(text.cells().size());
+        for (const auto& cell : text.cells()) {
+            if (const Typeface* face = cell.character > U' ' ? faceFor(cell.character) : nullptr) {
+                placed.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
+            }
         }
-    }
+        return placed;
+    });
     if (outline.width > 0) {
         const Color color = modulate(outline.color, {.a = placement.tint.a});
         canvas.drawGlyphs({glyphs, fontSize, color, outline.width}, placement.transform);

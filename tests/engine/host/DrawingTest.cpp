@@ -192,6 +192,27 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndSurviveAPurge) {
     EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("cut.png")));
 }
 
+// The glyphs are packed into pages of limited size: the largest glyph with the widest outline fits one, and what does
+// not fit on one page goes on to the next.
+TEST_F(DrawingTest, GlyphsOfEverySizeAreDrawnHoweverManyPagesTheyTake) {
+    useFullFont();
+    auto& largest = scene().add<Label>("■", "", 400);
+    largest.setOutline(kRed, 40).setColor(kGreen).setPosition({320, 480});
+    EXPECT_EQ(colorAt({320, 480}), kGreen);
+    EXPECT_EQ(colorAt({320 + 170, 480}), kRed);
+    largest.removeFromParent();
+
+    std::vector<Label*> squares;
+    for (int size = 60; size < 100; ++size) {
+        const int cell = size - 60;
+        auto& square = scene().add<Label>("■", "", static_cast<float>(size));
+        square.setColor(kBlue).setPosition(
+            {60 + 110.0f * static_cast<float>(cell % 5), 60 + 110.0f * static_cast<float>(cell / 5)});
+        squares.push_back(&square);
+    }
+    for (const Label* square : squares) EXPECT_EQ(colorAt(square->position()), kBlue) << square->fontSize();
+}
+
 TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {
     const std::string ahead = picture(kRed, Color::hex(0x00ff00, 128));
     scene().add<Preloader>(std::set{ahead});

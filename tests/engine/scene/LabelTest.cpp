@@ -83,5 +83,23 @@ TEST_F(LabelTest, TheInkIsCentredInItsBoxAndTheOutlineSurroundsIt) {
     }
 }
 
+TEST_F(LabelTest, EachDrawingShowsTheTextAndPlaceOfTheMoment) {
+    auto& label = scene().add<Label>("■", "", 100);
+    label.setBox({300, 120}).setAlignment(HAlign::Left).setPosition({320, 200});
+    const Vec2 left{220, 200}, right{420, 200};
+    EXPECT_EQ(colorAt(left), Color::white());
+    EXPECT_EQ(colorAt(right), Color::black());
+
+    label.setAlignment(HAlign::Right);
+    EXPECT_EQ(colorAt(left), Color::black());
+    EXPECT_EQ(colorAt(right), Color::white());
+
+    label.setText("  ");
+    EXPECT_EQ(colorAt(right), Color::black());
+    label.setText("■■■");
+    EXPECT_EQ(colorAt(left), Color::white());
+    EXPECT_EQ(colorAt(right), Color::white());
+}
+
 }  // namespace
 }  // namespace engine

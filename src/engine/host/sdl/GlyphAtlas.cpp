@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr size_t kPagesKept = 8;
+constexpr int kPageSide = 512;
+constexpr size_t kPagesKept = 16;
 constexpr float kSpreadStep = 0.25f;
 constexpr float kLargestSpread = 32;
 
