@@ -1,5 +1,9 @@
 #include "engine/host/Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -18,6 +22,17 @@ constexpr double kFrameTime = 1.0 / 60;
 /// A hitch longer than this holds the animations up instead of skipping them.
 constexpr double kLongestFrame = 0.2;
 constexpr double kLongestSleep = 5;
+
+/// A decoded picture is large and lives only until it is uploaded. Left to itself, the allocator raises the size above
+/// which it maps a block on its own each time such a block is freed, and then serves the next pictures from its heaps
+/// (one for each decoding thread), whose holes stay resident after the screen that used them has gone: some 20 MB
+/// over a visit of every screen. A fixed size keeps every picture's block apart, to go back to the system when freed,
+/// at the cost of the pages being mapped anew, a few milliseconds for a screen full of art. It is set as the program
+/// starts, before the window and its graphics driver take their share.
+#if defined(__GLIBC__)
+constexpr int kLargeBlock = 256 * 1024;
+[[maybe_unused]] const bool picturesKeptApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0;
+#endif
 
 }  // namespace
 
