@@ -18,7 +18,7 @@ constexpr float kLargestSpread = 32;
 
 const GlyphAtlas::Slot& GlyphAtlas::find(const Typeface& face, char32_t character, int size, float spread) {
     const int steps = static_cast<int>(std::lround(std::min(spread, kLargestSpread) / kSpreadStep));
-    const auto [entry, isNew] = slots_.try_emplace({character, size, steps, &face});
+    const auto [entry, isNew] = slots_.try_emplace(Key{character, size, steps, &face});
     if (!isNew) return entry->second;
     if (const auto glyph = static_cast<const SdlTypeface&>(face).rasterise(character, size)) {
         const GlyphImage grown = glyph->spread(static_cast<float>(steps) * kSpreadStep);

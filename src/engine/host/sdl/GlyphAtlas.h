@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
-#include <tuple>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/host/sdl/Sdl.h"
@@ -41,10 +41,26 @@ private:
         Image image;
     };
 
+    struct Key {
+        char32_t character = 0;
+        int size = 0;
+        int spreadSteps = 0;
+        const Typeface* face = nullptr;
+
+        bool operator==(const Key&) const = default;
+    };
+    /// Every glyph of every label is looked up on every frame that is drawn.
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept {
+            const size_t shape = (size_t{key.character} << 24) ^ (size_t(key.size) << 12) ^ size_t(key.spreadSteps);
+            return shape ^ (std::hash<const Typeface*>()(key.face) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
     Slot pack(const Image& image, Vec2 pen);
 
     SDL_Renderer& renderer_;
-    std::map<std::tuple<char32_t, int, int, const Typeface*>, Slot> slots_;
+    std::unordered_map<Key, Slot, KeyHash> slots_;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     /// Glyphs are laid side by side on shelves; this is where the next goes.
     SDL_Point cursor_{};

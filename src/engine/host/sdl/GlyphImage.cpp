@@ -51,6 +51,15 @@ std::optional<GlyphImage> GlyphImage::trimmed() const {
 GlyphImage GlyphImage::spread(float radius) const {
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
     GlyphImage result{Image(image.width + 2 * margin, image.height + 2 * margin), penX + margin, penY + margin};
+    if (radius <= 0) {
+        // No disc reaches beyond its own pixel, which keeps its cover: what the stamps below would paint.
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                result.image.at(x + margin, y + margin) = premultipliedWhite(image.at(x, y).a);
+            }
+        }
+        return result;
+    }
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             // A pixel that is partly covered lies that much short of the glyph's true edge.
