@@ -103,9 +103,7 @@ Residence residence() {
             if (bucket) *bucket += std::stol(fields[1]);
         } else if (fields[0].find('-') != std::string::npos && fields.size() >= 5) {
             const std::string path = fields.size() >= 6 ? fields[5] : "";
-            bucket = path == "[heap]"        ? &result.heap
-                     : path.starts_with("/") ? &result.files
-                                             : &result.anonymous;
+            bucket = path == "[heap]" ? &result.heap : path.starts_with("/") ? &result.files : &result.anonymous;
         }
     }
     return result;

@@ -64,10 +64,11 @@ public:
     virtual void drawGlyphs(const GlyphRun& run, const Transform& transform) = 0;
     /// Starts now, beside the frames to come, whatever the first drawing of the texture would have to wait for.
     virtual void prepare(const Texture&, Grey) {}
-    /// Before a frame is drawn, asks for a walk of its tree in which `drawQuad` and `drawGlyphs` only get their textures
-    /// and glyphs ready and queue nothing, so that no drawing waits on an upload and pictures decode side by side.
-    /// `treeChanged` says the tree may show something new; the canvas may want the walk for reasons of its own. True
-    /// when the walk is wanted; `endPreparing` follows it. Without it, drawing still makes all it needs as it goes.
+    /// Before a frame is drawn, asks for a walk of its tree in which `drawQuad` and `drawGlyphs` only get their
+    /// textures and glyphs ready and queue nothing, so that no drawing waits on an upload and pictures decode side by
+    /// side. `treeChanged` says the tree may show something new; the canvas may want the walk for reasons of its own.
+    /// True when the walk is wanted; `endPreparing` follows it. Without it, drawing still makes all it needs as it
+    /// goes.
     virtual bool beginPreparing(bool /*treeChanged*/) { return false; }
     virtual void endPreparing() {}
 

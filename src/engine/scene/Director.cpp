@@ -144,8 +144,7 @@ void Director::prepare(Canvas& canvas, const Scene* shown) {
     // While the fade hides the outgoing scene, the incoming one gets ready behind it.
     const Scene* coming = running_ != shown ? running_ : nullptr;
     const uint64_t generation = stage_->contentGeneration();
-    const bool changed =
-        generation != preparedGeneration_ || shown != preparedShown_ || coming != preparedComing_;
+    const bool changed = generation != preparedGeneration_ || shown != preparedShown_ || coming != preparedComing_;
     preparedGeneration_ = generation;
     preparedShown_ = shown;
     preparedComing_ = coming;

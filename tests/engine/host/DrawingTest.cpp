@@ -48,8 +48,7 @@ struct Darkroom {
         draw(canvas);
         canvas.endFrame();
         Image image(static_cast<int>(kPixels.width), static_cast<int>(kPixels.height));
-        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             image.bytesPerRow());
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.bytesPerRow());
         return image;
     }
     Color colorAt(const Image& image, Vec2 point) const {
@@ -245,8 +244,7 @@ TEST_F(DrawingTest, WhatIsDrawnAfterTheWalkIsWhatTheDrawingAloneGives) {
     useFullFont();
     scene().add<ColorLayer>(Color::hex(0x203040));
     scene().add<Sprite>(picture(kRed, Color::hex(0x00ff00, 128))).setPosition({100, 100});
-    scene().add<Sprite>(picture(Color::hex(0x3070c0), Color::hex(0xe0a020))).setGrey(Grey::Dim).setPosition(
-        {200, 100});
+    scene().add<Sprite>(picture(Color::hex(0x3070c0), Color::hex(0xe0a020))).setGrey(Grey::Dim).setPosition({200, 100});
     auto& stencil = scene().add<StencilClip>(0.5f);
     stencil.addShape<Sprite>(picture(Color::black(200), Color::black(60))).setPosition({300, 300}).setScale(3);
     stencil.add<ColorLayer>(Color::hex(0x808080, 128));

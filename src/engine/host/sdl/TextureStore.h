@@ -7,8 +7,8 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/host/sdl/Sdl.h"
 #include "engine/scene/Picture.h"
