@@ -203,10 +203,10 @@ TEST_F(DrawingTest, GlyphsOfEverySizeAreDrawnHoweverManyPagesTheyTake) {
 
     std::vector<Label*> squares;
     for (int size = 60; size < 100; ++size) {
-        const int cell = size - 60;
+        const int column = (size - 60) % 5, row = (size - 60) / 5;
         auto& square = scene().add<Label>("■", "", static_cast<float>(size));
         square.setColor(kBlue).setPosition(
-            {60 + 110.0f * static_cast<float>(cell % 5), 60 + 110.0f * static_cast<float>(cell / 5)});
+            {60 + 110.0f * static_cast<float>(column), 60 + 110.0f * static_cast<float>(row)});
         squares.push_back(&square);
     }
     for (const Label* square : squares) EXPECT_EQ(colorAt(square->position()), kBlue) << square->fontSize();

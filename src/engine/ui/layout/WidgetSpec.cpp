@@ -64,12 +64,11 @@ private:
         within(depth_ == 1 ? "root" : describeKeys(source), [&] {
             Json widget = withInclude(flatten(std::move(source), scope), scope);
             std::vector<Scope> copies = scope.copiesOf(widget);
-            for (size_t index = 0; index < copies.size(); ++index) {
-                // The last copy may have the widget itself.
-                const bool last = index + 1 == copies.size();
-                siblings.push_back(last ? expandCopy(std::move(widget), std::move(copies[index]))
-                                        : expandCopy(widget, std::move(copies[index])));
+            for (size_t index = 0; index + 1 < copies.size(); ++index) {
+                siblings.push_back(expandCopy(widget, std::move(copies[index])));
             }
+            // The last copy may have the widget itself.
+            if (!copies.empty()) siblings.push_back(expandCopy(std::move(widget), std::move(copies.back())));
         });
         --depth_;
     }
