@@ -35,10 +35,7 @@ MainMenuLayer::MainMenuLayer() {
     }
     onButton(get("ExtraBuyButton"), [] { app().enterMallLayer(); }, {.lockFor = kLockTime});
     // Built on the first tap, as the toolbar comes with every hub screen and the settings are seldom opened.
-    onButton(get("Mask"), [this, settings = static_cast<Node*>(nullptr)]() mutable {
-        if (!settings) settings = &addAt<GameSettingLayer>(kSettingsZ);
-        settings->show();
-    });
+    onButton(get("Mask"), showMadeOnFirstTap([this]() -> Node& { return addAt<GameSettingLayer>(kSettingsZ); }));
 
     cureRed_ = &get("newCure");
     taskRed_ = &get("newTask");

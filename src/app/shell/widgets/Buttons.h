@@ -19,6 +19,16 @@ struct ButtonFeel {
 /// Makes any widget an ordinary button: a tap plays the sound and runs the action.
 Node& onButton(Node& widget, Callback action, ButtonFeel feel = {});
 
+/// A button's action that shows a panel seldom opened: `make` builds it (as a child of the screen, which keeps it) on
+/// the first tap, and every tap shows it.
+template <typename Make>
+Callback showMadeOnFirstTap(Make make) {
+    return [make = std::move(make), panel = static_cast<Node*>(nullptr)]() mutable {
+        if (!panel) panel = &make();
+        panel->show();
+    };
+}
+
 /// Lets a tap through only when the device's clock has moved on by enough whole seconds since the last one let through.
 class TapThrottle {
 public:

@@ -67,14 +67,8 @@ void CardSelLayer::setTitle(std::string_view title) {
 
 void CardSelLayer::addButtonListener() {
     // The panels are built on their first use: most visits to a picker open neither.
-    onButton(get("ShowTypeBtn"), [this, panel = static_cast<Node*>(nullptr)]() mutable {
-        if (!panel) panel = &initHeroTypeSelLayer();
-        panel->show();
-    });
-    onButton(get("RankBtn"), [this, panel = static_cast<Node*>(nullptr)]() mutable {
-        if (!panel) panel = &initRankTypeSelLayer();
-        panel->show();
-    });
+    onButton(get("ShowTypeBtn"), showMadeOnFirstTap([this]() -> Node& { return initHeroTypeSelLayer(); }));
+    onButton(get("RankBtn"), showMadeOnFirstTap([this]() -> Node& { return initRankTypeSelLayer(); }));
     get<CheckBox>("DetalBtn").onChange([this](bool ticked) {
         app().playSound(SOUNDS_FX::NORMALBTN);
         bShowDetail_ = ticked;
