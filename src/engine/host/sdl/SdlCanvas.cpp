@@ -76,6 +76,7 @@ bool SdlCanvas::beginPreparing(bool treeChanged) {
     preparedOutput_ = viewport_.output();
     flush();
     isPreparing_ = true;
+    glyphs_.holdUploads();
     return true;
 }
 
