@@ -43,6 +43,18 @@ TEST_F(DevserverConnection, UinsAreNewOrKept) {
     EXPECT_EQ(authenticate(0).uin(), 100003);
 }
 
+TEST_F(DevserverConnection, ANewUinIsFoundQuicklyAmongManyAccounts) {
+    constexpr int kAccounts = 10'000;
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < kAccounts; ++i) std::ofstream(folder / fmt::format("veteran-{}.save", 100'001 + i));
+    std::ofstream(folder / "new-200000.save");
+    start({.dataFolder = folder});
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(authenticate(0).uin(), 100'001 + kAccounts);
+    EXPECT_EQ(authenticate(0).uin(), 100'002 + kAccounts);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+}
+
 TEST_F(DevserverConnection, WrongKeyIsRefusedAndThenClosed) {
     ticket = authenticate(0);
     ticket.set_enc("guess");
