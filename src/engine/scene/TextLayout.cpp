@@ -11,6 +11,10 @@ namespace {
 constexpr char32_t kStandIn = U'□';
 /// Ten characters of 22 points must fit a box of 220 in spite of rounding.
 constexpr float kSlack = 0.05f;
+/// A short text of up to so many lines, such as a question, is set in lines of about the same width, centred.
+constexpr size_t kBalancedLines = 3;
+/// Halvings of the room in which the narrowest width that keeps the number of lines is looked for.
+constexpr int kBalancingSteps = 12;
 
 float shareBefore(HAlign alignment) {
     return alignment == HAlign::Left ? 0 : alignment == HAlign::Center ? 0.5f : 1;
@@ -24,13 +28,13 @@ float shareAbove(VAlign alignment) {
 
 TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style) : fontSize_(style.fontSize) {
     measure(text, font);
-    const std::vector<Line> lines = breakLines(style.box.width);
-    lineCount_ = text.empty() ? 0 : static_cast<int>(lines.size());
-    for (const Line& line : lines) textWidth_ = std::max(textWidth_, line.width);
+    lines_ = breakLines(style);
+    lineCount_ = text.empty() ? 0 : static_cast<int>(lines_.size());
+    for (const Line& line : lines_) textWidth_ = std::max(textWidth_, line.width);
     if (style.maxWidth > 0 && textWidth_ > style.maxWidth) {
         scale_ = style.maxWidth / std::exchange(textWidth_, style.maxWidth);
     }
-    place(lines, font.lineHeight(fontSize_) * scale_, style);
+    place(font.lineHeight(fontSize_) * scale_, style);
 }
 
 const std::vector<PlacedGlyph>& TextLayout::glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const {
@@ -42,7 +46,8 @@ void TextLayout::measure(std::u32string_view text, const Font& font) {
     cells_.reserve(text.size() + 1);
     for (char32_t character : text) {
         if (character == U'\t') character = U' ';
-        auto advance = character < U' ' ? std::optional(0.0f) : font.advance(character, fontSize_);
+        auto advance =
+            character < U' ' || isShaping(character) ? std::optional(0.0f) : font.advance(character, fontSize_);
         if (!advance) {
             missing_ += std::exchange(character, kStandIn);
             advance = font.advance(character, fontSize_);
@@ -66,24 +71,73 @@ size_t TextLayout::endOfLine(size_t begin, float width) const {
     return cells_.size();
 }
 
-std::vector<TextLayout::Line> TextLayout::breakLines(float width) const {
+std::vector<TextLayout::Line> TextLayout::breakLines(const TextStyle& style) const {
+    const float width = style.box.width;
     std::vector<Line> lines;
     for (size_t begin = 0; begin < cells_.size(); begin = lines.back().end) {
-        Line line{begin, endOfLine(begin, width)};
-        // The spaces at which a line was wrapped hang outside it.
-        size_t counted = line.end;
-        while (counted > begin && cells_[counted - 1].character == U' ') --counted;
-        for (size_t i = begin; i < counted; ++i) line.width += cells_[i].box.size.width;
-        lines.push_back(line);
+        std::vector<Line> paragraph = wrap(begin, width);
+        if (style.horizontal == HAlign::Center && paragraph.size() > 1 && paragraph.size() <= kBalancedLines) {
+            paragraph = balance(begin, paragraph.size(), width);
+        }
+        keepCompany(paragraph, width);
+        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
     }
     return lines;
 }
 
-void TextLayout::place(const std::vector<Line>& lines, float lineHeight, const TextStyle& style) {
-    const float textHeight = lineHeight * static_cast<float>(lines.size());
+std::vector<TextLayout::Line> TextLayout::wrap(size_t begin, float width) const {
+    std::vector<Line> lines;
+    for (bool isWrapped = true; isWrapped; begin = lines.back().end) {
+        lines.push_back(measured(begin, endOfLine(begin, width)));
+        isWrapped = lines.back().isWrapped;
+    }
+    return lines;
+}
+
+std::vector<TextLayout::Line> TextLayout::balance(size_t begin, size_t lineCount, float width) const {
+    float narrow = 0;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float tried = (narrow + width) / 2;
+        (wrap(begin, tried).size() > lineCount ? narrow : width) = tried;
+    }
+    return wrap(begin, width);
+}
+
+void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {
+    if (paragraph.size() < 2 || lettersIn(paragraph.back()) != 1) return;
+    Line& above = paragraph[paragraph.size() - 2];
+    for (size_t at = above.end - 1; at > above.begin; --at) {
+        if (cells_[at].character == U' ' || !mayBreakBetween(cells_[at - 1].character, cells_[at].character)) continue;
+        const Line head = measured(above.begin, at);
+        const Line tail = measured(at, paragraph.back().end);
+        if (lettersIn(head) < 2 || (width > 0 && tail.width > width + kSlack)) return;
+        if (lettersIn(tail) < 2) continue;
+        above = head;
+        paragraph.back() = tail;
+        return;
+    }
+}
+
+TextLayout::Line TextLayout::measured(size_t begin, size_t end) const {
+    Line line{begin, end, 0, end < cells_.size() && cells_[end - 1].character != U'\n'};
+    // The spaces at which a line was wrapped hang outside it.
+    size_t counted = end;
+    while (counted > begin && cells_[counted - 1].character == U' ') --counted;
+    for (size_t i = begin; i < counted; ++i) line.width += cells_[i].box.size.width;
+    return line;
+}
+
+int TextLayout::lettersIn(const Line& line) const {
+    int letters = 0;
+    for (size_t i = line.begin; i < line.end; ++i) letters += isLetter(cells_[i].character);
+    return letters;
+}
+
+void TextLayout::place(float lineHeight, const TextStyle& style) {
+    const float textHeight = lineHeight * static_cast<float>(lines_.size());
     size_ = {style.box.width > 0 ? style.box.width : textWidth_, style.box.height > 0 ? style.box.height : textHeight};
     float y = size_.height - (size_.height - textHeight) * shareAbove(style.vertical);
-    for (const Line& line : lines) {
+    for (const Line& line : lines_) {
         y -= lineHeight;
         float x = (size_.width - line.width * scale_) * shareBefore(style.horizontal);
         for (size_t i = line.begin; i < line.end; ++i) {

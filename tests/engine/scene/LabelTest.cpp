@@ -26,16 +26,55 @@ protected:
 };
 
 TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
-    for (const std::string expected : {"一二三四五|六", "一二三四|五，六", "一二三四|「五」", "一二三|10000",
-                                       "hello |wonderful", "012345678|9012", "一\n|二"}) {
+    struct Case {
+        std::string lines;
+        HAlign alignment = HAlign::Left;
+        float box = 100;
+    };
+    // At 20 points a box of 100 takes five Chinese characters to a line, and one of 200 ten.
+    for (const auto& [expected, alignment, box] : std::initializer_list<Case>{
+             // No line starts with a closing mark or ends with an opening one; words and numbers stay whole.
+             {"一二三四|五，六"},
+             {"一二三四|「五」六"},
+             {"一二三四|五……六"},
+             {"一二三|10000"},
+             {"hello |wonderful"},
+             {"012345678|9012"},
+             // A newline is the writer's own: a line of one character after it stays.
+             {"一\n|二"},
+             // No last line of one character, punctuation or not: the line above lends it one.
+             {"一二三四|五六"},
+             {"一二三|四五，"},
+             {"一二三|四「五」"},
+             {"一二三四五|六七八九|十甲"},
+             {"hello |world a"},
+             // A centred text of two or three lines is set in lines of about the same width.
+             {"一二三四五六|七八九十甲乙", HAlign::Center, 200},
+             {"一二三四五六|七八九十甲", HAlign::Center, 200},
+             {"一二三四五六七|八九十甲乙丙丁|戊己庚辛壬癸子", HAlign::Center, 200},
+             {"一二三四五，|六七八九十甲", HAlign::Center, 200},
+             {"hello |world", HAlign::Center},
+             // Longer texts fill their lines, and so do texts that are not centred.
+             {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
+             {"一二三四五六七八九十|甲乙", HAlign::Left, 200},
+         }) {
         std::string text = expected;
         std::erase(text, '|');
         Label label(text, {}, 20);
-        label.setBox({100, 0});
+        const int lines = static_cast<int>(std::ranges::count(expected, '|')) + 1;
+        label.setBox({box, 0}).setAlignment(alignment);
         EXPECT_EQ(linesOf(label), expected);
-        EXPECT_EQ(label.lineCount(), 2);
-        EXPECT_FLOAT_EQ(label.size().height, 48);
+        EXPECT_EQ(label.lineCount(), lines) << expected;
+        EXPECT_FLOAT_EQ(label.size().height, 24.0f * lines) << expected;
     }
+}
+
+TEST_F(LabelTest, TellsTheLinesThatItWrapped) {
+    Label label("一二三四五六七八\n九", {}, 20);
+    label.setBox({100, 0});
+    EXPECT_THAT(label.wrappedLines(), ElementsAre(U"一二三四五", U"六七八"));
+    label.setText("一二\n三");
+    EXPECT_THAT(label.wrappedLines(), testing::IsEmpty());
 }
 
 TEST_F(LabelTest, MeasuresAlignsAndShrinks) {
