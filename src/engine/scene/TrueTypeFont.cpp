@@ -16,7 +16,7 @@ constexpr float kBaseline = (kLineHeight - 1) / 2 + 0.12f;
 }  // namespace
 
 const Typeface* TrueTypeFont::faceFor(char32_t character) const {
-    for (const Typeface* face : {face_, fallback_}) {
+    for (const Typeface* face : {face_, fallback_, pictures_}) {
         if (face && face->advance(character)) return face;
     }
     return nullptr;
@@ -38,7 +38,8 @@ void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement&
         std::vector<PlacedGlyph> placed;
         placed.reserve(text.cells().size());
         for (const auto& cell : text.cells()) {
-            if (const Typeface* face = cell.character > U' ' ? faceFor(cell.character) : nullptr) {
+            const bool hasInk = cell.character > U' ' && !isShaping(cell.character);
+            if (const Typeface* face = hasInk ? faceFor(cell.character) : nullptr) {
                 placed.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
             }
         }

@@ -1,6 +1,10 @@
 #include "engine/scene/Label.h"
 
+#include <filesystem>
+
 #include "engine/base/Text.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Fonts.h"
 #include "support/stage/StageTest.h"
 
 namespace engine {
@@ -8,6 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 class LabelTest : public StageTest {
 protected:
@@ -91,14 +97,34 @@ TEST_F(LabelTest, MeasuresAlignsAndShrinks) {
 
 TEST_F(LabelTest, AMissingGlyphCountsOnlyInOurOwnTexts) {
     auto& label = scene().add<Label>();
-    label.setForeignText("😀\xff\xc0");
+    label.setForeignText("𓀀\xff\xc0");
     step();
     engine.screenshot();
     EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
 
-    label.setText("好😀");
+    label.setText("好𓀀");
     advance(0.1);
-    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("glyph: 😀")));
+    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("glyph: 𓀀")));
+}
+
+TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursFromThePictureFace) {
+    std::filesystem::create_directories(files().updateFolder() / "Font");
+    std::filesystem::copy_file(kEmojiFont, files().updateFolder() / Fonts::kPictureFace);
+    fonts().setDefaultFace("full.ttc");
+    // A grinning face, a heart asked for as a picture, a waving hand with a skin tone.
+    auto& label = scene().add<Label>("好😀❤️👋🏽", "", 60);
+    label.setColor(Color::hex(0x0000ff)).setPosition({320, 500});
+    advance(0.1);
+    EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
+
+    // The face is yellow, not the label's blue, and the variation selector and the skin tone take no room.
+    const Rect face = label.caretBox(1).united(label.caretBox(2));
+    const Color middle = colorAt(label.toWorld(face.center()));
+    EXPECT_GT(middle.r, 200) << testing::PrintToString(middle);
+    EXPECT_GT(middle.g, 150) << testing::PrintToString(middle);
+    EXPECT_LT(middle.b, 120) << testing::PrintToString(middle);
+    EXPECT_EQ(label.caretBox(4).left(), label.caretBox(3).left());
+    EXPECT_EQ(label.caretBox(6).left(), label.caretBox(5).left());
 }
 
 TEST_F(LabelTest, ABitmapFontCanBeSwappedBeforeItsText) {
