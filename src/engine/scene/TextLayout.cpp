@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr char32_t kStandIn = U'□';
+/// Asks for the character before it to be drawn as an emoji: "❤️".
+constexpr char32_t kPicturePresentation = U'\uFE0F';
 /// Ten characters of 22 points must fit a box of 220 in spite of rounding.
 constexpr float kSlack = 0.05f;
 /// A short text of up to so many lines, such as a question, is set in lines of about the same width, centred.
@@ -44,15 +46,19 @@ const std::vector<PlacedGlyph>& TextLayout::glyphs(const std::function<std::vect
 
 void TextLayout::measure(std::u32string_view text, const Font& font) {
     cells_.reserve(text.size() + 1);
-    for (char32_t character : text) {
-        if (character == U'\t') character = U' ';
-        auto advance =
-            character < U' ' || isShaping(character) ? std::optional(0.0f) : font.advance(character, fontSize_);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t character = text[i] == U'\t' ? U' ' : text[i];
+        const auto picture = i + 1 < text.size() && text[i + 1] == kPicturePresentation
+                                 ? font.pictureAdvance(character, fontSize_)
+                                 : std::nullopt;
+        auto advance = character < U' ' || isShaping(character) ? std::optional(0.0f)
+                       : picture                                ? picture
+                                                                : font.advance(character, fontSize_);
         if (!advance) {
             missing_ += std::exchange(character, kStandIn);
             advance = font.advance(character, fontSize_);
         }
-        cells_.push_back({character, {{}, {advance.value_or(0), 0}}});
+        cells_.push_back({character, {{}, {advance.value_or(0), 0}}, picture.has_value()});
     }
     cells_.emplace_back();
 }

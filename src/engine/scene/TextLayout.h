@@ -20,6 +20,8 @@ public:
     struct Cell {
         char32_t character = 0;
         Rect box;
+        /// Drawn as a coloured picture rather than as text.
+        bool isPicture = false;
     };
 
     /// Characters from `begin` to `end` of `cells`, a newline that ends the line among them.

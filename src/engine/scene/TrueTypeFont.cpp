@@ -28,6 +28,11 @@ std::optional<float> TrueTypeFont::advance(char32_t character, float fontSize) c
     return face ? std::optional(*face->advance(character) * fontSize) : std::nullopt;
 }
 
+std::optional<float> TrueTypeFont::pictureAdvance(char32_t character, float fontSize) const {
+    const auto share = pictures_ ? pictures_->advance(character) : std::nullopt;
+    return share ? std::optional(*share * fontSize) : std::nullopt;
+}
+
 float TrueTypeFont::lineHeight(float fontSize) const {
     return kLineHeight * fontSize;
 }
@@ -39,7 +44,7 @@ void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement&
         placed.reserve(text.cells().size());
         for (const auto& cell : text.cells()) {
             const bool hasInk = cell.character > U' ' && !isShaping(cell.character);
-            if (const Typeface* face = hasInk ? faceFor(cell.character) : nullptr) {
+            if (const Typeface* face = !hasInk ? nullptr : cell.isPicture ? pictures_ : faceFor(cell.character)) {
                 placed.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
             }
         }

@@ -23,6 +23,7 @@ public:
         : face_(face), fallback_(fallback), pictures_(pictures) {}
 
     std::optional<float> advance(char32_t character, float fontSize) const override;
+    std::optional<float> pictureAdvance(char32_t character, float fontSize) const override;
     float lineHeight(float fontSize) const override;
     void draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const override;
 

@@ -111,18 +111,22 @@ TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursFromThePictureFace) {
     std::filesystem::create_directories(files().updateFolder() / "Font");
     std::filesystem::copy_file(kEmojiFont, files().updateFolder() / Fonts::kPictureFace);
     fonts().setDefaultFace("full.ttc");
-    // A grinning face, a heart asked for as a picture, a waving hand with a skin tone.
-    auto& label = scene().add<Label>("好😀❤️👋🏽", "", 60);
+    // A grinning face, a sun that the Chinese face has too but that is asked for as a picture, a waving hand with a
+    // skin tone.
+    auto& label = scene().add<Label>("好😀☀️👋🏽", "", 60);
     label.setColor(Color::hex(0x0000ff)).setPosition({320, 500});
     advance(0.1);
     EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
 
-    // The face is yellow, not the label's blue, and the variation selector and the skin tone take no room.
+    // The faces are yellow, not the label's blue, and the variation selector and the skin tone take no room.
     const Rect face = label.caretBox(1).united(label.caretBox(2));
     const Color middle = colorAt(label.toWorld(face.center()));
     EXPECT_GT(middle.r, 200) << testing::PrintToString(middle);
     EXPECT_GT(middle.g, 150) << testing::PrintToString(middle);
     EXPECT_LT(middle.b, 120) << testing::PrintToString(middle);
+    const Color sun = colorAt(label.toWorld(label.caretBox(2).united(label.caretBox(3)).center()));
+    EXPECT_GT(sun.r, 200) << testing::PrintToString(sun);
+    EXPECT_LT(sun.b, 120) << testing::PrintToString(sun);
     EXPECT_EQ(label.caretBox(4).left(), label.caretBox(3).left());
     EXPECT_EQ(label.caretBox(6).left(), label.caretBox(5).left());
 }
