@@ -48,6 +48,10 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || isWide(before) || isWide(after);
 }
 
+bool isPause(char32_t character) {
+    return isAmong(U"，。、；：？！…,;:?!", character);
+}
+
 bool isLetter(char32_t character) {
     return character > U' ' && !isPunctuation(character) && !isShaping(character);
 }

@@ -14,6 +14,9 @@ bool mayBreakBetween(char32_t before, char32_t after);
 /// shapes its neighbour. A line of one letter is one character alone, such as "力？".
 bool isLetter(char32_t character);
 
+/// Whether the character ends a clause or a sentence, after which a line reads best broken: "，", "。", "！"…
+bool isPause(char32_t character);
+
 /// Whether the character is drawn with no width of its own: it changes the look of the character before it.
 bool isShaping(char32_t character);
 

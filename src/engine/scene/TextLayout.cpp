@@ -102,11 +102,52 @@ std::vector<TextLayout::Line> TextLayout::wrap(size_t begin, float width) const 
 
 std::vector<TextLayout::Line> TextLayout::balance(size_t begin, size_t lineCount, float width) const {
     float narrow = 0;
+    float wide = width;
     for (int step = 0; step < kBalancingSteps; ++step) {
-        const float tried = (narrow + width) / 2;
-        (wrap(begin, tried).size() > lineCount ? narrow : width) = tried;
+        const float tried = (narrow + wide) / 2;
+        (wrap(begin, tried).size() > lineCount ? narrow : wide) = tried;
     }
-    return wrap(begin, width);
+    std::vector<Line> lines = wrap(begin, wide);
+    // A break a character away that falls after a pause reads better than an exact balance.
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const size_t at = betterBreakNear(lines[i].end, lines[i].begin + 1, lines[i + 1].end - 1);
+        if (at == lines[i].end) continue;
+        const Line head = measured(lines[i].begin, at);
+        std::vector<Line> rest = wrap(at, wide);
+        if (head.width > width + kSlack || rest.size() != lines.size() - i - 1) continue;
+        lines.resize(i);
+        lines.push_back(head);
+        lines.insert(lines.end(), rest.begin(), rest.end());
+    }
+    return lines;
+}
+
+size_t TextLayout::betterBreakNear(size_t at, size_t first, size_t last) const {
+    const auto readsWell = [this](size_t i) {
+        const char32_t before = cells_[i - 1].character;
+        const char32_t after = cells_[i].character;
+        return isPause(before) && mayBreakBetween(before, after) && after != U' ' && after != U'\n';
+    };
+    if (readsWell(at)) return at;
+    const float reach = fontSize_ + kSlack;
+    // The nearest first, by the width that would change lines.
+    size_t back = at;
+    size_t ahead = at;
+    float left = 0;
+    float right = 0;
+    for (;;) {
+        const bool canGoBack = back > first && left + cells_[back - 1].box.size.width <= reach;
+        const bool canGoAhead = ahead < last && right + cells_[ahead].box.size.width <= reach;
+        if (canGoBack && (!canGoAhead || left <= right)) {
+            left += cells_[--back].box.size.width;
+            if (readsWell(back)) return back;
+        } else if (canGoAhead) {
+            right += cells_[ahead++].box.size.width;
+            if (readsWell(ahead)) return ahead;
+        } else {
+            return at;
+        }
+    }
 }
 
 void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {

@@ -54,11 +54,14 @@ TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
              {"一二三|四「五」"},
              {"一二三四五|六七八九|十甲"},
              {"hello |world a"},
-             // A centred text of two or three lines is set in lines of about the same width.
+             // A centred text of two or three lines is set in lines of about the same width, broken after a pause
+             // where one is a character away.
              {"一二三四五六|七八九十甲乙", HAlign::Center, 200},
              {"一二三四五六|七八九十甲", HAlign::Center, 200},
              {"一二三四五六七|八九十甲乙丙丁|戊己庚辛壬癸子", HAlign::Center, 200},
              {"一二三四五，|六七八九十甲", HAlign::Center, 200},
+             {"一二三四五，|六七八九十甲乙", HAlign::Center, 200},
+             {"一二三四五六|七，八九十甲乙", HAlign::Center, 200},
              {"hello |world", HAlign::Center},
              // Longer texts fill their lines, and so do texts that are not centred.
              {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
