@@ -174,6 +174,18 @@ TEST_P(FailedLoginTest, StopsWithAToastAndANewTapStartsAfresh) {
     EXPECT_EQ(peer.openLinks(), 1u);
 }
 
+TEST_F(LoginFlowTest, AnAuthenticationRefusalIsToldOnTheConsoleAndItsLinkClosed) {
+    for (const char* uin : {"0", "-1"}) {
+        peer.answer(MSG_TYPE::AUTH_REQ, std::string("Uin: ") + uin);
+        startFlow();
+        pressLogin();
+        advance(1);
+        EXPECT_EQ(peer.openLinks(), 0u);
+        EXPECT_THAT(log.lines(), Contains(fmt::format("The authentication server refused the login: uin {}", uin)));
+        advance(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, FailedLoginTest,
                          testing::Values(FailedStep{"Auth", MSG_TYPE::AUTH_REQ, "Uin: -1"},
                                          FailedStep{"Zone", MSG_TYPE::LOGIN_REQ, "Succ: 0"},
