@@ -179,45 +179,36 @@ TEST_F(HostileUpdate, AnUpdateFolderThatCannotBeMadeOrEmptiedEndsTheUpdate) {
     EXPECT_EQ(restartCount, 1);
 }
 
-TEST_F(HostileUpdate, ADiskThatTurnsReadOnlyAtAnyPointIsNeverTakenForSuccess) {
+TEST_F(HostileUpdate, ADiskThatTurnsReadOnlyAtAnyPointIsNeverTakenForSuccessNorLeavesTheUpdateIfWithdrawn) {
+    const Tree first{{"res/changed.txt", "first"}, {"res/dropped.txt", "dropped"}};
     const Tree expected = publishSecondUpdate(), start = treeOf(upd());
     for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE(allowed);
-        restore(start);
-        int left = allowed;
-        beforeFileChange = [&left] { return left-- > 0; };
-        const UpdateRetType outcome = update();
-        beforeFileChange = nullptr;
-        if (outcome != SUCCESSED) {
-            ASSERT_EQ(update(), SUCCESSED);
+        for (const bool withdrawn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << allowed << (withdrawn ? ", withdrawn" : ""));
+            restore(start);
+            int left = allowed;
+            beforeFileChange = [&left] { return left-- > 0; };
+            const UpdateRetType outcome = update();
+            beforeFileChange = nullptr;
+            if (outcome != SUCCESSED && withdrawn) {
+                publish(first);
+                ASSERT_EQ(update(), SUCCESSED);
+                // Drafts that the disk kept from being removed are no files of the game, and what an archive unpacked
+                // stays.
+                Tree files = updated();
+                files.erase(kLauncherZip);
+                for (const std::string& draft : drafts()) files.erase(draft);
+                std::erase_if(files, [](const auto& file) { return file.first.starts_with("a/"); });
+                EXPECT_EQ(files, first);
+                publishSecondUpdate();
+                continue;
+            }
+            if (outcome != SUCCESSED) {
+                ASSERT_EQ(update(), SUCCESSED);
+            }
+            EXPECT_EQ(updated(), expected);
+            if (left >= 0) return;
         }
-        EXPECT_EQ(updated(), expected);
-        if (left >= 0) break;
-    }
-}
-
-TEST_F(HostileUpdate, AnUpdateWithdrawnAfterAFailureAtAnyPointLeavesNothingOfIt) {
-    const Tree first{{"res/changed.txt", "first"}, {"res/dropped.txt", "dropped"}};
-    publishSecondUpdate();
-    const Tree start = treeOf(upd());
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE(allowed);
-        restore(start);
-        int left = allowed;
-        beforeFileChange = [&left] { return left-- > 0; };
-        const UpdateRetType outcome = update();
-        beforeFileChange = nullptr;
-        if (outcome == SUCCESSED) break;
-
-        publish(first);
-        EXPECT_EQ(update(), SUCCESSED);
-        // Drafts that the disk kept from being removed are no files of the game, and what an archive unpacked stays.
-        Tree files = updated();
-        files.erase(kLauncherZip);
-        for (const std::string& draft : drafts()) files.erase(draft);
-        std::erase_if(files, [](const auto& file) { return file.first.starts_with("a/"); });
-        EXPECT_EQ(files, first);
-        publishSecondUpdate();
     }
 }
 

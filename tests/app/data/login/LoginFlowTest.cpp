@@ -98,6 +98,18 @@ TEST_F(LoginFlowTest, KeepsAskingASilentDirectoryOnAFewConnections) {
     EXPECT_EQ(peer.openLinks(), 0u);
 }
 
+TEST_F(LoginFlowTest, AsksADirectoryThatIsNotThereOnceEveryThreeSeconds) {
+    peer.stopListening();
+    startFlow();
+    advance(30);
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines(), [](const std::string& line) { return line.starts_with("Connecting to"); }),
+        11);
+    peer.startListening();
+    advance(3);
+    EXPECT_TRUE(flow->selectWorldInfo());
+}
+
 TEST_F(LoginFlowTest, RefusesAForbiddenWorldAndQuickTaps) {
     peer.answer(MSG_TYPE::DIR_REQ, worldEntry(1, "StatFlag: 6") + worldEntry(2, "StatFlag: 4"));
     peer.ignore(MSG_TYPE::AUTH_REQ);
