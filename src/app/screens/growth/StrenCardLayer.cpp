@@ -193,24 +193,10 @@ CardList StrenCardLayer::stuffCards() const {
     return cardManager().cardsOf(stuffWids_);
 }
 
-std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {
-    std::vector<int> wuli, zhili, fangyu;
-    for (const CardPtr& card : stuffCards()) {
-        wuli.push_back(card->getAddWuliExp());
-        zhili.push_back(card->getAddZhiliExp());
-        fangyu.push_back(card->getAddFnagyuExp());
-    }
-    const StrenInfo& info = target.getStrenInfo();
-    const db::CardDef& kind = target.getCardInfo();
-    return {previewStren({info.wuliLv, info.wuliExp, kind.wuliLvLimit}, wuli),
-            previewStren({info.zhiliLv, info.zhiliExp, kind.zhiliLvLimit}, zhili),
-            previewStren({info.fangyuLv, info.fangyuExp, kind.fangyuLvLimit}, fangyu)};
-}
-
 void StrenCardLayer::updateStrenCardInfo() {
     const CardPtr target = chosenCard();
     if (!target) return;
-    const auto previews = getStrenAddData(*target);
+    const auto previews = previewStren(*target, stuffCards());
     const std::array values{target->getWuli(), target->getZhili(), target->getFangyu()};
     Node& table = get("Attributes");
     for (size_t i = 0; i < kAttributes.size(); ++i) {
