@@ -77,5 +77,21 @@ TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {
     EXPECT_TRUE(stack.isBackToExitGame());
 }
 
+TEST(BackKeyStack, AScreensHandlerLeavesWithIt) {
+    BackKeyPadEventManager stack;
+    stack.addListener([] {});
+    for (int visit = 0; visit < 3; ++visit) {
+        const Subscription shown = stack.addListenerWhileShown([] {});
+        EXPECT_EQ(stack.depth(), 2u);
+    }
+    EXPECT_EQ(stack.depth(), 1u);
+    std::string ran;
+    Subscription shown = stack.addListenerWhileShown([&] { ran += "shown "; });
+    stack.dispatchExitEvent();
+    shown.cancel();
+    EXPECT_EQ(ran, "shown ");
+    EXPECT_TRUE(stack.isBackToExitGame());
+}
+
 }  // namespace
 }  // namespace game

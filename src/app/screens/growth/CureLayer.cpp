@@ -54,7 +54,7 @@ CureLayer::CureLayer()
         onButton(view.get("FastCureBtn"), [this, slot] { fastCure(slot); });
         onButton(view.get("OpenBtn"), [this] { addCureSlot(); });
     }
-    app().getBackKeyPadManager().addListener([] { app().enterMainLayer(); });
+    backKey_ = app().getBackKeyPadManager().addListenerWhileShown([] { app().enterMainLayer(); });
 }
 
 void CureLayer::onEnter() {

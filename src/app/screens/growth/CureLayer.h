@@ -40,6 +40,7 @@ private:
     Ticket countdown_;
     /// The part of a millisecond that the countdowns have not been charged yet.
     double uncounted_ = 0;
+    Subscription backKey_;
 };
 
 }  // namespace game

@@ -46,6 +46,7 @@ protected:
     // The steps that a subclass may replace.
 
     virtual void initUI();
+    /// Binds the on-screen back button, which closes the picker; the device's back key does not reach pickers.
     virtual void addBackKeyPadEvent();
     virtual bool hasLeaveCell() const { return teamIndex_.has_value(); }
     /// Whether the card belongs in this picker, whatever the filter.
