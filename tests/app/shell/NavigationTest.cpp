@@ -63,6 +63,17 @@ TEST(ScreenRegistry, AnUnknownNameOrAnotherKindOfScreenIsAFault) {
     EXPECT_THROW(screens.make<Node>("Missing"), std::out_of_range);
     EXPECT_THROW(screens.make<Hub>("Plain"), std::bad_cast);
     EXPECT_THROW(screens.make<Node>("Plain", 7), std::bad_any_cast);
+    EXPECT_THROW(screens.kind("Missing"), std::out_of_range);
+}
+
+TEST(ScreenRegistry, KnowsEachScreensKindWithoutBuildingIt) {
+    ScreenRegistry screens;
+    screens.add<Node>("Plain");
+    screens.add<Scene>("Stage");
+    screens.addFactory<int>("Made", [](int) { return std::make_unique<Scene>(); });
+    EXPECT_EQ(screens.kind("Plain"), ScreenKind::Overlay);
+    EXPECT_EQ(screens.kind("Stage"), ScreenKind::Scene);
+    EXPECT_EQ(screens.kind("Made"), ScreenKind::Scene);
 }
 
 TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {

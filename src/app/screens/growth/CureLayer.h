@@ -27,19 +27,16 @@ private:
     void setEmptyState(int slot) { showState(slot, "EmptyState"); }
     void setCloseState(int slot) { showState(slot, "CloseState"); }
     void setQuickCureNum();
-    void updateCureTime(double seconds);
+    void updateCureTime();
 
     /// False when it ends in a toast.
     bool cureSlotResponse(int slot);
     void fastCure(int slot);
     void addCureSlot();
-    void onCureCardRes(const cs::CsCardCureRes& answer);
 
     CardManager& cards_;
     std::vector<Node*> slots_;
     Ticket countdown_;
-    /// The part of a millisecond that the countdowns have not been charged yet.
-    double uncounted_ = 0;
     Subscription backKey_;
 };
 

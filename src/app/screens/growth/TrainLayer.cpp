@@ -24,8 +24,6 @@ constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", ME
 constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
 
 constexpr int kPickerZ = 10;
-constexpr int kTrainingEpisode = 17;
-constexpr int kChooseStep = 36;
 
 const TrainCost& costOf(bool isExpert) {
     return isExpert ? kExpert : kNormal;
@@ -50,8 +48,8 @@ void TrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(
         cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
-    if (guideManager().episode == kTrainingEpisode) {
-        guideManager().guideByStep(kChooseStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
+    if (const auto* hook = guideManager().hook("train.choose")) {
+        guideManager().guideByStep(hook->firstStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
 }
 

@@ -106,8 +106,6 @@ private:
 
     /// Whether the same-group rule bars the card from the edited team.
     bool isCardAlreadyOnTeam(const PlayerCard& card) const;
-    bool isCardOnTeam(int groupId) const;
-    bool isSameTypeCardSel(const PlayerCard& card) const;
 
     /// The cards that the tutorial may add to team 1, the best first.
     static CardList getCanAddCards();
