@@ -27,7 +27,9 @@ private:
     void setEmptyState(int slot) { showState(slot, "EmptyState"); }
     void setCloseState(int slot) { showState(slot, "CloseState"); }
     void setQuickCureNum();
-    void updateCureTime();
+    /// The countdowns go on frame by frame from what the card manager last reported; it heals the cards itself.
+    void takeCureTimes();
+    void updateCureTime(double seconds);
 
     /// False when it ends in a toast.
     bool cureSlotResponse(int slot);
@@ -37,6 +39,9 @@ private:
     CardManager& cards_;
     std::vector<Node*> slots_;
     Ticket countdown_;
+    std::array<int64_t, CardManager::kCureSlotCount> shownRest_{};
+    /// The part of a millisecond that the countdowns have not been charged yet.
+    double uncounted_ = 0;
     Subscription backKey_;
 };
 
