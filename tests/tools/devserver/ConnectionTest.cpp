@@ -3,7 +3,6 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
-#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -129,7 +128,6 @@ public:
         writer_ = std::thread([this, flood = std::move(flood)] {
             asio::error_code ended;  // by `~Flood`
             asio::write(socket_, asio::buffer(flood), asio::transfer_all(), ended);
-            done_ = !ended;
         });
     }
 
@@ -138,14 +136,10 @@ public:
         writer_.join();
     }
 
-    /// Whether the server took every byte.
-    bool done() const { return done_; }
-
 private:
     asio::io_context io_;
     asio::ip::tcp::socket socket_{io_};
     std::thread writer_;
-    std::atomic<bool> done_ = false;
 };
 
 TEST_F(DevserverConnection, APeerThatNeverReadsIsHeldBackAndHoldsUpNobody) {
@@ -161,7 +155,8 @@ TEST_F(DevserverConnection, APeerThatNeverReadsIsHeldBackAndHoldsUpNobody) {
         }
         for (int i = 0; i < 2000; ++i) server->poll();
         EXPECT_LT(server->backlog(), kMostBacklog);
-        EXPECT_FALSE(flood.done());
+        // It reads no faster than it serves.
+        EXPECT_LT(server->traffic().bytesReceived, kFloodBytes / 4);
     }
     EXPECT_EQ(send<cs::CsHeartReq>().keys(), "HEART_RES");
     EXPECT_EQ(server->backlog(), 0);

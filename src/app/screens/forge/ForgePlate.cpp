@@ -49,6 +49,7 @@ void ForgePlate::finishFlightsOut() {
 
 void ForgePlate::remove(Node& piece) {
     const auto flight = std::ranges::find(flightsOut_, &piece, &FlightOut::piece);
+    if (flight == flightsOut_.end()) return;  // cleared away meanwhile
     const auto onGone = std::move(flight->onGone);
     flightsOut_.erase(flight);
     const int last = positionOf(piece);
