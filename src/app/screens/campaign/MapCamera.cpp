@@ -23,7 +23,7 @@ float covering(float middle, float mapLength, float screenLength) {
 
 }  // namespace
 
-MapCamera::MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callback onTap)
+MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Node*> buttons, Callback onTap)
     : map_(map), marker_(marker), buttons_(std::move(buttons)), onTap_(std::move(onTap)) {
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -34,6 +34,30 @@ MapCamera::MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callba
                          },
                      .cancelled = [this](const Touch&) { onTouchEnded(); }});
     everyFrame([this](double) { followMarker(); });
+    clearTitle(title);
+}
+
+void MapCamera::clearTitle(const Node& title) {
+    const float titleBottom = title.worldBox().bottom();
+    const float screenTop = size().height;
+    std::vector<Rect> boxes;
+    for (const Node* node : map_.children()) {
+        if (node != &marker_) boxes.push_back(node->worldBox());
+    }
+    const auto hidden = [&](float lift) {
+        return std::ranges::count_if(
+            boxes, [&](const Rect& box) { return box.top() - lift > titleBottom && box.bottom() - lift < screenTop; });
+    };
+    // Each way to bring one node just under the title, no further than the marker may go down unfollowed; the one
+    // that leaves the fewest under it wins, and among those the least move.
+    const float most = marker_.worldBox().origin.y - kBottomMargin - kFollowStep;
+    float best = 0;
+    for (const Rect& box : boxes) {
+        const float lift = box.top() - titleBottom;
+        if (lift <= 0 || lift > most) continue;
+        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && lift < best)) best = lift;
+    }
+    setMapContentOffset(map_.position() - Vec2{0, best});
 }
 
 TouchClaim MapCamera::onTouchBegan(const Touch& touch) {
