@@ -42,19 +42,25 @@ void MapCamera::clearTitle(const Node& title) {
     const float screenTop = size().height;
     std::vector<Rect> boxes;
     for (const Node* node : map_.children()) {
-        if (node != &marker_) boxes.push_back(node->worldBox());
+        if (node != &marker_) boxes.push_back(node->worldBoxWithChildren());
     }
+    // How much of the nodes in sight the title and the screen's edge hide: of each whose lower edge shows, what lies
+    // above the title's.
     const auto hidden = [&](float lift) {
-        return std::ranges::count_if(
-            boxes, [&](const Rect& box) { return box.top() - lift > titleBottom && box.bottom() - lift < screenTop; });
+        float height = 0;
+        for (const Rect& box : boxes) {
+            if (box.bottom() - lift < screenTop)
+                height += std::max(0.0f, box.top() - std::max(box.bottom(), titleBottom + lift));
+        }
+        return height;
     };
-    // Each way to bring one node just under the title, no further than the marker may go down unfollowed; the one
-    // that leaves the fewest under it wins, and among those the least move.
-    const float most = marker_.worldBox().origin.y - kBottomMargin - kFollowStep;
+    // The map may go down as far as the marker stays unfollowed. Of the ways to bring a node just under the title,
+    // and that furthest one, the one that hides least wins, and among those the least move.
+    const float most = std::max(0.0f, marker_.worldBox().origin.y - kBottomMargin - kFollowStep);
+    std::vector<float> lifts{most};
+    for (const Rect& box : boxes) lifts.push_back(std::clamp(box.top() - titleBottom, 0.0f, most));
     float best = 0;
-    for (const Rect& box : boxes) {
-        const float lift = box.top() - titleBottom;
-        if (lift <= 0 || lift > most) continue;
+    for (const float lift : lifts) {
         if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && lift < best)) best = lift;
     }
     setMapContentOffset(map_.position() - Vec2{0, best});

@@ -126,7 +126,7 @@ TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
         const float screenTop = screenSize().height;
         for (const Node* node : widget("MapPic").children()) {
             if (node->name() == "map_qidian") continue;
-            const Rect box = node->worldBox();
+            const Rect box = node->worldBoxWithChildren();
             EXPECT_TRUE(box.top() <= titleBottom || box.bottom() >= screenTop)
                 << "section " << section << ", node " << node->name() << " at " << box.bottom() << " to " << box.top();
         }
