@@ -47,7 +47,7 @@ SectionSelLayer::SectionSelLayer(SectionType mode, std::optional<int> chapterId,
       mode_(mode),
       chapterId_(chapterId),
       defaultPlace_(place) {
-    app().getBackKeyPadManager().addListener([] { app().enterMainLayer(); });
+    backKey_ = app().getBackKeyPadManager().addListenerWhileShown([] { app().enterMainLayer(); });
     addAt<Sprite>(kBackdropZ, "bg/heiye/3.png").setPosition(screenCenter());
     layout_.play("ArrowMove");
     addButtons();

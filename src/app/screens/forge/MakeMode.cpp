@@ -112,7 +112,8 @@ void MakeMode::askRecast() {
     bench_.layout.get("armInfo").hide();
     const int price = offered_->getDefinition().recastMoneyNum;
     if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::RECAST_DIAMOND);
-    runningScene().showConfirmBox(formatText(MESSAGE_TIPS::RECAST_USE_DIAMOND, price), [this] { recast(); });
+    runningScene().showConfirmBox(bench_.layout, formatText(MESSAGE_TIPS::RECAST_USE_DIAMOND, price),
+                                  [this] { recast(); });
 }
 
 void MakeMode::recast() {

@@ -40,6 +40,7 @@ private:
     GuideEntry getWidgetAndCallback() const;
     void initGuideInfo(const GuideStep& step, const GuideEntry& entry);
     void nextStep(const GuideStep& step);
+    void loseWidget(const GuideStep& step);
     void clearOverlay();
     void endBatch();
 
