@@ -68,8 +68,9 @@ LevelSelView::LevelSelView(int chapterId, int sectionId, int teamIdx, bool isEli
       mainUiLayout_(addAt<Layout>(kFrameZ, "Json/Battle_Level/mainMap.json")),
       marker_(mapLayout_.get("map_qidian")),
       roads_(levelSelPanel(), teamIdx, [this](int tollgateId) { onGoReq(tollgateId); }) {
-    initUI();
+    // The camera frames the map by the title where it rests, before the title slides in.
     createTouchMapLayer();
+    initUI();
     initMarker();
     addCommentButton();
     addBackKeyPadEvent();
@@ -96,7 +97,8 @@ void LevelSelView::initUI() {
 
 void LevelSelView::createTouchMapLayer() {
     const std::vector<Node*> buttons = {&startFightBtn(), &mainUiLayout_.get("retreatBtn")};
-    addAt<MapCamera>(kTouchZ, mapLayout_.get("MapPic"), marker_, buttons, [this] { closeRoadPanel(); });
+    addAt<MapCamera>(kTouchZ, mapLayout_.get("MapPic"), marker_, mainUiLayout_.get("titlebg"), buttons,
+                     [this] { closeRoadPanel(); });
 }
 
 void LevelSelView::initMarker() {

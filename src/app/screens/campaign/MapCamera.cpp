@@ -23,7 +23,7 @@ float covering(float middle, float mapLength, float screenLength) {
 
 }  // namespace
 
-MapCamera::MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callback onTap)
+MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Node*> buttons, Callback onTap)
     : map_(map), marker_(marker), buttons_(std::move(buttons)), onTap_(std::move(onTap)) {
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -34,6 +34,36 @@ MapCamera::MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callba
                          },
                      .cancelled = [this](const Touch&) { onTouchEnded(); }});
     everyFrame([this](double) { followMarker(); });
+    clearTitle(title);
+}
+
+void MapCamera::clearTitle(const Node& title) {
+    const float titleBottom = title.worldBox().bottom();
+    const float screenTop = size().height;
+    std::vector<Rect> boxes;
+    for (const Node* node : map_.children()) {
+        if (node != &marker_) boxes.push_back(node->worldBoxWithChildren());
+    }
+    // How much of the nodes in sight the title and the screen's edge hide: of each whose lower edge shows, what lies
+    // above the title's.
+    const auto hidden = [&](float lift) {
+        float height = 0;
+        for (const Rect& box : boxes) {
+            if (box.bottom() - lift < screenTop)
+                height += std::max(0.0f, box.top() - std::max(box.bottom(), titleBottom + lift));
+        }
+        return height;
+    };
+    // The map may go down as far as the marker stays unfollowed. Of the ways to bring a node just under the title,
+    // and that furthest one, the one that hides least wins, and among those the least move.
+    const float most = std::max(0.0f, marker_.worldBox().origin.y - kBottomMargin - kFollowStep);
+    std::vector<float> lifts{most};
+    for (const Rect& box : boxes) lifts.push_back(std::clamp(box.top() - titleBottom, 0.0f, most));
+    float best = 0;
+    for (const float lift : lifts) {
+        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && lift < best)) best = lift;
+    }
+    setMapContentOffset(map_.position() - Vec2{0, best});
 }
 
 TouchClaim MapCamera::onTouchBegan(const Touch& touch) {

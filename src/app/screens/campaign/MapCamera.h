@@ -11,14 +11,16 @@ using namespace engine;
 /// Keeps the marker in view and lets the player drag the map to look around. It sees every touch and swallows none.
 class MapCamera : public Layer {
 public:
-    /// Touches that begin on one of `buttons` are left alone; `onTap` hears of any other that never moved.
-    MapCamera(Node& map, Node& marker, std::vector<Node*> buttons, Callback onTap);
+    /// Touches that begin on one of `buttons` are left alone; `onTap` hears of any other that never moved. The map
+    /// starts framed so that as few nodes as it can stand half hidden under `title`.
+    MapCamera(Node& map, Node& marker, const Node& title, std::vector<Node*> buttons, Callback onTap);
 
 private:
     TouchClaim onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
     void followMarker();
+    void clearTitle(const Node& title);
     /// Glides add up.
     void glideBy(Vec2 offset);
     /// The nearest position at which the map still covers the screen.

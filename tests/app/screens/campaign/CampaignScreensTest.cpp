@@ -118,6 +118,23 @@ TEST_F(SectionMap, AChoiceWithoutATitledRoadHasNoButton) {
     play("see ThreeSelPanel/Sel_2\nabsent ThreeSelPanel/Sel_3");
 }
 
+TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
+    // Sections whose marker leaves the map room to move down; in the others it would be followed back up.
+    for (const int section : {11, 12, 14, 21, 22, 23, 31}) {
+        open(section);
+        const float titleBottom = widget("titlebg").worldBox().bottom();
+        const float screenTop = screenSize().height;
+        for (const Node* node : widget("MapPic").children()) {
+            if (node->name() == "map_qidian") continue;
+            const Rect box = node->worldBoxWithChildren();
+            EXPECT_TRUE(box.top() <= titleBottom || box.bottom() >= screenTop)
+                << "section " << section << ", node " << node->name() << " at " << box.bottom() << " to " << box.top();
+        }
+        app().popView();
+        play("gone LevelSelView");
+    }
+}
+
 TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
     open(11);
     Node& map = widget("MapPic");
