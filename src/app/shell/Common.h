@@ -35,7 +35,7 @@ std::string getIconPathById(int iconId);
 std::string getHugeIconPathById(int iconId);
 std::string getSmallIconPathById(int iconId);
 std::string getPkIconById(int iconId);
-/// By card id or group id.
+/// The plain name picture, by card id or group id; the gold title is `CardPictures::title`.
 std::string getCardNameIconById(int id);
 std::string getSmallIconBorderByQuality(int quality);
 std::string getQualityFrame(int quality);

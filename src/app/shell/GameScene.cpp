@@ -18,8 +18,8 @@ void GameScene::showMessageBox(std::string_view text) {
     msgBox_.showText(text);
 }
 
-void GameScene::showConfirmBox(std::string_view text, Callback onYes) {
-    if (!confirmBox_.isShown()) confirmBox_.showConfirmMessageBox(text, std::move(onYes));
+void GameScene::showConfirmBox(const Node& asker, std::string_view text, Callback onYes) {
+    if (!confirmBox_.isShown()) confirmBox_.showConfirmMessageBox(text, asker.ifAlive(std::move(onYes)));
 }
 
 Node* GameScene::toolBarTab(HubState tab) {

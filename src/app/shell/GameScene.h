@@ -31,8 +31,9 @@ public:
     ConfirmBoxLayer& confirmBox() { return confirmBox_; }
 
     void showMessageBox(std::string_view text);
-    /// The question is dropped while another is up.
-    void showConfirmBox(std::string_view text, Callback onYes);
+    /// Asks on behalf of `asker`: `onYes` runs only while the asker lives. The question is dropped while another is up,
+    /// where the box itself, asked directly, shows the latest.
+    void showConfirmBox(const Node& asker, std::string_view text, Callback onYes);
 
     /// A tab of this scene's toolbar, or null when it has none.
     Node* toolBarTab(HubState tab);

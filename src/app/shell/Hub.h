@@ -46,6 +46,7 @@ protected:
 private:
     template <class... Args>
     void request(std::string_view name, Args... args);
+    /// Whether `name` is the layer last asked for; it becomes so either way.
     bool isLayerExist(std::string_view name);
     void addLayer(std::unique_ptr<BaseLayer> layer);
     void completeSwap();

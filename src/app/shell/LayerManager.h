@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Holds the hub state, which tells the toolbar what tab to light. It lasts across scenes and logins.
+/// Manages no layers: it holds the hub state, which tells the toolbar what tab to light, across scenes and logins.
 class LayerManager : public engine::EventSource {
 public:
     /// MAIN to MANOR are also the tags of the toolbar's tabs.

@@ -236,13 +236,10 @@ void MyApp::popToRoot() {
 
 bool MyApp::open(std::string_view name) {
     if (!screens_.contains(name)) return false;
-    auto screen = screens_.make<Node>(name);
-    if (dynamic_cast<Scene*>(screen.get())) {
-        enterMyScene(name, kNoFade);
-    } else if (dynamic_cast<BaseLayer*>(screen.get())) {
-        enterMainScene().showLayer(name);
-    } else {
-        runningScene().addChild(std::move(screen), kOpenedLayerZ);
+    switch (screens_.kind(name)) {
+        case ScreenKind::Scene: enterMyScene(name, kNoFade); break;
+        case ScreenKind::HubLayer: enterMainScene().showLayer(name); break;
+        case ScreenKind::Overlay: runningScene().addChild(screens_.make<Node>(name), kOpenedLayerZ); break;
     }
     return true;
 }

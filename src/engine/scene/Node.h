@@ -169,6 +169,8 @@ public:
     Ticket after(double delay, Callback callback);
     void stopAllActions();
     bool hasActions() const;
+    /// Whether one of its actions never ends.
+    bool hasEndlessActions() const;
 
     Ticket every(double interval, Callback callback);
     Ticket everyFrame(std::function<void(double seconds)> callback);

@@ -34,7 +34,7 @@ TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {
     };
     ask('A', 'a');
     ask('B', 'b');
-    runningScene().showConfirmBox("插隊", [&ran] { ran += 'X'; });
+    runningScene().showConfirmBox(runningScene(), "插隊", [&ran] { ran += 'X'; });
     play("tap Confirm\ngone ConfirmBoxLayer");
     ask('C', 'c');
     EXPECT_EQ(box.get("MsgBox").scaleY(), 1) << "after a yes the box does not grow again";
@@ -49,11 +49,20 @@ TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {
 TEST_F(Dialogs, ADiamondOfferAsksOnlyWhenTheDiamondsSuffice) {
     const int64_t held = mainPlayer().getDiamond();
     int bought = 0;
-    offerForDiamonds(held + 1, "買一個？", [&bought] { ++bought; });
+    offerForDiamonds(runningScene(), held + 1, "買一個？", [&bought] { ++bought; });
     play("see \"鑽石不足\"\nabsent \"買一個？\"");
-    offerForDiamonds(held, "買兩個？", [&bought] { ++bought; });
+    offerForDiamonds(runningScene(), held, "買兩個？", [&bought] { ++bought; });
     play("tap Confirm\ngone ConfirmBoxLayer");
     EXPECT_EQ(bought, 1);
+}
+
+TEST_F(Dialogs, AQuestionsYesDiesWithTheNodeThatAsked) {
+    bool ran = false;
+    Node& asker = runningScene().addAt<Node>(kZ);
+    runningScene().showConfirmBox(asker, "走嗎？", [&ran] { ran = true; });
+    asker.removeFromParent();
+    play("tap Confirm\ngone ConfirmBoxLayer\nwait 0.1");
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(Dialogs, TheRewardStripShowsItsCountsForTwoSecondsAndGoes) {

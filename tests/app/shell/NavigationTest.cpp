@@ -63,6 +63,17 @@ TEST(ScreenRegistry, AnUnknownNameOrAnotherKindOfScreenIsAFault) {
     EXPECT_THROW(screens.make<Node>("Missing"), std::out_of_range);
     EXPECT_THROW(screens.make<Hub>("Plain"), std::bad_cast);
     EXPECT_THROW(screens.make<Node>("Plain", 7), std::bad_any_cast);
+    EXPECT_THROW(screens.kind("Missing"), std::out_of_range);
+}
+
+TEST(ScreenRegistry, KnowsEachScreensKindWithoutBuildingIt) {
+    ScreenRegistry screens;
+    screens.add<Node>("Plain");
+    screens.add<Scene>("Stage");
+    screens.addFactory<int>("Made", [](int) { return std::make_unique<Scene>(); });
+    EXPECT_EQ(screens.kind("Plain"), ScreenKind::Overlay);
+    EXPECT_EQ(screens.kind("Stage"), ScreenKind::Scene);
+    EXPECT_EQ(screens.kind("Made"), ScreenKind::Scene);
 }
 
 TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {
@@ -74,6 +85,22 @@ TEST(BackKeyStack, RunsAndPopsTheTopHandlerOnlyWhenDeepEnough) {
     stack.dispatchExitEvent(3);
     stack.dispatchExitEvent(1);
     EXPECT_EQ(ran, "top ");
+    EXPECT_TRUE(stack.isBackToExitGame());
+}
+
+TEST(BackKeyStack, AScreensHandlerLeavesWithIt) {
+    BackKeyPadEventManager stack;
+    stack.addListener([] {});
+    for (int visit = 0; visit < 3; ++visit) {
+        const Subscription shown = stack.addListenerWhileShown([] {});
+        EXPECT_EQ(stack.depth(), 2u);
+    }
+    EXPECT_EQ(stack.depth(), 1u);
+    std::string ran;
+    Subscription shown = stack.addListenerWhileShown([&] { ran += "shown "; });
+    stack.dispatchExitEvent();
+    shown.cancel();
+    EXPECT_EQ(ran, "shown ");
     EXPECT_TRUE(stack.isBackToExitGame());
 }
 

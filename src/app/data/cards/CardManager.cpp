@@ -9,6 +9,7 @@
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/net/Net.h"
+#include "engine/base/Runtime.h"
 #include "proto/cards.pb.h"
 #include "proto/growth.pb.h"
 #include "proto/team.pb.h"
@@ -44,15 +45,15 @@ int sumOf(const CardList& cards, Property property) {
 
 }  // namespace
 
-CardManager::CardManager(Net& net, LoadingProgress& progress, const PlayerRecord& record, const ServerClock& clock)
-    : net_(net), progress_(progress), owner_(std::make_shared<CardOwner>(CardOwner{record, clock})) {
+CardManager::CardManager(Net& net, LoadingProgress& progress, PlayerRecord& record, const ServerClock& clock)
+    : net_(net), progress_(progress), record_(record), owner_(std::make_shared<CardOwner>(CardOwner{record, clock})) {
     for (const db::CardDef& row : db::cardDef) cardBookIds_.try_emplace(row.bookIndex, BookEntry{row.id, false});
 
     answers_.push_back(net.addEvent(MSG_TYPE::TEAM_RES, this, &CardManager::onTeamRes));
     answers_.push_back(net.addEvent(MSG_TYPE::CARD_INFO_CHG, this, &CardManager::onCardChange));
     answers_.push_back(net.addEvent(MSG_TYPE::TUJIAN_RES, this, &CardManager::onBookRes));
-    answers_.push_back(net.relay(MSG_TYPE::CARD_STREN_RES, *this, EVENT_CODE::UPDATESTREN));
-    answers_.push_back(net.relay(MSG_TYPE::CARD_CURE_RES, *this, EVENT_CODE::UPDATECURE));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_STREN_RES, this, &CardManager::onStrenRes));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_CURE_RES, this, &CardManager::onCureRes));
     answers_.push_back(net.relay(MSG_TYPE::CARD_STUNT_RES, *this, EVENT_CODE::UPDATESTUNT));
     answers_.push_back(net.relay(MSG_TYPE::CARD_XL_RES, *this, EVENT_CODE::UPDATETRAIN));
     answers_.push_back(net.relay(MSG_TYPE::CARD_ACTIVE_RES, *this, EVENT_CODE::UPDATESKILL));
@@ -225,6 +226,15 @@ void CardManager::setArenaTeams(const ArenaTeams& teams) {
     owner_->arena = &teams;
 }
 
+bool CardManager::isGroupOnTeam(int team, const PlayerCard& card, Wid replaced) const {
+    if (card.getTeamIndex() != 0) return false;
+    const CardPtr leaving = getCardByWid(replaced);
+    if (leaving && leaving->getGroupId() == card.getGroupId()) return false;
+    return std::ranges::any_of(cardPlayers_, [&](const CardPtr& owned) {
+        return owned->getTeamIndex() == team && owned->getGroupId() == card.getGroupId();
+    });
+}
+
 int CardManager::teamListing(Wid wid) const {
     for (int team = kTeamCount; team >= 1; --team) {
         if (std::ranges::count(cardPlayerTeam_[team - 1], wid) > 0) return team;
@@ -285,8 +295,88 @@ void CardManager::addCardCureInfo(int wireSlot, const cs::CureRecord& record) {
         logLine("Dropped the cure of card {} in slot {}", record.wid(), wireSlot);
         return;
     }
+    countCures();
     cureCardInfo_[wireSlot + 1] = {record.id(), record.wid(), record.endtime()};
     card->setOnCureEndTime(record.endtime());
+    scheduleCures();
+}
+
+void CardManager::onCureRes(const cs::CsCardCureRes& answer) {
+    if (answer.succ() == 0) {
+        switch (answer.msgtype()) {
+            case cs::SVR_CARD_CURE_ALL:
+            case cs::SVR_CARD_CURE_START:
+            case cs::SVR_CARD_CURE_QUICK:
+                record_.maxCureGrid = answer.maxgird();
+                for (int slot = 1; slot <= kCureSlotCount; ++slot) removeCardCureInfo(slot);
+                for (const cs::CureRecord& cure : answer.one()) addCardCureInfo(cure.idx(), cure);
+                newCureJudge();
+                break;
+            case cs::SVR_CARD_CURE_ADD_GIRD: record_.maxCureGrid = answer.maxgird(); break;
+            default: break;
+        }
+    }
+    dispatchEvent(EVENT_CODE::UPDATECURE, answer);
+}
+
+void CardManager::onStrenRes(const cs::CsCardStrenRes& answer) {
+    if (answer.succ() == 0) {
+        for (const cs::CardRef& consumed : answer.stuffcards()) removeCard(consumed.cardwid());
+    }
+    dispatchEvent(EVENT_CODE::UPDATESTREN, answer);
+}
+
+int64_t CardManager::cureMillisecondsLeft(int slot) const {
+    const auto cure = cureCardInfo_.find(slot);
+    const CardPtr card = cure == cureCardInfo_.end() ? nullptr : getCardByWid(cure->second.cardWid);
+    if (!card) return 0;
+    const double uncharged = (engine::Runtime::current().clock.now() - lastCount_) * 1000 + uncounted_;
+    return std::max<int64_t>(card->getRestOfTime() - static_cast<int64_t>(uncharged), 0);
+}
+
+void CardManager::countCures() {
+    const double now = engine::Runtime::current().clock.now();
+    if (cureCardInfo_.empty()) {
+        lastCount_ = now;
+        uncounted_ = 0;
+        return;
+    }
+    uncounted_ += (now - lastCount_) * 1000;
+    lastCount_ = now;
+    const auto elapsed = static_cast<int64_t>(uncounted_);
+    uncounted_ -= static_cast<double>(elapsed);
+    for (const auto& [slot, cure] : cureCardInfo_) {
+        if (const CardPtr card = getCardByWid(cure.cardWid))
+            card->setRestOfTime(std::max<int64_t>(card->getRestOfTime() - elapsed, 0));
+    }
+}
+
+void CardManager::tickCures() {
+    countCures();
+    std::vector<std::pair<int, CardPtr>> ended;
+    for (const auto& [slot, cure] : cureCardInfo_) {
+        const CardPtr card = getCardByWid(cure.cardWid);
+        if (card && card->getRestOfTime() == 0) ended.emplace_back(slot, card);
+    }
+    for (const auto& [slot, card] : ended) {
+        removeCardCureInfo(slot);
+        card->setHp(card->getMaxHp());
+        card->setRestOfTime(0);
+    }
+    scheduleCures();
+    for (const auto& [slot, card] : ended) dispatchEvent(CardManager::kCureEnded, slot);
+}
+
+void CardManager::scheduleCures() {
+    std::optional<int64_t> next;
+    for (const auto& [slot, cure] : cureCardInfo_) {
+        if (const CardPtr card = getCardByWid(cure.cardWid))
+            next = std::min(next.value_or(card->getRestOfTime()), card->getRestOfTime());
+    }
+    if (!next) return healing_.cancel();
+    constexpr double kLongestTick = 1;
+    healing_ =
+        engine::scheduler().after(std::min(kLongestTick, static_cast<double>(*next) / 1000), [this] { tickCures(); });
 }
 
 void CardManager::removeCardCureInfo(int slot) {

@@ -25,8 +25,9 @@ inline constexpr Event<> REMOVECARD{"removeCard"};
 inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
 inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
 inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
-// Answers passed on as they came, refusals included.
+// Answers passed on as they came, refusals included; a strengthening has used up its materials first.
 inline constexpr Event<cs::CsCardStrenRes> UPDATESTREN{"updateStren"};
+/// After the cure slots and the number of open slots have taken the answer.
 inline constexpr Event<cs::CsCardCureRes> UPDATECURE{"updateCure"};
 inline constexpr Event<cs::CardStuntRes> UPDATESTUNT{"updateStunt"};
 inline constexpr Event<cs::CardXlRes> UPDATETRAIN{"updateTrain"};
@@ -51,8 +52,11 @@ public:
     static constexpr int kTeamCount = 5;
     static constexpr int kTeamSize = 6;
     static constexpr int kCureSlotCount = 6;
+    /// A cure ran out: the card is healed and her slot, given, is empty.
+    static constexpr Event<int> kCureEnded{"cureEnded"};
 
-    CardManager(Net& net, LoadingProgress& progress, const PlayerRecord& record, const ServerClock& clock);
+    /// The cure answers set the record's number of open cure slots.
+    CardManager(Net& net, LoadingProgress& progress, PlayerRecord& record, const ServerClock& clock);
 
     // The bag.
 
@@ -106,6 +110,9 @@ public:
     /// The action points that a fight with this team costs.
     int getTeamPlayerCostTotalTili(int team) const;
     bool isTeamPlayerByIdExist(int team, int cardId) const;
+    /// Whether the card may not join the team because it holds a card of her group already. The card that she would
+    /// replace (0 for none) does not count, and a card in a team is never kept out: she would swap places.
+    bool isGroupOnTeam(int team, const PlayerCard& card, Wid replaced) const;
     /// Overwrites the position, or appends when the team is shorter.
     void addTeamPlayer(Wid wid, int team, int position);
     void setArenaTeams(const ArenaTeams& teams);
@@ -124,6 +131,8 @@ public:
     void addCardCureInfo(int wireSlot, const cs::CureRecord& record);
     void removeCardCureInfo(int slot);
     bool isCardOnCure(Wid wid) const;
+    /// What is left of the cure in the slot, counting down between the ticks; 0 for an empty slot.
+    int64_t cureMillisecondsLeft(int slot) const;
     /// True when no card is wounded.
     bool cureListEmpty() const;
     /// The beginner's hint that a card needs healing. It is no longer judged from level 10 on.
@@ -150,9 +159,17 @@ private:
     void onTeamRes(const cs::CsTeamChgRes& answer);
     void onCardChange(const cs::CsCardInfoChgRes& change);
     void onBookRes(const cs::TujianRes& answer);
+    void onCureRes(const cs::CsCardCureRes& answer);
+    void onStrenRes(const cs::CsCardStrenRes& answer);
+    /// Charges the running cures with the time since the last tick.
+    void countCures();
+    /// Heals the cards whose cure has run out, then waits for the next end, or a second at most.
+    void tickCures();
+    void scheduleCures();
 
     Net& net_;
     LoadingProgress& progress_;
+    PlayerRecord& record_;
     std::shared_ptr<CardOwner> owner_;
     CardList cardPlayers_;
     int maxGridNum_ = 0;
@@ -162,6 +179,10 @@ private:
     bool isNewCure_ = false;
     bool bStuntTipsCost_ = true;
     std::vector<Subscription> answers_;
+    Subscription healing_;
+    /// On the device's clock; with the part of a millisecond that the cures have not been charged yet.
+    double lastCount_ = 0;
+    double uncounted_ = 0;
 };
 
 }  // namespace game

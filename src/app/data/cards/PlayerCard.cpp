@@ -7,6 +7,7 @@
 #include "app/data/Rows.h"
 #include "app/data/cards/CardOwner.h"
 #include "app/data/db/EconomyTables.h"
+#include "app/data/db/GrowthTables.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/login/ServerClock.h"
 #include "config/Message.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr double kShortestCure = 8;
 constexpr int kCheapestCure = 70;
 constexpr unsigned kBreakthroughBits = 0b111;
-/// The evolve levels at which the first, second and third upgrade fall due.
-constexpr int kUpgradeLevels[] = {5, 8, 10};
 
 }  // namespace
 
@@ -119,8 +118,8 @@ int PlayerCard::getAssistFightNum() const {
 }
 
 bool PlayerCard::isEvolveOpen() const {
-    return evolve_.upgrate >= 0 && evolve_.upgrate < std::ssize(kUpgradeLevels) &&
-           evolve_.lv == kUpgradeLevels[evolve_.upgrate];
+    const std::vector<int> levels = db::evolveUpgradeLevels();
+    return evolve_.upgrate >= 0 && evolve_.upgrate < std::ssize(levels) && evolve_.lv == levels[evolve_.upgrate];
 }
 
 std::optional<std::string> PlayerCard::checkEvolveConditionSatisfaction() const {

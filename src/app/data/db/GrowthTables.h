@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/data/db/Table.h"
 
 namespace db {
@@ -45,5 +47,9 @@ extern const Table<CardStrenDef> cardStrenDef;
 extern const Table<CardEvolveLevelDef> cardEvolveLevelDef;
 extern const Table<StuntDef> stuntDef;
 extern const Table<StuntNumDef> stuntNumDef;
+
+/// The evolve levels at which the first, second and third upgrade fall due: those whose row gives an upgrade
+/// condition. Client and server both read them here.
+std::vector<int> evolveUpgradeLevels();
 
 }  // namespace db

@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+constexpr int kTrainingGoldPerLevel = 25;
+constexpr int kExpertTrainingGoldPerLevel = 75;
 constexpr int kHighestPricedQuality = 5;
 constexpr int kEvolvePriceConstants = 52;
 constexpr int kMostStunts = 5;
@@ -44,10 +46,30 @@ StrenPreview previewStren(const StrenTrack& track, std::span<const int> gains) {
             .previewPercent = share(total)};
 }
 
+std::array<StrenPreview, 3> previewStren(const PlayerCard& target, const CardList& materials) {
+    std::vector<int> wuli, zhili, fangyu;
+    for (const CardPtr& card : materials) {
+        wuli.push_back(card->getAddWuliExp());
+        zhili.push_back(card->getAddZhiliExp());
+        fangyu.push_back(card->getAddFnagyuExp());
+    }
+    const StrenInfo& info = target.getStrenInfo();
+    const db::CardDef& kind = target.getCardInfo();
+    return {previewStren({info.wuliLv, info.wuliExp, kind.wuliLvLimit}, wuli),
+            previewStren({info.zhiliLv, info.zhiliExp, kind.zhiliLvLimit}, zhili),
+            previewStren({info.fangyuLv, info.fangyuExp, kind.fangyuLvLimit}, fangyu)};
+}
+
 int trainingGold(int goldPerLevel, int level, int discount) {
     // The server rounds in the same order: 50 at 42 % off is 28.
     const double factor = (100 - discount) / 100.0;
     return static_cast<int>(std::floor(goldPerLevel * level * factor));
+}
+
+int trainingPrice(const PlayerCard& card, int vip, bool isExpert) {
+    const auto* row = vip > 0 ? db::vipDef.find(vip) : nullptr;
+    return trainingGold(isExpert ? kExpertTrainingGoldPerLevel : kTrainingGoldPerLevel, card.getLv(),
+                        row ? row->cardStrenCost : 0);
 }
 
 EvolveTrainCost evolveTrainCost(int quality) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -28,9 +29,13 @@ struct StrenPreview {
 
 /// `gains` holds what each material gives.
 StrenPreview previewStren(const StrenTrack& track, std::span<const int> gains);
+/// Force, intellect and defence of the target once the materials are used up.
+std::array<StrenPreview, 3> previewStren(const PlayerCard& target, const CardList& materials);
 
 /// `discount` in percent.
 int trainingGold(int goldPerLevel, int level, int discount);
+/// The gold that one training of the card costs a player of that VIP level.
+int trainingPrice(const PlayerCard& card, int vip, bool isExpert);
 
 struct EvolveTrainCost {
     int gold = 0;

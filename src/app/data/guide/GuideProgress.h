@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/data/cards/PlayerCard.h"
+#include "app/data/guide/Episodes.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ public:
     void archiveEpisode();
     /// Moves `episode`, in memory only, to the one that fits what the account has already done.
     void guideAntidote();
+
+    /// The hook's entry in the current episode, or null when it does not run now.
+    const GuideHook* hook(std::string_view name) const { return findGuideHook(name, episode); }
 
     /// Whether the tutorial holds the hub. Episodes 20, 21 and 23 play elsewhere and leave it free.
     bool isActive() const { return (episode >= 0 && episode < 20) || episode == 22; }

@@ -43,7 +43,7 @@ struct MainPlayer::Managers {
     const ServerClock& clock = player.clock_;
 
     ChargeOrders chargeOrders{net, player.delegate_};
-    CardManager cardManager{net, player, record, clock};
+    CardManager cardManager{net, player, player.record_, clock};
     LevelManager levelManager{net, cardManager};
     ArmManager armManager{net};
     MissionManager missionManager{net, player};

@@ -170,6 +170,19 @@ int64_t Manor::crystalYield(int level, int64_t done) {
     return yield(level, done, 75, 30);
 }
 
+bool Manor::isGatherFree(Type building) const {
+    return (building == Type::CASTLE ? getFreeGoldCollectCount() : getFreePebbleCollectCount()) > 0;
+}
+
+int64_t Manor::paidGatherPrice(Type building) const {
+    return building == Type::CASTLE ? getDiamondLevyCost() : getDiamondStopeCost();
+}
+
+std::optional<std::string> Manor::paidGatherRefusal(Type building) const {
+    if (player_.rmb < paidGatherPrice(building)) return std::string(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    return std::nullopt;
+}
+
 int64_t Manor::getDiamondLevyCost() const {
     return (buildBaseInfo_.goldRmbCount + int64_t{1}) * kDiamondsPerPaidGather;
 }

@@ -47,6 +47,11 @@ public:
     int getFreePebbleCollectCount() const { return getStopeInfo().ableCollectCount; }
     int64_t getDiamondLevyCost() const;
     int64_t getDiamondStopeCost() const;
+    /// Whether the next levy (the castle) or collection (the stope) is free; otherwise it costs diamonds.
+    bool isGatherFree(Type building) const;
+    int64_t paidGatherPrice(Type building) const;
+    /// Why the paid levy or collection cannot be had, or nothing.
+    std::optional<std::string> paidGatherRefusal(Type building) const;
     int64_t getCutCDCost(Type building) const;
     int getLineUpLv(int formation) const;
     bool isLineUpLvLimit(int formation) const;

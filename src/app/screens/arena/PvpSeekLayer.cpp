@@ -115,7 +115,7 @@ void PvpSeekLayer::changeEnemy() {
 }
 
 void PvpSeekLayer::offerFights() {
-    runningScene().showConfirmBox(PVP_MSG::BUY_FIGHT_NUM, [] { pvp().reqBuyFightNum(); });
+    runningScene().showConfirmBox(*this, PVP_MSG::BUY_FIGHT_NUM, [] { pvp().reqBuyFightNum(); });
 }
 
 void PvpSeekLayer::challenge() {

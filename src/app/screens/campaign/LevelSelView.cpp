@@ -235,13 +235,14 @@ void LevelSelView::showAward() {
 }
 
 void LevelSelView::retreat_onClick() {
-    showConfirmBox(MESSAGE_TIPS::BATTLE_BACK_CONFIRM, [this] { mainUiLayout_.play("AniOut", [this] { leave(); }); });
+    showConfirmBox(*this, MESSAGE_TIPS::BATTLE_BACK_CONFIRM,
+                   [this] { mainUiLayout_.play("AniOut", [this] { leave(); }); });
 }
 
 void LevelSelView::addBackKeyPadEvent() {
     onBackKey([this] {
         if (confirmBox().isShown()) return confirmBox().hideConfirmBoxLayer();
-        showConfirmBox(MESSAGE_TIPS::BATTLE_BACK_CONFIRM, [this] { leave(); });
+        showConfirmBox(*this, MESSAGE_TIPS::BATTLE_BACK_CONFIRM, [this] { leave(); });
     });
 }
 

@@ -47,7 +47,7 @@ SectionSelLayer::SectionSelLayer(SectionType mode, std::optional<int> chapterId,
       mode_(mode),
       chapterId_(chapterId),
       defaultPlace_(place) {
-    app().getBackKeyPadManager().addListener([] { app().enterMainLayer(); });
+    backKey_ = app().getBackKeyPadManager().addListenerWhileShown([] { app().enterMainLayer(); });
     addAt<Sprite>(kBackdropZ, "bg/heiye/3.png").setPosition(screenCenter());
     layout_.play("ArrowMove");
     addButtons();
@@ -107,8 +107,7 @@ void SectionSelLayer::onLeaveAction(const Action& swap) {
     // Nothing may move in again, or start a tutorial step, on a layer that is going.
     stopAllActions();
     layout_.stop("UIAniIn");
-    layout_.play("UIAniOut");
-    runSequence({act::delay(kMoveOutTime), swap});
+    runSequence({layout_.timeline("UIAniOut"), act::delay(kMoveOutTime), swap});
 }
 
 void SectionSelLayer::initModePanel() {

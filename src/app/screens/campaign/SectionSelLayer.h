@@ -74,6 +74,7 @@ private:
     std::optional<Sortie> requested_;
     bool isLoading_ = false;
     bool isGuidedStart_ = false;
+    Subscription backKey_;
 };
 
 std::unique_ptr<SectionSelLayer> createNormalBattle(std::optional<int> chapterId, std::optional<int> place);

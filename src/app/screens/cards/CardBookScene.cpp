@@ -19,7 +19,6 @@ constexpr int kDetailZ = 10;
 constexpr int64_t kPreloaderTag = 1;
 constexpr double kEnterDelay = 0.3;
 constexpr int kGuideSection = 13;
-constexpr int kGuideEpisode = 21;
 
 /// Of the place on a page, counted from 0.
 Vec2 slotCenter(int place) {
@@ -50,7 +49,7 @@ void CardBookScene::onEnter() {
 
 void CardBookScene::onEnterActionEnded() {
     closeBtn().show();
-    if (mainPlayer().getLevelManager().isSectionPass(kGuideSection) && guideManager().episode == kGuideEpisode) {
+    if (mainPlayer().getLevelManager().isSectionPass(kGuideSection) && guideManager().hook("book.slide")) {
         guideManager().slidingGuide(*this);
     }
 }

@@ -158,7 +158,7 @@ void EventStrip::srollAction(int pages) {
 void EventStrip::offerSlot() {
     if (explore_.getExploreMaxLib() >= kMostEventSlots)
         return runningScene().showMessageBox(MESSAGE_TIPS::EXPLORE_EVENTLIB_MAX);
-    offerForDiamonds(kEventSlotPrice, MESSAGE_TIPS::EXPLORE_ADD_EVENTLIB, [this] { explore_.addMaxSlotReq(); });
+    offerForDiamonds(scene_, kEventSlotPrice, MESSAGE_TIPS::EXPLORE_ADD_EVENTLIB, [this] { explore_.addMaxSlotReq(); });
 }
 
 }  // namespace game

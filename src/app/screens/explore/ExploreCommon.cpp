@@ -21,8 +21,8 @@ void showAwardTip(Node& tip, const ExploreAward& award) {
     tip.show().setScaleY(0).runSequence({act::scaleTo(kTipOpenTime, 1), act::delay(kTipTime), act::hide()});
 }
 
-void offerSpeedUpScroll() {
-    offerForDiamonds(kSpeedUpScrollPrice, MESSAGE_TIPS::EXPLORE_ADD_QREEL,
+void offerSpeedUpScroll(const Node& asker) {
+    offerForDiamonds(asker, kSpeedUpScrollPrice, MESSAGE_TIPS::EXPLORE_ADD_QREEL,
                      [] { mainPlayer().getExploreManager().addQreelReq(); });
 }
 

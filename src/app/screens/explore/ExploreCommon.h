@@ -8,7 +8,7 @@ namespace game {
 
 /// Flashes the layout's "awardTips".
 void showAwardTip(Node& tip, const ExploreAward& award);
-void offerSpeedUpScroll();
+void offerSpeedUpScroll(const Node& asker);
 /// Shows the host's points purchase dialog, building it the first time.
 void openPointsDialog(Node& host);
 std::string pointsText(int64_t points, int64_t maximum);

@@ -43,7 +43,7 @@ ExploreScene::ExploreScene()
         action(number).setTag(number).onTap([this, number] { explore(number); });
     layout_.get("speedUpBtn").onTap([this] { offerSpeedUp(); });
     onButton(layout_.get("resetBtn"), [this] { offerReset(); });
-    onButton(layout_.get("addQreelBtn"), offerSpeedUpScroll);
+    onButton(layout_.get("addQreelBtn"), [this] { offerSpeedUpScroll(*this); });
     onButton(layout_.get("addTiliBtn"), [this] { openPointsDialog(*this); });
     onButton(layout_.get("ventureBtn"), [this] { openVentures(); });
     onButton(layout_.get("backBtn"), [] { app().enterMainLayer(); }, {SOUNDS_FX::RETURNBTN});
@@ -184,7 +184,7 @@ void ExploreScene::offerSpeedUp() {
     if (!event || !event->row()) return;
     const int cost = event->row()->speedUpUse;
     if (mainPlayer().getQReelInfo() < cost) return showMessageBox(formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost));
-    showConfirmBox(formatText(MESSAGE_TIPS::EXPLORE_SPEEDUP_EVENT, cost), [this, svrIdx = event->svrIdx] {
+    showConfirmBox(*this, formatText(MESSAGE_TIPS::EXPLORE_SPEEDUP_EVENT, cost), [this, svrIdx = event->svrIdx] {
         app().playSound(SOUNDS_FX::EXPLORESPEED);
         explore_.eventSpeedReq(svrIdx);
     });
@@ -192,7 +192,8 @@ void ExploreScene::offerSpeedUp() {
 
 void ExploreScene::offerReset() {
     if (haveEventRunning_ || !explore_.isKnown()) return;
-    showConfirmBox(explore_.isResetFree() ? MESSAGE_TIPS::EXPLORE_RESET_TIPS : MESSAGE_TIPS::EXPLORE_RESET_DIAMOND,
+    showConfirmBox(*this,
+                   explore_.isResetFree() ? MESSAGE_TIPS::EXPLORE_RESET_TIPS : MESSAGE_TIPS::EXPLORE_RESET_DIAMOND,
                    [this] { explore_.resetReq(); });
 }
 

@@ -41,7 +41,7 @@ VentureLayer::VentureLayer()
     });
     for (Node* panel : {&list_, &create_}) {
         onButton(panel->get("inforBtn"), [this] { openPointsDialog(*this); });
-        onButton(panel->get("reelBtn"), offerSpeedUpScroll);
+        onButton(panel->get("reelBtn"), [this] { offerSpeedUpScroll(*this); });
     }
     setVentureLayerNum();
     every(1, [this] { updateTime(); });
@@ -79,7 +79,7 @@ void VentureLayer::setTeamInfo() {
     for (int team = 0; team < teams; ++team) drawTeam(team, explore_.getVentureTeam()[team]);
     if (teams == kMostVentureTeams) return;
     onButton(placeRow(teams, "Json/Explore/Add.json").get("btnGroup"), [this, teams] {
-        runningScene().showConfirmBox(formatText(MESSAGE_TIPS::VENTURE_ADDTEAM, priceOfNextTeam(teams)),
+        runningScene().showConfirmBox(*this, formatText(MESSAGE_TIPS::VENTURE_ADDTEAM, priceOfNextTeam(teams)),
                                       [this] { explore_.addTeamReq(); });
     });
 }

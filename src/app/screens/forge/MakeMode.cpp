@@ -73,7 +73,8 @@ void MakeMode::applyRecipe(const StuffList& stuffs) {
 }
 
 void MakeMode::forge() {
-    if (bench_.processing || !bench_.plate.isLanded()) return;
+    if (bench_.processing) return;
+    bench_.plate.finishFlightsOut();
     if (bench_.plate.isEmpty()) return runningScene().showMessageBox(MESSAGE_TIPS::FORGE_STUFF_EMPTY);
     if (bench_.forge.isBagFull()) return runningScene().showMessageBox(LOTTERY_MSG::SLOT_NOT_ENOUGH);
     bench_.processing = true;
@@ -111,7 +112,8 @@ void MakeMode::askRecast() {
     bench_.layout.get("armInfo").hide();
     const int price = offered_->getDefinition().recastMoneyNum;
     if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::RECAST_DIAMOND);
-    runningScene().showConfirmBox(formatText(MESSAGE_TIPS::RECAST_USE_DIAMOND, price), [this] { recast(); });
+    runningScene().showConfirmBox(bench_.layout, formatText(MESSAGE_TIPS::RECAST_USE_DIAMOND, price),
+                                  [this] { recast(); });
 }
 
 void MakeMode::recast() {

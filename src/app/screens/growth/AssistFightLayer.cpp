@@ -113,7 +113,7 @@ void AssistFightLayer::activeVerify() {
     if (!isGoldEnough(*card, slot)) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
     const CardPtr useUp = findBreakthroughMaterial(cardManager(), *card, slot);
     if (!useUp) return toast(MESSAGE_TIPS::CARD_NOT_EXIST);
-    runningScene().showConfirmBox(formatText(ASSISTFIGHT_TIPS::VERIFY, price),
+    runningScene().showConfirmBox(*this, formatText(ASSISTFIGHT_TIPS::VERIFY, price),
                                   ifAlive([card, slot, useUp] { requests().startActivate(*card, slot, *useUp); }));
 }
 

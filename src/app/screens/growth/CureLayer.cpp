@@ -12,7 +12,6 @@
 #include "engine/scene/Armature.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ProgressBar.h"
-#include "proto/team.pb.h"
 
 namespace game {
 namespace {
@@ -54,14 +53,22 @@ CureLayer::CureLayer()
         onButton(view.get("FastCureBtn"), [this, slot] { fastCure(slot); });
         onButton(view.get("OpenBtn"), [this] { addCureSlot(); });
     }
-    app().getBackKeyPadManager().addListener([] { app().enterMainLayer(); });
+    backKey_ = app().getBackKeyPadManager().addListenerWhileShown([] { app().enterMainLayer(); });
 }
 
 void CureLayer::onEnter() {
     AnimatedLayer::onEnter();
-    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, std::bind_front(&CureLayer::onCureCardRes, this)));
+    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, [this](const auto&) {
+        takeCureTimes();
+        recastCurePanel();
+    }));
+    whileEntered(cards_.addEventListener(CardManager::kCureEnded, [this](int) {
+        recastCurePanel();
+        app().playSound(kCuredSound);
+    }));
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setQuickCureNum(); }));
     whileEntered(net().addEventListener(Net::EVENT_CONNECTED, [this] { recastCurePanel(); }));
+    takeCureTimes();
     countdown_ = everyFrame([this](double seconds) { updateCureTime(seconds); });
     requests().onCureInfoReq();
 }
@@ -124,6 +131,11 @@ void CureLayer::setQuickCureNum() {
     label("num").setText(formatText("%d/50", mainPlayer().getCureCoin()));
 }
 
+void CureLayer::takeCureTimes() {
+    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot)
+        shownRest_[slot - 1] = cards_.cureMillisecondsLeft(slot);
+}
+
 void CureLayer::updateCureTime(double seconds) {
     uncounted_ += seconds * 1000;
     const auto elapsed = static_cast<int64_t>(uncounted_);
@@ -132,7 +144,8 @@ void CureLayer::updateCureTime(double seconds) {
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
         const CardPtr card = patientIn(slot);
         if (!card) continue;
-        const int64_t rest = std::max<int64_t>(card->getRestOfTime() - elapsed, 0);
+        const int64_t rest = std::max<int64_t>(shownRest_[slot - 1] - elapsed, 0);
+        shownRest_[slot - 1] = rest;
         // The server may heal her up to a second sooner, which would shorten the duration and set the bar back.
         const bool isHealed = card->getHp() >= card->getMaxHp();
         const int progress = rest > 0 ? cureProgress(isHealed ? 0 : rest, card->getCureCostSec()) : 0;
@@ -140,13 +153,6 @@ void CureLayer::updateCureTime(double seconds) {
         view.label("Time").setText(formatDuration(rest / 1000));
         view.get<ProgressBar>("CureBar").setPercent(progress);
         view.get("Bubbles").setVisible(rest > 0).setX(static_cast<float>(progress) * 4.5f - 5);
-        if (rest == 0) {
-            cards_.removeCardCureInfo(slot);
-            card->setHp(card->getMaxHp());
-            recastCurePanel();
-            app().playSound(kCuredSound);
-        }
-        card->setRestOfTime(rest);
     }
 }
 
@@ -176,24 +182,8 @@ void CureLayer::addCureSlot() {
     if (!requireConnection()) return;
     const auto price = nextCureSlotPrice(mainPlayer().getOpenCureGrid());
     if (!price) return;
-    offerForDiamonds(*price, formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price), [] { requests().onOpenCureSlotReq(); });
-}
-
-void CureLayer::onCureCardRes(const cs::CsCardCureRes& answer) {
-    if (answer.succ() != 0) return;
-    switch (answer.msgtype()) {
-        case cs::SVR_CARD_CURE_ALL:
-        case cs::SVR_CARD_CURE_START:
-        case cs::SVR_CARD_CURE_QUICK:
-            mainPlayer().setCureOpenGrid(answer.maxgird());
-            for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) cards_.removeCardCureInfo(slot);
-            for (const cs::CureRecord& cure : answer.one()) cards_.addCardCureInfo(cure.idx(), cure);
-            cards_.newCureJudge();
-            break;
-        case cs::SVR_CARD_CURE_ADD_GIRD: mainPlayer().setCureOpenGrid(answer.maxgird()); break;
-        default: break;
-    }
-    recastCurePanel();
+    offerForDiamonds(*this, *price, formatText(MESSAGE_TIPS::OPEN_CURE_SLOT, *price),
+                     [] { requests().onOpenCureSlotReq(); });
 }
 
 }  // namespace game

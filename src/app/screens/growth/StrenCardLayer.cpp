@@ -38,9 +38,6 @@ constexpr double kGlowTime = 1;
 constexpr double kFlightTime = 1;
 constexpr double kBurstTime = 1;
 
-constexpr int kStrengthenEpisode = 16;
-constexpr int kAddTargetStep = 27;
-
 std::unique_ptr<Layout> makeStuffCard(const PlayerCard& card) {
     auto view = std::make_unique<Layout>("Json/GameBaseLayer/CombineResLayer.json");
     view->image("RoleIcon").setTexture(Common::getIconPathById(card.getIconId()));
@@ -85,8 +82,8 @@ void StrenCardLayer::onEnter() {
         {"effect/qianghua/qianghua.anim.json", "effect/qianghuaxiaoshi/qianghuaxiaoshi.anim.json"});
     whileEntered(
         cardManager().addEventListener(EVENT_CODE::UPDATESTREN, std::bind_front(&StrenCardLayer::strenRes, this)));
-    if (guideManager().episode == kStrengthenEpisode) {
-        guideManager().guideByStep(kAddTargetStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
+    if (const auto* hook = guideManager().hook("strengthen.target")) {
+        guideManager().guideByStep(hook->firstStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
     }
     guideMask_ = &scene()->addAt<Node>(kMaskLowered).setName("StrenMask").swallowAllTouches();
 }
@@ -193,24 +190,10 @@ CardList StrenCardLayer::stuffCards() const {
     return cardManager().cardsOf(stuffWids_);
 }
 
-std::array<StrenPreview, 3> StrenCardLayer::getStrenAddData(const PlayerCard& target) const {
-    std::vector<int> wuli, zhili, fangyu;
-    for (const CardPtr& card : stuffCards()) {
-        wuli.push_back(card->getAddWuliExp());
-        zhili.push_back(card->getAddZhiliExp());
-        fangyu.push_back(card->getAddFnagyuExp());
-    }
-    const StrenInfo& info = target.getStrenInfo();
-    const db::CardDef& kind = target.getCardInfo();
-    return {previewStren({info.wuliLv, info.wuliExp, kind.wuliLvLimit}, wuli),
-            previewStren({info.zhiliLv, info.zhiliExp, kind.zhiliLvLimit}, zhili),
-            previewStren({info.fangyuLv, info.fangyuExp, kind.fangyuLvLimit}, fangyu)};
-}
-
 void StrenCardLayer::updateStrenCardInfo() {
     const CardPtr target = chosenCard();
     if (!target) return;
-    const auto previews = getStrenAddData(*target);
+    const auto previews = previewStren(*target, stuffCards());
     const std::array values{target->getWuli(), target->getZhili(), target->getFangyu()};
     Node& table = get("Attributes");
     for (size_t i = 0; i < kAttributes.size(); ++i) {
@@ -252,7 +235,6 @@ void StrenCardLayer::strenRes(const cs::CsCardStrenRes& answer) {
         logLine("Strengthening was refused with {}", answer.succ());
         return;
     }
-    for (const cs::CardRef& consumed : answer.stuffcards()) cardManager().removeCard(consumed.cardwid());
     isStrenAable_ = false;
     isEffectPlaying_ = true;
     resetScrollView();

@@ -38,7 +38,6 @@ private:
     /// The materials that are still owned, in slot order.
     CardList stuffCards() const;
 
-    std::array<StrenPreview, 3> getStrenAddData(const PlayerCard& target) const;
     void updateStrenCardInfo();
     void clearStrenWidgetData();
 

@@ -18,7 +18,6 @@ constexpr int kDetailZ = 999;
 constexpr int kEffectZ = 5;
 constexpr int kBars = 10;
 constexpr float kBarWidth = 52;
-constexpr std::array kMarkLevels{5, 8, 10};
 constexpr double kButtonLock = 0.5;
 /// After the start of the last upgrade's effect: when her final form is shown, and when it sparkles.
 constexpr double kFinalFormDelay = 0.8;
@@ -70,7 +69,7 @@ void StrenChgLayer::onCardSelCallBack(Wid pkgWid) {
     finalPictures_.cancel();
     markOpening_.cancel();
     get("ChgRoleBtnTips").hide();
-    for (const int level : kMarkLevels) {
+    for (const int level : db::evolveUpgradeLevels()) {
         get(formatText("ChgOpen%d", level)).setVisible(level <= card->getEvolveInfo().lv);
     }
     updateTrainUi(*card);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kZ = 10;
 constexpr std::array kTabNames{"Stren", "Stunt", "Break", "Train", "StrenChg"};
-constexpr int kTrainingEpisode = 17;
-constexpr int kTrainingTabStep = 35;
 
 size_t indexOf(StrenTab tab) {
     return static_cast<size_t>(tab) - 1;
@@ -75,8 +73,9 @@ void StrenLayer::showStrenChgLayer() {
 }
 
 void StrenLayer::onEnterActionEnded() {
-    if (guideManager().episode != kTrainingEpisode) return;
-    guideManager().guideByStep(kTrainingTabStep,
+    const auto* hook = guideManager().hook("growth.trainTab");
+    if (!hook) return;
+    guideManager().guideByStep(hook->firstStep,
                                {{&get("CheckBox_Train"), [this] { editTypeCheckBoxSelected(StrenTab::TRAIN); }}});
 }
 

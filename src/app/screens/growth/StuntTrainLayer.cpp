@@ -120,8 +120,8 @@ void StuntTrainLayer::showStuntDetail(int place) {
     } else {
         panel.get("LockBtn").show().onTap(ifAlive([this, &panel, wid, stuntId] {
             panel.removeFromParent();
-            runningScene().showConfirmBox(MESSAGE_TIPS::LOCK_STUNT_TIPS,
-                                          ifAlive([this, wid, stuntId] { addLock(wid, stuntId); }));
+            runningScene().showConfirmBox(*this, MESSAGE_TIPS::LOCK_STUNT_TIPS,
+                                          [this, wid, stuntId] { addLock(wid, stuntId); });
         }));
     }
 }
@@ -133,11 +133,11 @@ void StuntTrainLayer::onLearnButton() {
     if (!isPebbleEnough(price) && !isDiamondEnough(price)) return toast(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
     if (!isPebbleEnough(price) && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
-            formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
-            ifAlive([this] {
+            *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
+            [this] {
                 startTrain();
                 cardManager().setStuntCostTipsState(false);
-            }));
+            });
     } else {
         startTrain();
     }

@@ -2,7 +2,6 @@
 
 #include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/data/growth/GrowthRules.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
@@ -16,18 +15,15 @@ namespace game {
 namespace {
 
 struct TrainCost {
-    int moneyMulti;  ///< gold per card level
     int reelNum;
     const char* reelPath;
     std::string_view lackText;
 };
 
-constexpr TrainCost kNormal{25, 1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", MESSAGE_TIPS::REEL_NOT_ENOUGH};
-constexpr TrainCost kExpert{75, 1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
+constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", MESSAGE_TIPS::REEL_NOT_ENOUGH};
+constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
 
 constexpr int kPickerZ = 10;
-constexpr int kTrainingEpisode = 17;
-constexpr int kChooseStep = 36;
 
 const TrainCost& costOf(bool isExpert) {
     return isExpert ? kExpert : kNormal;
@@ -52,8 +48,8 @@ void TrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(
         cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
-    if (guideManager().episode == kTrainingEpisode) {
-        guideManager().guideByStep(kChooseStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
+    if (const auto* hook = guideManager().hook("train.choose")) {
+        guideManager().guideByStep(hook->firstStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
 }
 
@@ -98,8 +94,7 @@ void TrainLayer::setConsumeNum() {
 int TrainLayer::getMoneyNum() const {
     const CardPtr card = chosenCard();
     if (!card) return 0;
-    const auto* vip = mainPlayer().getVip() > 0 ? db::vipDef.find(mainPlayer().getVip()) : nullptr;
-    return trainingGold(costOf(isExpert()).moneyMulti, card->getLv(), vip ? vip->cardStrenCost : 0);
+    return trainingPrice(*card, mainPlayer().getVip(), isExpert());
 }
 
 int TrainLayer::getReelNum() const {

@@ -57,7 +57,7 @@ void ExecutionLayer::showTimeLeft(int64_t seconds) {
 void ExecutionLayer::offerPurchase(Way way, std::string_view question, std::string_view tooPoor) {
     const TiliRefill::Offer offer = way == Way::MONEY ? refill_.forGold() : refill_.forDiamonds();
     if (!offer.affordable) return runningScene().showMessageBox(tooPoor);
-    runningScene().showConfirmBox(formatText(question, offer.price, offer.points),
+    runningScene().showConfirmBox(*this, formatText(question, offer.price, offer.points),
                                   [refill = refill_, way] { refill.request(way); });
 }
 

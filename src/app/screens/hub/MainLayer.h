@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// The home screen: the leader's portrait, the fight button and the way to every other feature.
+/// The hub's home screen, one of its content layers: the leader's portrait, the fight button and the way to every other
+/// feature.
 class MainLayer : public BaseLayer {
 public:
     MainLayer();

@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// The toolbar with the status bar. The hub has one, and so do the scenes that keep the tabs in view.
+/// No menu scene: the toolbar with the status bar. The hub has one, and so do the scenes that keep the tabs in view.
 class MainMenuLayer : public Layer, public EventSource {
 public:
     /// A tab was tapped; its target opens next.

@@ -7,7 +7,8 @@ namespace game {
 
 class MainMenuLayer;
 
-/// The hub that every feature returns to: the toolbar, one content layer, and the tutorial's hold on both.
+/// The hub scene (its home screen is `MainLayer`, its toolbar `MainMenuLayer`): the toolbar, one content layer, and the
+/// tutorial's hold on both.
 class MainScene : public Hub {
 public:
     MainScene();

@@ -147,7 +147,7 @@ void LoginScene::enterWorld() {
 
 void LoginScene::toggleExitQuestion() {
     if (confirmBox().isShown()) return confirmBox().hideConfirmBoxLayer();
-    showConfirmBox(MESSAGE_TIPS::EXIT_GAME_TIPS, [] { app().exit(); });
+    showConfirmBox(*this, MESSAGE_TIPS::EXIT_GAME_TIPS, [] { app().exit(); });
 }
 
 }  // namespace game

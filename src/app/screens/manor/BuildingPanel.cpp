@@ -63,7 +63,7 @@ void BuildingPanel::upgrade() {
 }
 
 void BuildingPanel::offerSkip() {
-    runningScene().showConfirmBox(formatText(MESSAGE_TIPS::MANOR_CD_TIPS, manor_.getCutCDCost(building_)),
+    runningScene().showConfirmBox(panel_, formatText(MESSAGE_TIPS::MANOR_CD_TIPS, manor_.getCutCDCost(building_)),
                                   [this] { manor_.speedUpCD(building_); });
 }
 

@@ -29,11 +29,10 @@ void YieldPanel::drawYields(const BuildingInfo& info, int freeLeft, int freeTota
 }
 
 void YieldPanel::onCollect() {
-    if ((isCastle() ? manor_.getFreeGoldCollectCount() : manor_.getFreePebbleCollectCount()) > 0) return collect();
-    const int64_t price = isCastle() ? manor_.getDiamondLevyCost() : manor_.getDiamondStopeCost();
+    if (manor_.isGatherFree(building())) return collect();
     const auto question = isCastle() ? MESSAGE_TIPS::MANOR_LEVY_TIPS_BUY : MESSAGE_TIPS::MANOR_STOPE_TIPS_BUY;
-    runningScene().showConfirmBox(formatText(question, price), [this, price] {
-        if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    runningScene().showConfirmBox(panel_, formatText(question, manor_.paidGatherPrice(building())), [this] {
+        if (const auto refusal = manor_.paidGatherRefusal(building())) return runningScene().showMessageBox(*refusal);
         collect();
     });
 }

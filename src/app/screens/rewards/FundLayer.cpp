@@ -79,7 +79,7 @@ void FundLayer::chgPanel(FundPanel page) {
 
 void FundLayer::onBuyFund() {
     if (fund_.whetherBuy()) return runningScene().showMessageBox(MESSAGE_TIPS::BUY_ALREADY);
-    offerForDiamonds(FundMgr::price(), formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()),
+    offerForDiamonds(*this, FundMgr::price(), formatText(MESSAGE_TIPS::BUY_FUND_TIP, FundMgr::price()),
                      [&fund = fund_] { fund.onBuyFund(); });
 }
 

@@ -83,7 +83,7 @@ void GiftListLayer::showArmAttrLayer(Node& slot, int armId) {
     // Hung from the slot's corner over the whole screen: inside the row, the icons and rows after the slot would be
     // drawn over it.
     auto popup = std::make_unique<ArmAttrLayer>(armId);
-    popup->setPosition(slot.toWorld({}));
+    popup->hangFrom(slot);
     runningScene().addChild(std::move(popup), ArmAttrLayer::kZ);
 }
 

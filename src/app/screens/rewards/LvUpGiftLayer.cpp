@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kGuideEpisode = 15;
-constexpr int kGuideStep = 23;
 constexpr int kGuideGift = 1;
 
 }  // namespace
@@ -27,9 +25,10 @@ void LvUpGiftLayer::onEnter() {
 }
 
 void LvUpGiftLayer::onEntered() {
-    if (guideManager().episode != kGuideEpisode) return;
+    const auto* hook = guideManager().hook("levelGift.claim");
+    if (!hook) return;
     const GuideEntry firstGift{&list().get("GetBtn"), ifAlive([this] { claim(kGuideGift); })};
-    guideManager().guideByStep(kGuideStep, {firstGift, toolBarEntry()});
+    guideManager().guideByStep(hook->firstStep, {firstGift, toolBarEntry()});
 }
 
 ClaimState LvUpGiftLayer::stateOf(const Gift& gift) const {

@@ -24,7 +24,7 @@ MonthCardLayer::MonthCardLayer()
     updateButtonState();
 
     onButton(get("BuyBtn"), [this] {
-        runningScene().showConfirmBox(MESSAGE_TIPS::BUY_MONTH_CARD,
+        runningScene().showConfirmBox(*this, MESSAGE_TIPS::BUY_MONTH_CARD,
                                       [&card = card_] { card.onBuyReq(MonthCardData::price()); });
     });
     onButton(get("RewardBtn"), [this] { card_.onRewardReq(); });

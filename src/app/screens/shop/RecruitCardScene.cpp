@@ -25,12 +25,9 @@ constexpr int kVipOfFreeDraw = 5;
 constexpr double kGoldLockOut = 0.8;
 constexpr std::string_view kUnavailable = "Json/RecruitLayer/recruitunable.png";
 
-constexpr int kTutorialEpisode = 4;
-constexpr int kDrawStep = 52;
-constexpr int kGoHomeStep = 3;
-
 void guideHome() {
-    if (guideManager().episode == kTutorialEpisode) guideManager().guideByStep(kGoHomeStep, {toolBarEntry()});
+    if (const auto* hook = guideManager().hook("recruit.goHome"))
+        guideManager().guideByStep(hook->firstStep, {toolBarEntry()});
 }
 
 }  // namespace
@@ -92,8 +89,9 @@ void RecruitCardScene::onEnter() {
 }
 
 void RecruitCardScene::onEntered() {
-    if (guideManager().episode != kTutorialEpisode) return;
-    guideManager().guideByStep(kDrawStep,
+    const auto* hook = guideManager().hook("recruit.draw");
+    if (!hook) return;
+    guideManager().guideByStep(hook->firstStep,
                                {{&get("freeGet"), ifAlive([this] { recruitTypeSelected(kFreeTab); })},
                                 {&get("FreeGetBtn"), ifAlive([this] { getFreeRecruit(); })}},
                                this);
@@ -120,7 +118,7 @@ void RecruitCardScene::getVipFreeRecruit() {
 
 void RecruitCardScene::askForDiamonds(RecruitKind kind) {
     if (!isAllowed(kind)) return;
-    showConfirmBox(formatText(MESSAGE_TIPS::COST_DIAMOND_RECRUIT, recruiter_.cost(kind)),
+    showConfirmBox(*this, formatText(MESSAGE_TIPS::COST_DIAMOND_RECRUIT, recruiter_.cost(kind)),
                    [this, kind] { recruiter_.onGetCardReq(kind); });
 }
 

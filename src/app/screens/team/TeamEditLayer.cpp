@@ -13,8 +13,6 @@ constexpr int kPickerZ = 30;
 constexpr double kLockTime = 0.8;
 
 constexpr int kGuidedTeam = 1;
-constexpr int kAddCardStep = 5;
-constexpr int kAddTrainedCardStep = 45;
 
 CardManager& cards() {
     return mainPlayer().getCardManager();
@@ -62,9 +60,7 @@ void TeamEditLayer::playCardMoveInAction() {
 void TeamEditLayer::guideToEmptySlot() {
     const GuideEntry entry = addCardEntry(cards().getTeamPlayerNum(kGuidedTeam) + 1);
     if (!entry.widget) return;
-    const int episode = guideManager().episode;
-    if (episode == 5 || episode == 10) guideManager().guideByStep(kAddCardStep, {entry});
-    if (episode == 18) guideManager().guideByStep(kAddTrainedCardStep, {entry});
+    if (const auto* hook = guideManager().hook("team.emptySlot")) guideManager().guideByStep(hook->firstStep, {entry});
 }
 
 GuideEntry TeamEditLayer::addCardEntry(int slot) {

@@ -13,7 +13,8 @@ class ConfirmBoxLayer : public ColorLayer {
 public:
     ConfirmBoxLayer();
 
-    /// Replaces any question that is up. `onYes` runs on the frame after the tap.
+    /// Replaces any question that is up. `onYes` runs on the frame after the tap. For a box that its owner keeps as a
+    /// child, so that the actions die with the owner; a shared box is asked through `GameScene::showConfirmBox`.
     void showConfirmMessageBox(std::string_view text, Callback onYes, Callback onCancel = {});
     /// Runs neither action.
     void hideConfirmBoxLayer() { hide(); }

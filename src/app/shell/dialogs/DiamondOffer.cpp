@@ -4,9 +4,9 @@
 
 namespace game {
 
-void offerForDiamonds(int64_t price, std::string_view question, Callback buy) {
+void offerForDiamonds(const Node& asker, int64_t price, std::string_view question, Callback buy) {
     if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    runningScene().showConfirmBox(question, std::move(buy));
+    runningScene().showConfirmBox(asker, question, std::move(buy));
 }
 
 }  // namespace game

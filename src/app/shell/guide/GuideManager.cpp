@@ -48,19 +48,23 @@ GuideEntry GuideManager::getWidgetAndCallback() const {
 }
 
 void GuideManager::initGuideInfo(const GuideStep& step, const GuideEntry& entry) {
-    if (!entry.widget) {
-        // With nothing to light the player would be locked in; at home the repairs take over.
-        logLine("guide step {} has lost its widget", step.id);
-        endBatch();
-        app().enterMainLayer();
-        return;
-    }
+    if (!entry.widget) return loseWidget(step);
     if (!guarantee_) guarantee_ = &scene_->addAt<Layer>(kGuardZ).swallowAllTouches();
-    guide_ = &scene_->addAt<GuideOverlay>(kOverlayZ, step, *entry.widget, [this, &step, callback = entry.callback] {
+    guide_ = &scene_->addAt<GuideOverlay>(kOverlayZ, step, *entry.widget, [this, &step, entry] {
+        // The callback may belong to the widget's screen, which may have gone meanwhile.
+        if (!entry.widget) return loseWidget(step);
+        const Callback callback = entry.callback;
         app().playSound(SOUNDS_FX::NORMALBTN);
         nextStep(step);
         callback();
     });
+}
+
+void GuideManager::loseWidget(const GuideStep& step) {
+    // With nothing to light the player would be locked in; at home the repairs take over.
+    logLine("guide step {} has lost its widget", step.id);
+    endBatch();
+    app().enterMainLayer();
 }
 
 void GuideManager::nextStep(const GuideStep& step) {

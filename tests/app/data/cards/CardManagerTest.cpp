@@ -1,5 +1,6 @@
 #include "app/data/cards/CardManager.h"
 
+#include "proto/growth.pb.h"
 #include "proto/team.pb.h"
 #include "support/net/LoggedInTest.h"
 
@@ -60,6 +61,27 @@ TEST_F(CardManagerTest, ATeamListsOnlyTheCardsStillInTheBag) {
     EXPECT_THAT(cards.getTeamByIndex(0), IsEmpty());
 }
 
+TEST_F(CardManagerTest, ATeamTakesOneCardOfAGroupUnlessSheReplacesHerOwnGroup) {
+    setCard("WID: 105 ID: 113 Lvl: 1");  // of the group of 102, who is in team 1
+    const PlayerCard& twin = *cards.getCardByWid(105);
+    EXPECT_TRUE(cards.isGroupOnTeam(1, twin, 0));
+    EXPECT_TRUE(cards.isGroupOnTeam(1, twin, 101));
+    EXPECT_FALSE(cards.isGroupOnTeam(1, twin, 102));
+    EXPECT_FALSE(cards.isGroupOnTeam(2, twin, 0));
+    EXPECT_FALSE(cards.isGroupOnTeam(1, *cards.getCardByWid(103), 0));
+    EXPECT_FALSE(cards.isGroupOnTeam(1, *cards.getCardByWid(102), 0)) << "a member swaps places";
+}
+
+TEST_F(CardManagerTest, AStrengtheningUsesUpItsMaterialsOnlyWhenItSucceeds) {
+    const auto& answers = watch(cards, EVENT_CODE::UPDATESTREN);
+    push(MSG_TYPE::CARD_STREN_RES, "Succ: 3 StuffCards { CardWID: 103 }");
+    EXPECT_TRUE(cards.getCardByWid(103));
+    push(MSG_TYPE::CARD_STREN_RES, "Succ: 0 StuffCards { CardWID: 103 } StuffCards { CardWID: 104 }");
+    EXPECT_FALSE(cards.getCardByWid(103));
+    EXPECT_FALSE(cards.getCardByWid(104));
+    EXPECT_THAT(answers, SizeIs(2));
+}
+
 TEST_F(CardManagerTest, SumsATeam) {
     cards.addTeamPlayer(104, 1, 6);
     EXPECT_EQ(cards.getTeamPlayerByIndex(1, 3)->getWid(), 104);
@@ -110,6 +132,50 @@ TEST_F(CardManagerTest, ACureEndsWithItsTimeOrItsSlot) {
     EXPECT_TRUE(cards.isCardOnCure(102));
     cards.removeCardCureInfo(2);
     EXPECT_FALSE(cards.isCardOnCure(102));
+}
+
+TEST_F(CardManagerTest, ACureAnswerSetsTheSlotsAndTheOpenCountWhateverIsOnScreen) {
+    startCure(4, 104, 60);
+    push(MSG_TYPE::CARD_CURE_RES,
+         fmt::format("Succ: 0 MsgType: 1 MaxGird: 3 One {{ Idx: 1 ID: 2 WID: 102 EndTime: {} }}", now() + 30));
+    EXPECT_EQ(player().getOpenCureGrid(), 3);
+    EXPECT_THAT(cards.getCardCureInfo(), ElementsAre(testing::Pair(2, FieldsAre(2, 102, now() + 30))));
+    EXPECT_FALSE(cards.isCardOnCure(104));
+
+    push(MSG_TYPE::CARD_CURE_RES, "Succ: 0 MsgType: 3 MaxGird: 4");
+    EXPECT_EQ(player().getOpenCureGrid(), 4);
+    EXPECT_THAT(cards.getCardCureInfo(), SizeIs(1));
+    push(MSG_TYPE::CARD_CURE_RES, "Succ: 7 MsgType: 1 MaxGird: 6");
+    EXPECT_EQ(player().getOpenCureGrid(), 4);
+    EXPECT_THAT(cards.getCardCureInfo(), SizeIs(1));
+}
+
+TEST_F(CardManagerTest, ACureThatRunsOutHealsTheCardAndEmptiesItsSlotOnTime) {
+    setCard("WID: 101 ID: 1 Lvl: 1 Hp: 40 MaxHp: 100");
+    setCard("WID: 102 ID: 2 Lvl: 1 Hp: 10 MaxHp: 100");
+    const auto& ended = watch(cards, CardManager::kCureEnded);
+    startCure(0, 101, 5);
+    startCure(2, 102, 9);
+    advance(2.5);
+    EXPECT_NEAR(static_cast<double>(cards.cureMillisecondsLeft(1)), 2500, 20);
+    EXPECT_NEAR(static_cast<double>(cards.cureMillisecondsLeft(3)), 6500, 20);
+    EXPECT_EQ(cards.cureMillisecondsLeft(2), 0);
+    // The cures are charged once a second, not every frame.
+    EXPECT_NEAR(static_cast<double>(cards.getCardByWid(101)->getRestOfTime()), 3000, 20);
+
+    advance(2.4);
+    EXPECT_EQ(cards.getCardByWid(101)->getHp(), 40);
+    EXPECT_THAT(ended, IsEmpty());
+    advance(0.2);
+    EXPECT_EQ(cards.getCardByWid(101)->getHp(), 100);
+    EXPECT_FALSE(cards.getCardCureInfoByIndex(1));
+    EXPECT_THAT(ended, ElementsAre(1));
+    EXPECT_EQ(cards.getCardByWid(102)->getHp(), 10);
+
+    advance(4);
+    EXPECT_EQ(cards.getCardByWid(102)->getHp(), 100);
+    EXPECT_THAT(cards.getCardCureInfo(), IsEmpty());
+    EXPECT_THAT(ended, ElementsAre(1, 3));
 }
 
 TEST_F(CardManagerTest, TheHealingHintIsForBeginnersWithABrokenCardOutOfCure) {

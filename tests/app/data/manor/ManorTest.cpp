@@ -41,6 +41,21 @@ TEST_F(ManorTest, AnUpgradeIsRefusedForMaterialsThenTheCastleThenThePlayer) {
     EXPECT_EQ(manor.upgradeRefusal(STOPE), "需要主公達到10級");
 }
 
+TEST_F(ManorTest, ALevyIsFreeUntilTheDayIsUsedUpAndThenTooDearWithoutTheDiamonds) {
+    answer("buildings { Buildingid: 1 } buildings { Buildingid: 31 } MoneyFreeCount: 7 MoneyRMBCount: 2");
+    EXPECT_TRUE(manor.isGatherFree(CASTLE));
+    answer("buildings { Buildingid: 1 } buildings { Buildingid: 31 } MoneyFreeCount: 8 MoneyRMBCount: 2");
+    EXPECT_FALSE(manor.isGatherFree(CASTLE));
+    EXPECT_EQ(manor.paidGatherPrice(CASTLE), 6);
+    for (const auto& [diamonds, refused] : {std::pair{5, true}, {6, false}, {7, false}}) {
+        setBaseInfo(fmt::format("RMB: {}", diamonds));
+        EXPECT_EQ(manor.paidGatherRefusal(CASTLE).has_value(), refused) << diamonds;
+    }
+    EXPECT_EQ(manor.paidGatherRefusal(CASTLE), std::nullopt);
+    setBaseInfo("RMB: 0");
+    EXPECT_EQ(manor.paidGatherRefusal(CASTLE), "鑽石不足");
+}
+
 TEST_F(ManorTest, UnknownIdsAreSkippedAndAFailureChangesNothing) {
     answer("buildings { Buildingid: 999 } buildings { Buildingid: 23 } LineupLevels: 3 ForgeId: 999");
     push(MSG_TYPE::MANOR_RSP, "Succ: -1");

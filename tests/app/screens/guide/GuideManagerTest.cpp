@@ -56,6 +56,14 @@ TEST_F(Guide, ABatchEndsUnstoredWithItsScene) {
     EXPECT_THAT(episodesSeen, ElementsAre(24));
 }
 
+TEST_F(Guide, AWidgetLostBeforeTheTapEndsTheBatchWithoutItsAction) {
+    guideManager().guideByStep(33, {entry("Button_Fight")});
+    play("see GuideOverlay");
+    widget("Button_Fight").removeFromParent();
+    play("tap lit\nwait 1\nabsent GuideOverlay");
+    EXPECT_THAT(episodesSeen, IsEmpty());
+}
+
 TEST_F(Guide, AStencilMayFollowTheScreensHeight) {
     guideManager().guideByStep(29, {entry("Button_Fight")});
     EXPECT_NEAR(widget("GuideOverlay").children().at(1)->scaleX(), 0.845, 0.001);

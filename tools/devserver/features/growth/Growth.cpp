@@ -19,7 +19,6 @@ constexpr int kExpertGoldFactor = 3;
 constexpr int kExpertExpFactor = 4;
 constexpr int kLeastTrainingExp = 100;
 
-constexpr std::array kUpgradeLevels{5, 8, 10};
 constexpr int kEvolvePriceConstants = 52;
 constexpr int kHighestPricedQuality = 5;
 
@@ -92,15 +91,17 @@ void train(Player& player, const cs::CardXlReq& request, cs::CardXlRes& answer) 
 }
 
 bool isUpgradeDue(const cs::CardRecord& card) {
-    return card.evolveupgrade() < std::ssize(kUpgradeLevels) &&
-           card.evolvelvl() == kUpgradeLevels[card.evolveupgrade()];
+    const std::vector<int> levels = db::evolveUpgradeLevels();
+    return card.evolveupgrade() < std::ssize(levels) && card.evolvelvl() == levels[card.evolveupgrade()];
 }
 
 void trainEvolving(Player& player, const cs::CardEvolveReq& request, cs::CardEvolveRsp&) {
     cs::CardRecord& card = player.card(request.wid());
     const db::CardDef& kind = kindOf(card);
     if (isUpgradeDue(card)) refuse("請先完成進階");
-    if (kind.evolveCardId == 0 || kind.quality > kHighestPricedQuality || card.evolvelvl() >= kUpgradeLevels.back())
+    const std::vector<int> levels = db::evolveUpgradeLevels();
+    if (kind.evolveCardId == 0 || kind.quality > kHighestPricedQuality || levels.empty() ||
+        card.evolvelvl() >= levels.back())
         refuse("已經蛻變到最高級");
     player.pay(kGold, db::constant(kEvolvePriceConstants + 2 * kind.quality));
     player.pay(kCrystal, db::constant(kEvolvePriceConstants + 2 * kind.quality + 1));
@@ -121,7 +122,7 @@ void upgrade(Player& player, const cs::CardEvolveReq& request, cs::CardEvolveRsp
     player.pay(kind.evolveUpgradeCostID, kind.evolveUpgradeCostNum);
     card.set_evolveupgrade(card.evolveupgrade() + 1);
     // A final form would end the evolving, so it waits for the last upgrade.
-    const bool isLast = card.evolveupgrade() == std::ssize(kUpgradeLevels);
+    const bool isLast = card.evolveupgrade() == std::ssize(db::evolveUpgradeLevels());
     if (isLast || rowOf(db::cardDef, kind.evolveCardId).evolveCardId != 0) card.set_id(kind.evolveCardId);
     player.addToBook(card.id());
     updateAttributes(card);

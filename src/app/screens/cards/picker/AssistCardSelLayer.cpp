@@ -3,18 +3,14 @@
 #include "app/shell/Globals.h"
 
 namespace game {
-namespace {
-
-constexpr int kTrainEpisode = 17;
-constexpr int kTrainStep = 37;
-
-}  // namespace
+namespace {}  // namespace
 
 void AssistCardSelLayer::onEntered() {
-    if (guideManager().episode != kTrainEpisode) return;
+    const auto* hook = guideManager().hook("train.pick");
+    if (!hook) return;
     CardLayer* tile = getCardSlotById(GuideProgress::kTrainedCardId);
     if (!tile) return abandonGuide();
-    guideManager().guideByStep(kTrainStep, {pickEntry(*tile), ownerStep(), ownerStep(), toolBarEntry()});
+    guideManager().guideByStep(hook->firstStep, {pickEntry(*tile), ownerStep(), ownerStep(), toolBarEntry()});
 }
 
 }  // namespace game

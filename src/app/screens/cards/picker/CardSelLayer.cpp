@@ -24,9 +24,6 @@ constexpr int kAllFilter = 11;
 
 enum class RankType { HEROTYPEDOWN = 1, HEROTYPEUP, LVDOWN, LVUP, RAREDOWN, RAREUP };
 
-constexpr int kPickStep = 6;
-constexpr int kPickTwiceStep = 47;
-
 CardManager& cards() {
     return mainPlayer().getCardManager();
 }
@@ -222,18 +219,7 @@ void CardSelLayer::setCardTouchFunc(CardLayer& tile) {
 }
 
 bool CardSelLayer::isCardAlreadyOnTeam(const PlayerCard& card) const {
-    return teamIndex_ && card.getTeamIndex() == 0 && isCardOnTeam(card.getGroupId()) && !isSameTypeCardSel(card);
-}
-
-bool CardSelLayer::isCardOnTeam(int groupId) const {
-    return std::ranges::any_of(cards().getPlayerCardList(), [&](const CardPtr& owned) {
-        return owned->getTeamIndex() == teamIndex_ && owned->getGroupId() == groupId;
-    });
-}
-
-bool CardSelLayer::isSameTypeCardSel(const PlayerCard& card) const {
-    const CardPtr edited = cards().getCardByWid(wid_);
-    return edited && edited->getGroupId() == card.getGroupId();
+    return teamIndex_ && cards().isGroupOnTeam(*teamIndex_, card, wid_);
 }
 
 void CardSelLayer::cardSelResponse(Wid pkgWid) {
@@ -284,14 +270,16 @@ CardLayer* CardSelLayer::revealBestCandidate() {
 
 void CardSelLayer::onEntered() {
     if (!teamIndex_) return;
-    const int episode = guideManager().episode;
+    const GuideProgress& guide = guideManager();
+    // Of the four cards that the tutorial puts in the team, the last ends the batch on the toolbar.
     const int members = cards().getTeamPlayerNum(1);
-    if (episode == 5 || episode == 11 || (episode == 10 && members == 3)) {
-        guideSelOneCard(kPickStep, revealBestCandidate(), toolBarEntry());
-    } else if (episode == 10 && members < 3) {
-        guideSelOneCard(kPickTwiceStep, revealBestCandidate(), ownerStep_);
-    } else if (episode == 18) {
-        guideSelOneCard(kPickStep, getCardSlotById(GuideProgress::kTrainedCardId), toolBarEntry());
+    const auto* towardsFour = guide.hook(members == 3 ? "picker.pickLastOfFour" : "picker.pickOneOfFour");
+    if (const auto* hook = guide.hook("picker.pick")) {
+        guideSelOneCard(hook->firstStep, revealBestCandidate(), toolBarEntry());
+    } else if (towardsFour && members <= 3) {
+        guideSelOneCard(towardsFour->firstStep, revealBestCandidate(), members == 3 ? toolBarEntry() : ownerStep_);
+    } else if (const auto* trained = guide.hook("picker.pickTrained")) {
+        guideSelOneCard(trained->firstStep, getCardSlotById(GuideProgress::kTrainedCardId), toolBarEntry());
     }
 }
 

@@ -46,6 +46,7 @@ protected:
     // The steps that a subclass may replace.
 
     virtual void initUI();
+    /// Binds the on-screen back button, which closes the picker; the device's back key does not reach pickers.
     virtual void addBackKeyPadEvent();
     virtual bool hasLeaveCell() const { return teamIndex_.has_value(); }
     /// Whether the card belongs in this picker, whatever the filter.
@@ -105,8 +106,6 @@ private:
 
     /// Whether the same-group rule bars the card from the edited team.
     bool isCardAlreadyOnTeam(const PlayerCard& card) const;
-    bool isCardOnTeam(int groupId) const;
-    bool isSameTypeCardSel(const PlayerCard& card) const;
 
     /// The cards that the tutorial may add to team 1, the best first.
     static CardList getCanAddCards();

@@ -14,9 +14,6 @@ namespace {
 constexpr int kAllCardsPage = 5;
 constexpr float kTableHeight = 555;
 
-constexpr int kStrenEpisode = 16;
-constexpr int kTargetStep = 28;
-
 }  // namespace
 
 CardStrenSelLayer::CardStrenSelLayer(CallBack cardSelCallBack, GuideEntry addMaterialButton)
@@ -79,11 +76,12 @@ void CardStrenSelLayer::pick(Wid wid) {
 }
 
 void CardStrenSelLayer::onEntered() {
-    if (guideManager().episode != kStrenEpisode) return;
+    const auto* hook = guideManager().hook("strengthen.choose");
+    if (!hook) return;
     const CardPtr leader = mainPlayer().getCardManager().getImportTeamLeader();
     if (!leader) return abandonGuide();
     const GuideEntry choose{&get("Image_Slot1/RoleIcon"), ifAlive([this, wid = leader->getWid()] { pick(wid); })};
-    guideManager().guideByStep(kTargetStep, {choose, ownerStep()});
+    guideManager().guideByStep(hook->firstStep, {choose, ownerStep()});
 }
 
 }  // namespace game

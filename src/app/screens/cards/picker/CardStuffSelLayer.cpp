@@ -10,9 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kStrenEpisode = 16;
-constexpr int kMaterialStep = 30;
-
 constexpr int kShadeZ = 10;
 constexpr Size kShadeSize{100, 325};
 constexpr Vec2 kShadeCenter{50.5f, 130};
@@ -89,7 +86,8 @@ void CardStuffSelLayer::confirm() {
 }
 
 void CardStuffSelLayer::onEntered() {
-    if (guideManager().episode != kStrenEpisode) return;
+    const auto* hook = guideManager().hook("strengthen.material");
+    if (!hook) return;
     tableView()->setBounce(false);
     CardLayer* tile = getNonCardSlotById(GuideProgress::kTrainedCardId);
     if (!tile) return abandonGuide();
@@ -97,7 +95,7 @@ void CardStuffSelLayer::onEntered() {
     const Wid wid = tile->cardInfo()->getWid();
     const GuideEntry tick{&tile->getBlackMask(), ifAlive([this, wid] { stuffSelResponse(wid); })};
     const GuideEntry ensure{&get("EnsureBtn"), ifAlive([this, wid] { guideEnsureResponse(wid); })};
-    guideManager().guideByStep(kMaterialStep, {tick, ensure, ownerStep(), toolBarEntry()});
+    guideManager().guideByStep(hook->firstStep, {tick, ensure, ownerStep(), toolBarEntry()});
 }
 
 CardLayer* CardStuffSelLayer::getNonCardSlotById(int cardId) {
