@@ -99,7 +99,9 @@ Armature& Armature::play(std::string_view movement, int startFrame) {
     movement_ = movement;
     elapsed_ = startFrame / kFramesPerSecond;
     playing_ = true;
-    setUpdating(true);
+    // A looping movement, such as an idle, is an ambient loop; one that ends plays at every frame.
+    const auto found = data_->movements.find(movement_);
+    setUpdating(true, found != data_->movements.end() && found->second.loops ? Pace::Ambient : Pace::EveryFrame);
     pose();
     return *this;
 }

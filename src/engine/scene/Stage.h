@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Current.h"
+#include "engine/base/Scheduler.h"
 
 namespace engine {
 
@@ -28,9 +29,12 @@ public:
 
     /// Has the clock advanced each frame for as long as it is on stage and has work.
     void enlist(std::shared_ptr<NodeClock> clock);
-    /// Runs the global timers, the nodes' timers and then their actions.
+    /// Runs the global timers, the nodes' timers and then their actions. Ambient work is sampled on one frame in
+    /// every `kAmbientInterval` at most, with all the time that has passed since.
     void advance(double seconds);
     std::optional<double> timeToNextStep() const;
+    /// Whether the last frame sampled ambient work.
+    bool sampledAmbient() const { return sampledAmbient_; }
     /// The seconds advanced so far.
     double time() const { return time_; }
 
@@ -49,6 +53,9 @@ private:
     std::vector<std::shared_ptr<NodeClock>> clocks_;
     std::vector<std::unique_ptr<Node>> discarded_;
     double time_ = 0;
+    /// Since the last frame that sampled ambient work.
+    double sinceAmbientFrame_ = kAmbientInterval;
+    bool sampledAmbient_ = false;
     bool isDirty_ = true;
     uint64_t contentGeneration_ = 0;
 };
