@@ -5,6 +5,7 @@
 #endif
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -61,13 +62,25 @@ void Engine::step(double seconds) {
 }
 
 void Engine::run() {
+    run(std::numeric_limits<double>::infinity(), {});
+}
+
+void Engine::run(double seconds, const std::function<void(double)>& afterEachStep) {
     auto last = Steady::now();
+    const auto end = seconds == std::numeric_limits<double>::infinity()
+                         ? Steady::time_point::max()
+                         : last + std::chrono::duration_cast<Steady::duration>(Seconds(seconds));
     const auto lap = [&last] {
         const auto before = std::exchange(last, Steady::now());
         return Seconds(last - before).count();
     };
-    while (!director_.hasQuit()) {
-        step(std::min(lap(), kLongestFrame));
+    const auto stepped = [&afterEachStep](double time) {
+        if (afterEachStep) afterEachStep(time);
+    };
+    while (!director_.hasQuit() && Steady::now() < end) {
+        const double time = std::min(lap(), kLongestFrame);
+        step(time);
+        stepped(time);
         host_->present(director_);
         // Web requests get the rest of the frame, or a row of them would take several frames each.
         const auto frameEnd = last + Seconds(kFrameTime);
@@ -77,7 +90,8 @@ void Engine::run() {
         }
         std::this_thread::sleep_until(frameEnd);
 
-        const double rest = director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime;
+        const double rest = std::min(director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime,
+                                     Seconds(end - Steady::now()).count());
         if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;
         host_->waitForInput(std::min(rest, kLongestSleep));
         // The time slept passes before the input is heard, so that it is not taken from what the input starts.
@@ -85,6 +99,7 @@ void Engine::run() {
         const Seconds slept = std::min(Seconds(Steady::now() - last), Seconds(rest));
         last += std::chrono::duration_cast<Steady::duration>(slept);
         director_.step(slept.count());
+        stepped(slept.count());
     }
 }
 

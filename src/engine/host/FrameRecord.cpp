@@ -14,9 +14,9 @@ namespace {
 /// Rectangles this near are drawn as one, whose corners cost less than another pass over the frame's commands.
 constexpr float kNear = 16;
 /// At most so many rectangles are drawn again; more are merged.
-constexpr size_t kMostAreas = 6;
+constexpr size_t kMostAreas = 24;
 /// Beyond this share of the output, the whole picture is drawn again.
-constexpr float kWholeShare = 0.6f;
+constexpr float kWholeShare = 0.8f;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
 /// As the canvas does: text is rasterised at three sizes for each doubling of its scale.
@@ -241,34 +241,44 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
     const auto isClip = [](const Command& command) {
         return command.kind == Kind::PushClip || command.kind == Kind::PopClip;
     };
-    // Where each drawing of this frame lies, in order, for the old ones to find.
+    const auto same = [](const Command& a, const Command& b) { return a.kind == b.kind && a.hash == b.hash; };
+    // Most of a frame is as it was: what is the same at the start and at the end needs no search.
+    const std::vector<Command>& old = before.commands_;
+    size_t head = 0;
+    while (head < old.size() && head < commands_.size() && same(old[head], commands_[head])) ++head;
+    size_t tail = 0;
+    while (tail < old.size() - head && tail < commands_.size() - head &&
+           same(old[old.size() - 1 - tail], commands_[commands_.size() - 1 - tail])) {
+        ++tail;
+    }
+    const size_t oldEnd = old.size() - tail, newEnd = commands_.size() - tail;
+    // Where each drawing between lies, in order, for the old ones to find.
     std::unordered_map<uint64_t, std::vector<uint32_t>> places;
-    places.reserve(commands_.size());
-    for (uint32_t i = 0; i < commands_.size(); ++i) {
+    for (auto i = static_cast<uint32_t>(head); i < newEnd; ++i) {
         if (!isClip(commands_[i])) places[commands_[i].hash].push_back(i);
     }
     std::unordered_map<uint64_t, size_t> taken;
-    std::vector<bool> matched(commands_.size());
+    std::vector<bool> matched(newEnd - head);
     std::vector<Rect> damage;
     // Each old drawing takes the first like it after the last one taken, so the matches keep their order.
     int64_t last = -1;
-    for (const Command& old : before.commands_) {
-        if (isClip(old)) continue;
-        const auto found = places.find(old.hash);
+    for (size_t o = head; o < oldEnd; ++o) {
+        if (isClip(old[o])) continue;
+        const auto found = places.find(old[o].hash);
         if (found != places.end()) {
-            size_t& next = taken[old.hash];
+            size_t& next = taken[old[o].hash];
             const auto& list = found->second;
             while (next < list.size() && static_cast<int64_t>(list[next]) <= last) ++next;
             if (next < list.size()) {
                 last = list[next];
-                matched[list[next++]] = true;
+                matched[list[next++] - head] = true;
                 continue;
             }
         }
-        damage.push_back(old.reach);
+        damage.push_back(old[o].reach);
     }
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        if (!matched[i] && !isClip(commands_[i])) damage.push_back(commands_[i].reach);
+    for (size_t i = head; i < newEnd; ++i) {
+        if (!matched[i - head] && !isClip(commands_[i])) damage.push_back(commands_[i].reach);
     }
     return merged(std::move(damage), output);
 }

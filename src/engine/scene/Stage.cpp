@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Runtime.h"
 #include "engine/scene/Node.h"
@@ -59,7 +60,28 @@ void Stage::advance(double seconds) {
 }
 
 std::optional<double> Stage::timeToNextStep() const {
-    const double untilAmbientFrame = std::max(kAmbientInterval - sinceAmbientFrame_, 0.0);
+    return timeToNextStep(std::max(kAmbientInterval - sinceAmbientFrame_, 0.0));
+}
+
+std::optional<Pace> Stage::pace() const {
+    if (timeToNextStep(std::numeric_limits<double>::infinity()) == 0) return Pace::EveryFrame;
+    if (timeToNextStep(0) == 0) return Pace::Ambient;
+    return std::nullopt;
+}
+
+std::vector<std::pair<const Node*, Pace>> Stage::busyNodes() const {
+    std::vector<std::pair<const Node*, Pace>> busy;
+    for (const auto& clock : clocks_) {
+        if (clock->timeToNextStep(std::numeric_limits<double>::infinity()) == 0) {
+            busy.emplace_back(clock->node, Pace::EveryFrame);
+        } else if (clock->timeToNextStep(0) == 0) {
+            busy.emplace_back(clock->node, Pace::Ambient);
+        }
+    }
+    return busy;
+}
+
+std::optional<double> Stage::timeToNextStep(double untilAmbientFrame) const {
     std::optional<double> soonest = scheduler().timeToNextTimer(untilAmbientFrame);
     for (const auto& clock : clocks_) {
         const auto time = clock->timeToNextStep(untilAmbientFrame);

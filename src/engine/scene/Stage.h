@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Current.h"
@@ -33,6 +34,10 @@ public:
     /// every `kAmbientInterval` at most, with all the time that has passed since.
     void advance(double seconds);
     std::optional<double> timeToNextStep() const;
+    /// What keeps the frame loop awake: work at every frame, ambient loops only, or nothing but timers.
+    std::optional<Pace> pace() const;
+    /// The nodes whose work keeps the frame loop awake, with its pace, for a bench that names them.
+    std::vector<std::pair<const Node*, Pace>> busyNodes() const;
     /// Whether the last frame sampled ambient work.
     bool sampledAmbient() const { return sampledAmbient_; }
     /// The seconds advanced so far.
@@ -50,6 +55,8 @@ public:
     void noteNewContent() { ++contentGeneration_; }
 
 private:
+    std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+
     std::vector<std::shared_ptr<NodeClock>> clocks_;
     std::vector<std::unique_ptr<Node>> discarded_;
     double time_ = 0;
