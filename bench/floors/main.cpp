@@ -163,7 +163,8 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f}\n",
                    std::regex_replace(screen.name, std::regex(" "), "_"), rest.mainShare, rest.processShare,
                    rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn);
-        fmt::print("  awake {}: {}\n", screen.name, fmt::join(rest.busy, " "));
+        fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
+                   rest.harnessShare * 100);
         std::fflush(stdout);
     }
     return 0;

@@ -441,7 +441,10 @@ Rest Tour::rest(double settle, double seconds) {
     engine.showFrames();
     int steps = 0;
     Rest rest;
-    const auto follow = [this, &steps, &rest](double time) {
+    // The local server's work, and the bench's own, are not the client's.
+    double harnessMs = 0;
+    const auto follow = [this, &steps, &rest, &harnessMs](double time) {
+        const double start = threadMilliseconds();
         harness_.clock().advance(time);
         harness_.settle();
         harness_.console().throwFaults();
@@ -449,18 +452,21 @@ Rest Tour::rest(double settle, double seconds) {
         const auto pace = director().pace();
         rest.everyFrame |= pace == Pace::EveryFrame;
         rest.ambient |= pace == Pace::Ambient;
+        harnessMs += threadMilliseconds() - start;
     };
     engine.run(settle, follow);
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
     steps = 0;
     rest = {};
+    harnessMs = 0;
     const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double start = monotonicSeconds();
     engine.run(seconds, follow);
     rest.seconds = monotonicSeconds() - start;
-    rest.mainShare = (threadMilliseconds() - main) / 1e3 / rest.seconds;
-    rest.processShare = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process) / 1e3 / rest.seconds;
+    rest.mainShare = (threadMilliseconds() - main - harnessMs) / 1e3 / rest.seconds;
+    rest.processShare = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process - harnessMs) / 1e3 / rest.seconds;
+    rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {

@@ -52,6 +52,8 @@ struct Rest {
     /// Of a core: the frame thread's processor time, and the whole process's (rasteriser and decoders included).
     double mainShare = 0;
     double processShare = 0;
+    /// The local server's and the bench's own, on the frame thread, which the two above leave out.
+    double harnessShare = 0;
     /// Frames that drew something, and the frame loop's steps, a second.
     double framesDrawn = 0;
     double steps = 0;
