@@ -30,9 +30,16 @@ constexpr double kLongestSleep = 5;
 /// over a visit of every screen. A fixed size keeps every picture's block apart, to go back to the system when freed,
 /// at the cost of the pages being mapped anew, a few milliseconds for a screen full of art. It is set as the program
 /// starts, before the window and its graphics driver take their share.
+///
+/// Fixing that size also fixes the one above which the top of the heap goes back to the system at every free, at 128
+/// KB: then a frame whose drawing allocates and frees a few hundred kilobytes (the graphics driver's buffers) has the
+/// system map those pages afresh, and fault on each, every frame. The top is kept up to a larger size instead; a purge
+/// of the caches, at every change of scene, still gives back what the heap holds free.
 #if defined(__GLIBC__)
 constexpr int kLargeBlock = 256 * 1024;
-[[maybe_unused]] const bool picturesKeptApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0;
+constexpr int kKeptTop = 64 * 1024 * 1024;
+[[maybe_unused]] const bool picturesKeptApart =
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0 && mallopt(M_TRIM_THRESHOLD, kKeptTop) != 0;
 #endif
 
 }  // namespace

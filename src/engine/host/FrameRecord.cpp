@@ -14,9 +14,9 @@ namespace {
 /// Rectangles this near are drawn as one, whose corners cost less than another pass over the frame's commands.
 constexpr float kNear = 16;
 /// At most so many rectangles are drawn again; more are merged.
-constexpr size_t kMostAreas = 24;
+constexpr size_t kMostAreas = 8;
 /// Beyond this share of the output, the whole picture is drawn again.
-constexpr float kWholeShare = 0.8f;
+constexpr float kWholeShare = 0.5f;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
 /// As the canvas does: text is rasterised at three sizes for each doubling of its scale.
