@@ -168,7 +168,8 @@ private:
             for (const auto& [id, thread] : threadSeconds()) {
                 const auto before = threadsAtStart_.find(id);
                 const double spent = thread.second - (before == threadsAtStart_.end() ? 0 : before->second.second);
-                if (spent > 0) fmt::print("thread {} {} {:.4f}\n", id == getpid() ? "main" : thread.first, id, spent / wall);
+                if (spent > 0)
+                    fmt::print("thread {} {} {:.4f}\n", id == getpid() ? "main" : thread.first, id, spent / wall);
             }
             director.quit();
         }
