@@ -88,6 +88,7 @@ public:
     ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(watch) {}
 
     Size screenSize() const override { return window_->screenSize(); }
+    float pixelScale() const override { return window_->pixelScale(); }
     std::unique_ptr<Audio> openAudio() override { return window_->openAudio(); }
     void deliverInput(Director& director) override { window_->deliverInput(director); }
     void waitForInput(double seconds) override { window_->waitForInput(seconds); }

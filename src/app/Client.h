@@ -5,6 +5,7 @@
 #include "config/Deployment.h"
 #include "engine/host/Engine.h"
 #include "engine/host/StandInBridge.h"
+#include "engine/io/Settings.h"
 
 namespace launcher {
 class Launcher;
@@ -25,12 +26,17 @@ public:
 
 private:
     void startApplication();
+    /// Tells the player, once a screen of the game can show it, that nothing can be saved, and why.
+    void tellSaveFailure(engine::SaveFailure failure);
 
     Deployment deployment_;
     std::unique_ptr<engine::Engine> engine_;
     engine::StandInBridge bridge_;
     std::unique_ptr<launcher::Launcher> launcher_;
     std::unique_ptr<MyApp> app_;
+    engine::Subscription saveFailures_;
+    engine::Subscription untoldSaveFailure_;
+    bool hasToldSaveFailure_ = false;
 };
 
 }  // namespace game

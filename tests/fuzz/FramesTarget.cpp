@@ -3,6 +3,8 @@
 //
 // The first byte shapes the delivery: its low three bits give the number of polls over which the rest arrives
 // (one to eight), and its bit 3 makes the server close the link after the last byte, which starts the reconnecting.
+// Otherwise the server goes on answering heartbeats, and a link that brings no whole frame for longer than the client
+// gives a silent one must be dropped by the client: bytes that never finish a frame must not keep it deaf for good.
 
 #include <fmt/format.h>
 #include <google/protobuf/message.h>
@@ -34,6 +36,8 @@ constexpr double kPoll = 0.1;
 constexpr double kLoginTime = 1.8;
 /// Long enough for the heartbeat, the re-sender and a reconnect attempt to run.
 constexpr double kAftermath = 2.5;
+/// The heartbeat drops a link after 4 s without a whole frame, at a beat that comes every 2 s.
+constexpr double kLongestDeafness = 6.5;
 constexpr uint8_t kPollBits = 0x07;
 constexpr uint8_t kCloseBit = 0x08;
 
@@ -102,12 +106,28 @@ std::vector<std::string> seeds() {
     }
     const std::string push = frameOf(MSG_TYPE::ROLE_INFO_CHG, "BaseInfo { Lvl: 13 Gold: 500 RMB: 20 }") +
                              frameOf(MSG_TYPE::CARD_INFO_CHG, "Op: 3 Card { ID: 5 WID: 105 Lvl: 2 Hp: 80 MaxHp: 100 }");
+    const auto header = [](MsgId id, uint16_t headerLength, uint16_t bodyLength) {
+        const char bytes[] = {static_cast<char>(static_cast<int>(id) >> 8), static_cast<char>(id),
+                              static_cast<char>(headerLength >> 8),         static_cast<char>(headerLength),
+                              static_cast<char>(bodyLength >> 8),           static_cast<char>(bodyLength)};
+        return std::string(bytes, sizeof bytes);
+    };
+    const std::string tip = frameOf(MSG_TYPE::SYS_TIP, "Tip: '公告'");
+    std::string flood;
+    while (flood.size() + tip.size() < 6000) flood += tip;
     return {
         std::string(1, '\x00') + everyMessage,
         std::string(1, '\x03') + everyMessage,
         std::string(1, '\x08') + push,
         std::string(1, '\x00') + frameOf(MSG_TYPE::ROLE_DETAIL_INFO_RES, roleDetail),
         std::string(1, '\x07') + push + frameOf(MSG_TYPE::HEART_RES, "SvrTime: 1780002000"),
+        // A frame begun and never finished, with the most that a header can claim, swallows the answers behind it.
+        std::string(1, '\x01') + push + header(MSG_TYPE::SYS_TIP, 6, 0xffff) + "12345",
+        // Headers that claim other lengths than they have.
+        std::string(1, '\x02') + header(MSG_TYPE::SYS_TIP, 0xffff, 0) + header(MSG_TYPE::HEART_RES, 0, 0) + tip +
+            header(MSG_TYPE::ROLE_INFO_CHG, 6, 0xfffe),
+        std::string(1, '\x00') + flood + frameOf(MSG_TYPE::HEART_RES, "SvrTime: 1780002000"),
+        std::string(1, '\x07') + flood,
     };
 }
 
@@ -127,6 +147,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         client.sandbox.advance(kPoll);
     }
     if (data[0] & kCloseBit) zone.closedByServer = true;
-    client.sandbox.advance(kAftermath);
+
+    // A link left waiting on a frame, which the answers behind it may never finish, is watched until it is dropped.
+    const auto isWatched = [&zone] {
+        return zone.received.waiting() > 0 && !zone.closedByServer && !zone.shutByClient;
+    };
+    size_t frames = zone.wholeFramesReceived;
+    double deaf = 0;
+    for (double waited = 0; waited < kAftermath || (waited < kAftermath + kLongestDeafness && isWatched());
+         waited += kPoll) {
+        client.sandbox.advance(kPoll);
+        deaf = zone.wholeFramesReceived == frames ? deaf + kPoll : 0;
+        frames = zone.wholeFramesReceived;
+        require(!isWatched() || deaf < kLongestDeafness,
+                fmt::format("the client kept a link on which no whole frame came for {:.1f} s", deaf));
+    }
     return 0;
 }

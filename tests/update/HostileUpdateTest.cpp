@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(HostileUpdate, EveryBrokenReplyIsANetworkErrorThatDeletesTheList) {
+TEST_F(HostileUpdate, EveryBrokenReplyIsANetworkErrorThatKeepsTheListAndNoDraft) {
     const Reply notFound = [](httplib::Response& response) { response.status = 404, response.body = "no such page"; };
     const std::string archive = engine::readWholeFile(folder.path() / "package" / kLauncherZip).value();
     settings.launcherLimit = settings.listLimit = settings.fileLimit = {.seconds = 0.5, .bytes = 1 << 16};
@@ -74,9 +74,19 @@ TEST_F(HostileUpdate, EveryBrokenReplyIsANetworkErrorThatDeletesTheList) {
             publish({{"res/changed.txt", "new"}});
             serve(name, reply);
             EXPECT_EQ(update(), NETWORK_ERROR);
-            EXPECT_THAT(treeOf(upd()), Each(Key("flist.txt.upd")));
+            EXPECT_THAT(treeOf(upd()), ElementsAre(Key(fListName)));
         }
     }
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("the reply is longer than 65536 bytes")));
+    EXPECT_THAT(log.lines(), Not(Contains(HasSubstr("Failed writing"))));
+}
+
+TEST_F(HostileUpdate, AFileWhoseLengthIsOverTheLimitIsRefusedBeforeAnyOfItArrives) {
+    settings.fileLimit.bytes = 1 << 16;
+    publish({{"res/changed.txt", std::string(1 << 20, 'x')}});
+    EXPECT_EQ(update(), NETWORK_ERROR);
+    EXPECT_THAT(labels, ElementsAre("0%"));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("res/changed.txt: the reply is longer than 65536 bytes")));
 }
 
 TEST_F(HostileUpdate, JunkIsNeverInstalled) {
@@ -85,13 +95,13 @@ TEST_F(HostileUpdate, JunkIsNeverInstalled) {
     for (const std::string& junk : {"<html>"s, ""s, damaged}) {
         publish({{"a.zip", junk}});
         EXPECT_EQ(update(), OTHER_ERROR);
-        EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd")));
+        EXPECT_THAT(updated(), IsEmpty());
     }
     for (const char* name : {fListName, kLauncherZip}) {
         for (const std::string& junk : {"<html>"s, ""s, "return " + std::string(1 << 20, '{')}) {
             serve(name, junk);
             EXPECT_EQ(update(), OTHER_ERROR);
-            EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd")));
+            EXPECT_THAT(updated(), IsEmpty());
         }
     }
 }
@@ -115,7 +125,7 @@ TEST_F(HostileUpdate, NamesThatClimbOutAreRefusedWhereverTheyStand) {
         if (name.find('\0') != name.npos) continue;
         publish({{"a.zip", zipOf({{"harmless", "x"}, {name, "x"}})}});
         EXPECT_EQ(update(), OTHER_ERROR);
-        EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd")));
+        EXPECT_THAT(updated(), IsEmpty());
         takeFileRequests();
     }
 }
@@ -154,7 +164,7 @@ TEST_F(HostileUpdate, AFullDiskLeavesNoHalfFile) {
 
     EXPECT_EQ(download, MD5_ERROR);
     EXPECT_EQ(unpacking, OTHER_ERROR);
-    EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd")));
+    EXPECT_THAT(updated(), IsEmpty());
 }
 
 TEST_F(HostileUpdate, AnUpdateFolderThatCannotBeMadeOrEmptiedEndsTheUpdate) {
@@ -169,20 +179,36 @@ TEST_F(HostileUpdate, AnUpdateFolderThatCannotBeMadeOrEmptiedEndsTheUpdate) {
     EXPECT_EQ(restartCount, 1);
 }
 
-TEST_F(HostileUpdate, ADiskThatTurnsReadOnlyAtAnyPointIsNeverTakenForSuccess) {
+TEST_F(HostileUpdate, ADiskThatTurnsReadOnlyAtAnyPointIsNeverTakenForSuccessNorLeavesTheUpdateIfWithdrawn) {
+    const Tree first{{"res/changed.txt", "first"}, {"res/dropped.txt", "dropped"}};
     const Tree expected = publishSecondUpdate(), start = treeOf(upd());
     for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE(allowed);
-        restore(start);
-        int left = allowed;
-        beforeFileChange = [&left] { return left-- > 0; };
-        const UpdateRetType outcome = update();
-        beforeFileChange = nullptr;
-        if (outcome != SUCCESSED) {
-            ASSERT_EQ(update(), SUCCESSED);
+        for (const bool withdrawn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << allowed << (withdrawn ? ", withdrawn" : ""));
+            restore(start);
+            int left = allowed;
+            beforeFileChange = [&left] { return left-- > 0; };
+            const UpdateRetType outcome = update();
+            beforeFileChange = nullptr;
+            if (outcome != SUCCESSED && withdrawn) {
+                publish(first);
+                ASSERT_EQ(update(), SUCCESSED);
+                // Drafts that the disk kept from being removed are no files of the game, and what an archive unpacked
+                // stays.
+                Tree files = updated();
+                files.erase(kLauncherZip);
+                for (const std::string& draft : drafts()) files.erase(draft);
+                std::erase_if(files, [](const auto& file) { return file.first.starts_with("a/"); });
+                EXPECT_EQ(files, first);
+                publishSecondUpdate();
+                continue;
+            }
+            if (outcome != SUCCESSED) {
+                ASSERT_EQ(update(), SUCCESSED);
+            }
+            EXPECT_EQ(updated(), expected);
+            if (left >= 0) return;
         }
-        EXPECT_EQ(updated(), expected);
-        if (left >= 0) break;
     }
 }
 

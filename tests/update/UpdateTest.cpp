@@ -23,12 +23,12 @@ UpdateTest::UpdateTest()
     publish(packaged);
 }
 
-FileList UpdateTest::listOf(const Tree& files) {
+FileList UpdateTest::listOf(const Tree& files, int appVersion) {
     std::vector<FileInfo> entries;
     for (const auto& [name, content] : files) {
         entries.push_back({name, fileDataMd5(content), static_cast<double>(content.size()), name.ends_with(".zip")});
     }
-    return mkupdate::listOf(entries, 1);
+    return mkupdate::listOf(entries, appVersion);
 }
 
 void UpdateTest::serve(const std::string& name, Reply reply) {
@@ -40,9 +40,9 @@ void UpdateTest::serve(const std::string& name, const std::string& content) {
     serve(name, [content](httplib::Response& response) { response.set_content(content, "application/octet-stream"); });
 }
 
-void UpdateTest::publish(const Tree& files) {
+void UpdateTest::publish(const Tree& files, int appVersion) {
     for (const auto& [name, content] : files) serve(name, content);
-    serve(fListName, listOf(files).toText());
+    serve(fListName, listOf(files, appVersion).toText());
 }
 
 std::vector<std::string> UpdateTest::takeFileRequests() {
@@ -93,6 +93,14 @@ Tree UpdateTest::updated() const {
     Tree tree = treeOf(upd());
     tree.erase(fListName);
     return tree;
+}
+
+std::vector<std::string> UpdateTest::drafts() const {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : treeOf(upd())) {
+        if (name.ends_with(updateFilePostfix) || name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
 }
 
 Tree UpdateTest::outside() const {

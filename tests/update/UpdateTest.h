@@ -25,11 +25,11 @@ protected:
 
     UpdateTest();
 
-    static FileList listOf(const Tree& files);
+    static FileList listOf(const Tree& files, int appVersion = 1);
     void serve(const std::string& name, Reply reply);
     void serve(const std::string& name, const std::string& content);
     /// Serves the files and their list, in which those ending in ".zip" are to be unpacked.
-    void publish(const Tree& files);
+    void publish(const Tree& files, int appVersion = 1);
     /// The names asked for since the last call, but for the launcher's archive and the list.
     std::vector<std::string> takeFileRequests();
 
@@ -39,6 +39,8 @@ protected:
     static Tree treeOf(const std::filesystem::path& root);
     /// What "upd/" holds beside the list.
     Tree updated() const;
+    /// The names in "upd/" of files not yet accepted.
+    std::vector<std::string> drafts() const;
 
     const Tree packaged{{"res/same.txt", "same"}, {"res/changed.txt", "old"}};
     engine::LogCatcher log;

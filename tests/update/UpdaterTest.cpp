@@ -40,19 +40,69 @@ TEST_F(Update, ArchivesAreUnpackedThreeSecondsApartAndThenDeleted) {
     EXPECT_EQ(secondsWaited, 6);
 }
 
-TEST_F(Update, AFailureAcceptsNothingAndTheNextRunReusesTheChangedFilesThatPassed) {
+TEST_F(Update, AFailureAcceptsNothingAndLeavesNoDraft) {
     const Tree files{{"res/added.txt", "added"}, {"res/changed.txt", "new"}, {"res/same.txt", "no longer"}};
     publish(files);
     serve("res/same.txt", "damaged");
     EXPECT_EQ(update(), MD5_ERROR);
-    EXPECT_THAT(treeOf(upd()), ElementsAre(Key("flist.txt.upd"), Key("res/added.txt.upd"), Key("res/changed.txt.upd"),
-                                           Key("res/same.txt.upd")));
+    EXPECT_THAT(treeOf(upd()), IsEmpty());
 
     takeFileRequests();
     publish(files);
     EXPECT_EQ(update(), SUCCESSED);
-    EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/same.txt"));
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/changed.txt", "res/same.txt"));
     EXPECT_EQ(updated(), files);
+}
+
+TEST_F(Update, AWithdrawnUpdateLeavesNoCopyBehindAfterAFailedStart) {
+    const Tree edited{{"res/same.txt", "same"}, {"res/changed.txt", "edited"}, {"res/added.txt", "added"}};
+    publish(edited);
+    ASSERT_EQ(update(), SUCCESSED);
+    const std::string server = std::exchange(settings.server, engine::kClosedUrl);
+    EXPECT_EQ(update(), NETWORK_ERROR);
+    settings.server = server;
+
+    // The original again: the edited copy must not hide it, and the added file has no place.
+    takeFileRequests();
+    publish(packaged);
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/changed.txt"));
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", "old"}}));
+}
+
+TEST_F(Update, ACopyThatHidesThePackagedFileGoesWhenNoListTellsOfIt) {
+    // As a failed start of an earlier build left it: the list gone, the file still there.
+    folder.write("data/upd/res/changed.txt", "edited");
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(updated(), IsEmpty());
+
+    folder.write("data/upd/res/changed.txt", "edited");
+    publish({{"res/same.txt", "same"}, {"res/changed.txt", "old"}, {"res/added.txt", "added"}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(updated(), (Tree{{"res/added.txt", "added"}}));
+}
+
+TEST_F(Update, AListForAnotherBuildIsNotApplied) {
+    publish({{"res/changed.txt", "new"}}, 2);
+    EXPECT_EQ(update(), OTHER_ERROR);
+    EXPECT_THAT(takeFileRequests(), IsEmpty());
+    EXPECT_THAT(treeOf(upd()), IsEmpty());
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("belongs to build 2, not 1")));
+}
+
+TEST_F(Update, AnArchiveUnpacksWithinTheLimitOfADownloadAndAFrameAtATime) {
+    settings.fileLimit.bytes = 5 << 20;
+    const std::string large(5 << 20, 'x');
+    publish({{"a.zip", zipOf({{"res/a.txt", large}})}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(updated(), (Tree{{"res/a.txt", large}}));
+    // The first slice at once, two more frames, then the pause after the archive.
+    EXPECT_EQ(secondsWaited, 2 + 3);
+
+    publish({{"b.zip", zipOf({{"res/a.txt", large}, {"res/b.txt", "b"}})}});
+    EXPECT_EQ(update(), OTHER_ERROR);
+    EXPECT_EQ(updated(), (Tree{{"res/a.txt", large}}));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("it unpacks to more than 5242880 bytes")));
 }
 
 TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhole) {
@@ -89,10 +139,10 @@ TEST_F(Update, AnotherBuildOfTheApplicationDropsEverything) {
     std::filesystem::create_directory_symlink(folder.path() / "package", upd() / "link");
 
     bridge.buildCode = 2;
-    publish(packaged);
+    publish(packaged, 2);
     EXPECT_EQ(update(), SUCCESSED);
     EXPECT_EQ(restartCount, 1);
-    EXPECT_THAT(treeOf(upd()), IsEmpty());
+    EXPECT_THAT(updated(), IsEmpty());
 }
 
 TEST_F(Update, ADamagedListGivesWayToThePackagedOneWithoutWhichNothingIsAsked) {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the baker makes something else of the same sources.
-constexpr std::string_view kBakerVersion = "2";
+constexpr std::string_view kBakerVersion = "3";
 
 class Run {
 public:

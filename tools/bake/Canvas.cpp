@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/io/Files.h"
+
 namespace bake {
 namespace {
 
@@ -27,8 +29,10 @@ struct Canvas::Surface {
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen{cairo_create(pixels.get()), &cairo_destroy};
 };
 
-Canvas::Canvas(int width, int height)
-    : surface_(new Surface{{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy}}) {}
+Canvas::Canvas(int width, int height, int density)
+    : surface_(new Surface{{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density, height * density),
+                            &cairo_surface_destroy}}),
+      density_(density) {}
 
 Canvas::~Canvas() = default;
 
@@ -39,11 +43,11 @@ void Canvas::drawSvg(const std::string& document, int x, int y, int width, int h
         &g_object_unref);
     throwIfSet(error);
     // A surface of its own keeps filters and masks from costing the whole sheet's area.
-    const Canvas cell(width, height);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const Canvas cell(width, height, density_);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width * density_), static_cast<double>(height * density_)};
     rsvg_handle_render_document(svg.get(), cell.surface_->pen.get(), &viewport, &error);
     throwIfSet(error);
-    cairo_set_source_surface(surface_->pen.get(), cell.surface_->pixels.get(), x, y);
+    cairo_set_source_surface(surface_->pen.get(), cell.surface_->pixels.get(), x * density_, y * density_);
     cairo_paint(surface_->pen.get());
 }
 
@@ -53,10 +57,10 @@ void Canvas::drawPng(const std::filesystem::path& file, int x, int y, int width,
         throw std::invalid_argument("cannot read " + file.string());
     const double ownWidth = cairo_image_surface_get_width(picture.get());
     const double ownHeight = cairo_image_surface_get_height(picture.get());
-    const double scale = std::min({1.0, width / ownWidth, height / ownHeight});
+    const double scale = std::min({1.0, width / ownWidth, height / ownHeight}) * density_;
     cairo_t* pen = surface_->pen.get();
     cairo_save(pen);
-    cairo_translate(pen, x + width / 2.0, y + height / 2.0);
+    cairo_translate(pen, (x + width / 2.0) * density_, (y + height / 2.0) * density_);
     cairo_scale(pen, scale, scale);
     cairo_set_source_surface(pen, picture.get(), -ownWidth / 2, -ownHeight / 2);
     cairo_paint(pen);
@@ -73,6 +77,12 @@ std::string Canvas::toPng() const {
         throw std::invalid_argument("a picture of this size cannot be made");
     }
     return png;
+}
+
+std::vector<std::string> pathsAtEachDensity(const std::string& path) {
+    std::vector<std::string> paths;
+    for (const int density : kDensities) paths.push_back(density == 1 ? path : engine::denserFileName(path, density));
+    return paths;
 }
 
 std::string contactSheet(const std::filesystem::path& folder) {

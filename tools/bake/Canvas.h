@@ -1,15 +1,21 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bake {
 
-/// A transparent picture to draw SVG and other pictures on.
+/// The densities that every drawn picture is baked at, in pixels to the point. The first is the plain file's.
+inline constexpr std::array kDensities = {1, 2};
+
+/// A transparent picture to draw SVG and other pictures on. Sizes and places are in points, of which a pixel of the
+/// picture has `density` to a side.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, int density = 1);
     ~Canvas();
 
     /// Throws std::invalid_argument for a document that does not parse.
@@ -21,7 +27,11 @@ public:
 private:
     struct Surface;
     std::unique_ptr<Surface> surface_;
+    int density_;
 };
+
+/// The files of one picture at each density, from the path of its plain one.
+std::vector<std::string> pathsAtEachDensity(const std::string& path);
 
 /// All the pictures of a folder side by side with their names, as a PNG.
 std::string contactSheet(const std::filesystem::path& folder);

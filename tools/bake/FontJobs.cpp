@@ -5,6 +5,7 @@ namespace bake {
 namespace {
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/opentype/noto/";
+constexpr std::string_view kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr size_t kFaceHeaderBytes = 12;
 constexpr size_t kTableRecordBytes = 16;
 
@@ -47,11 +48,18 @@ Job faceJob(const std::string& output, const std::string& collectionFile, const 
     return {path, [=] { return Recipe{{output}, name + std::to_string(std::filesystem::file_size(path)), extract}; }};
 }
 
+/// A font file shipped as it is.
+Job copyJob(const std::string& output, const std::string& path) {
+    const auto copy = [path] { return std::vector{engine::readWholeFile(path).value()}; };
+    return {path, [=] { return Recipe{{output}, std::to_string(std::filesystem::file_size(path)), copy}; }};
+}
+
 }  // namespace
 
 void addFontJobs(Sources&, Jobs& jobs) {
     jobs.push_back(faceJob("Font/heading.ttf", "NotoSerifCJK-Bold.ttc", "NotoSerifCJKtc-Bold"));
     jobs.push_back(faceJob("Font/body.ttf", "NotoSansCJK-Bold.ttc", "NotoSansCJKtc-Bold"));
+    jobs.push_back(copyJob("Font/emoji.ttf", std::string(kEmojiFont)));
 }
 
 }  // namespace bake

@@ -73,10 +73,14 @@ Recipe planPicture(Sources& sources, const Value& section) {
     scope.set("roads", roads);
     scope.set("clearings", clearings);
     const std::string svg = sources.drawing("campaign/map").expand(scope);
-    return {{picturePath(section)}, svg, [svg] {
-                Canvas canvas(SectionMap::kWidth, SectionMap::kHeight);
-                canvas.drawSvg(svg, 0, 0, SectionMap::kWidth, SectionMap::kHeight);
-                return std::vector{canvas.toPng()};
+    return {pathsAtEachDensity(picturePath(section)), svg, [svg] {
+                std::vector<std::string> files;
+                for (const int density : kDensities) {
+                    Canvas canvas(SectionMap::kWidth, SectionMap::kHeight, density);
+                    canvas.drawSvg(svg, 0, 0, SectionMap::kWidth, SectionMap::kHeight);
+                    files.push_back(canvas.toPng());
+                }
+                return files;
             }};
 }
 

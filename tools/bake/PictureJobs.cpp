@@ -43,9 +43,10 @@ public:
         return {cells_.back().x, cells_.back().y, width_, height_};
     }
 
-    /// The picture, and beside it the index when there is one.
+    /// The picture at each density, and after them the index when there is one. The index is in points, and so
+    /// serves every density.
     Recipe recipe(const std::string& picturePath, const std::string& indexPath = {}, Value index = {}) const {
-        Recipe recipe{{picturePath}, fmt::format("{}x{}", width_, height_)};
+        Recipe recipe{pathsAtEachDensity(picturePath), fmt::format("{}x{}", width_, height_)};
         if (!indexPath.empty()) {
             index["image"] = std::filesystem::path(picturePath).filename();
             recipe.outputs.push_back(indexPath);
@@ -53,9 +54,14 @@ public:
         }
         for (const Cell& cell : cells_) recipe.inputs += cell.svg;
         recipe.make = [cells = cells_, width = width_, height = height_, columns = columns_, index] {
-            Canvas canvas(columns * (width + kGutter) - kGutter, cells.back().y + height);
-            for (const Cell& cell : cells) canvas.drawSvg(cell.svg, cell.x, cell.y, width, height);
-            return std::vector{canvas.toPng(), index.dump()};
+            std::vector<std::string> files;
+            for (const int density : kDensities) {
+                Canvas canvas(columns * (width + kGutter) - kGutter, cells.back().y + height, density);
+                for (const Cell& cell : cells) canvas.drawSvg(cell.svg, cell.x, cell.y, width, height);
+                files.push_back(canvas.toPng());
+            }
+            if (!index.is_null()) files.push_back(index.dump());
+            return files;
         };
         return recipe;
     }

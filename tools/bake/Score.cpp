@@ -21,6 +21,19 @@ struct Note {
     int semitone;
 };
 
+/// The RMS level, in dB of full scale, that sounds are brought to: music under the effects, which are all alike so
+/// that none jumps out.
+constexpr double kMusicLoudness = -21;
+constexpr double kEffectLoudness = -20;
+/// The loudest sample unless a score says otherwise; below 1, so that the encoder's overshoot does not clip.
+constexpr float kLoudestSample = 0.9f;
+
+double rootMeanSquare(const Samples& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += static_cast<double>(sample) * sample;
+    return std::max(std::sqrt(sum / static_cast<double>(samples.size())), 1e-9);
+}
+
 /// Reads numbered notation and gives the number of steps that it takes.
 int readNotes(std::string_view text, std::vector<Note>& notes) {
     int step = 0;
@@ -86,20 +99,23 @@ void addRoom(Samples& mix, float wetness) {
 }  // namespace
 
 Samples perform(const Value& score) {
-    const float volume = score.value("volume", 0.7f);
+    const float volume = score.value("volume", kLoudestSample);
     if (volume > 1) throw std::invalid_argument("a volume above 1 would clip");
+    const bool loops = score.value("loop", false);
     Samples mix;
     size_t length = 0;
     for (const Value& track : score.at("tracks")) length = std::max(length, addTrack(score, track, mix));
     if (mix.empty()) throw std::invalid_argument("the score has no notes");
     if (const float room = score.value("room", 0.0f); room > 0) addRoom(mix, room);
-    if (score.value("loop", false)) {
+    if (loops) {
         // What rings past the end is heard over the start of the next round.
         for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
         mix.resize(length);
     }
     const auto [low, high] = std::ranges::minmax(mix);
-    const float gain = volume / std::max({high, -low, 1e-6f});
+    const double loudness = score.value("loudness", loops ? kMusicLoudness : kEffectLoudness);
+    const float gain = std::min(static_cast<float>(std::pow(10, loudness / 20) / rootMeanSquare(mix)),
+                                volume / std::max({high, -low, 1e-6f}));
     for (float& sample : mix) sample *= gain;
     return mix;
 }

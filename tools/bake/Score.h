@@ -5,7 +5,7 @@
 
 namespace bake {
 
-/// Plays a score (docs/content/sound.md). The loudest sample has the score's volume.
+/// Plays a score (docs/content/sound.md) at its loudness, unless that would take the loudest sample past its volume.
 Samples perform(const Value& score);
 
 std::string encodeMp3(const Samples& samples);

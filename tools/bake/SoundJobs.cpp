@@ -4,7 +4,7 @@
 namespace bake {
 namespace {
 
-const std::vector<std::string> kScoreKeys = {"tempo", "key", "volume", "room", "loop", "tracks"};
+const std::vector<std::string> kScoreKeys = {"tempo", "key", "volume", "loudness", "room", "loop", "tracks"};
 
 Recipe planSound(const ManifestEntry& entry) {
     Value score = Value::object();

@@ -78,8 +78,10 @@ void publish(const ReleaseOptions& options, const std::string& name) {
 }  // namespace
 
 std::string_view archiveOf(std::string_view name) {
-    if (std::ranges::any_of(kLauncherFiles, [name](auto start) { return name.starts_with(start); }))
-        return lcherZipName;
+    const auto isLaunchers = [name](std::string_view start) {
+        return name.starts_with(start) || (!start.ends_with('/') && name == engine::denserFileName(start, 2));
+    };
+    if (std::ranges::any_of(kLauncherFiles, isLaunchers)) return lcherZipName;
     return name.starts_with("res/db/") || name.ends_with(".json") ? kGameZipName : "";
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
 #include "playtest/Failure.h"
+#include "playtest/Stillness.h"
 #include "playtest/Widgets.h"
 
 namespace playtest {
@@ -30,6 +31,8 @@ constexpr double kWebPause = 0.0005;
 /// A widget that never rests, such as a bobbing arrow, is touched after this long.
 constexpr double kLongestWaitForRest = 1;
 constexpr double kRestBeforeRelease = 0.2;
+/// Long enough to see a stagger through, and short of the second for which a toast stays.
+constexpr double kSettledTime = 0.5;
 /// The client reads its connection every tenth of a second.
 constexpr double kDeliveryTime = 0.15;
 
@@ -144,6 +147,18 @@ void Harness::waitUntil(const std::function<std::string()>& objection) {
 void Harness::waitOutTransition() {
     requireClient();
     waitUntil([] { return director().isInTransition() ? "the scene is still changing" : ""; });
+}
+
+void Harness::waitUntilSettled() {
+    waitOutTransition();
+    Stillness stillness;
+    int stillFrames = -1;  // the first look has nothing to compare with
+    waitUntil([&]() -> std::string {
+        std::string moving = stillness.whatMoves(scene());
+        stillFrames = moving.empty() ? stillFrames + 1 : 0;
+        if (stillFrames >= framesIn(kSettledTime)) return "";
+        return moving.empty() ? "the screen has only just come to rest" : "the screen never settles: " + moving;
+    });
 }
 
 Node* Harness::find(const Target& target) {

@@ -78,6 +78,8 @@ public:
     /// Steps until `objection` gives the empty text. Throws `Failure` with its last words when patience runs out.
     void waitUntil(const std::function<std::string()>& objection);
     void waitOutTransition();
+    /// Until what is on screen has come to rest and stayed so for a moment. See Stillness.
+    void waitUntilSettled();
     /// Lets everything under way between client and server arrive, without moving time on.
     void settle();
 

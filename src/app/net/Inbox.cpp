@@ -16,8 +16,7 @@ void Inbox::removeNewest(MsgId id) {
     eventHandles_[id].cancel();
 }
 
-void Inbox::receive(std::string_view bytes) {
-    receiveBuf_.append(bytes);
+void Inbox::deliver() {
     while (const auto frame = receiveBuf_.next()) {
         const MsgId id = frame->header.id;
         const auto listeners = listeners_.find(id);

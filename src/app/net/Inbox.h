@@ -19,9 +19,18 @@ public:
     void removeNewest(MsgId id);
 
     /// Delivers every frame that the bytes complete, in order, and drops those that do not decode.
-    void receive(std::string_view bytes);
+    void receive(std::string_view bytes) {
+        append(bytes);
+        deliver();
+    }
+    /// The two halves of `receive`, between which it can be seen whether the bytes finished a frame.
+    void append(std::string_view bytes) { receiveBuf_.append(bytes); }
+    bool hasWholeFrame() const { return receiveBuf_.hasFrame(); }
+    void deliver();
     /// Forgets what has not been delivered. Called by a listener, it ends the running `receive`.
     void discard() { receiveBuf_.clear(); }
+    /// The bytes of a frame that has not finished.
+    size_t waiting() const { return receiveBuf_.waiting(); }
 
 private:
     FrameReader receiveBuf_;

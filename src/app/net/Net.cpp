@@ -19,6 +19,8 @@ constexpr int kPollsPerSecond = 10;
 constexpr int kConnectTimeoutTicks = 3 * kPollsPerSecond;
 // However long it lasts, silence must not read as a close.
 constexpr int kMostSilentTicks = Net::kClosedByServer * kPollsPerSecond - 1;
+// The heartbeat gives a link up after 4 s without a whole frame; dropping one later than that is worth a line.
+constexpr int kSilentTicksWorthALine = 4 * kPollsPerSecond;
 
 }  // namespace
 
@@ -83,8 +85,9 @@ void Net::pollConnect() {
 }
 
 void Net::tryConnect() {
-    // A socket that has been refused cannot try again.
-    if (!tcp_ || tcp_->pollConnect() == TcpSocket::State::Failed) {
+    // One socket an attempt: one that has been refused misses until the attempt times out, so that a server that is
+    // not there is asked once an attempt and not at every poll.
+    if (!tcp_) {
         engine::logLine("Connecting to {}:{}", host_, port_);
         tcp_ = std::make_unique<TcpSocket>(host_, static_cast<uint16_t>(port_));
     }
@@ -101,11 +104,13 @@ void Net::pollRead() {
     }
     std::string bytes;
     const TcpSocket::Link link = tcp_->receive(bytes);
-    silentTicks_ = bytes.empty() ? std::min(silentTicks_ + 1, kMostSilentTicks) : 0;
 
     // What arrived ahead of a close is delivered first. A listener may close the socket, or even open another.
+    // Silence lasts until a whole frame arrives: bytes that never finish one keep a link no more alive than none.
+    inbox_->append(bytes);
+    silentTicks_ = inbox_->hasWholeFrame() ? 0 : std::min(silentTicks_ + 1, kMostSilentTicks);
     const engine::Ticket thisPoll = poll_.ticket();
-    inbox_->receive(bytes);
+    inbox_->deliver();
     if (link == TcpSocket::Link::Open || !thisPoll.isActive()) return;
     lose(link == TcpSocket::Link::Closed ? kClosedByServer : kNotConnected);
 }
@@ -122,6 +127,11 @@ void Net::close() {
 }
 
 void Net::disconnect() {
+    if (isConnected_ && silentTicks_ >= kSilentTicksWorthALine) {
+        const size_t waiting = inbox_->waiting();
+        engine::logLine("Dropping the link to {}:{} after {} s without a whole frame{}", host_, port_, getNetOutTime(),
+                        waiting ? fmt::format(", {} bytes of one unfinished", waiting) : "");
+    }
     isConnected_ = false;
     inbox_->discard();
     if (tcp_) tcp_->shutdown();

@@ -49,7 +49,7 @@ public:
     void disconnect();
 
     bool getIsConnected() const { return isConnected_; }
-    /// Seconds since bytes last arrived. `connect` does not reset it.
+    /// Seconds since a whole frame last arrived: bytes that finish none do not count. `connect` does not reset it.
     double getNetOutTime() const;
 
     /// Dropped without notice while not connected.

@@ -95,6 +95,8 @@ public:
     SdkManager& sdk() { return *sdk_; }
     VolumesBeforeMute& volumesBeforeMute() { return volumesBeforeMute_; }
     GuideManager& guide();
+    /// From the first login on.
+    bool hasGuide() const { return guide_ != nullptr; }
     /// Reads the tutorial's progress for a new login.
     void startGuide();
 

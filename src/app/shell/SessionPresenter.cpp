@@ -11,12 +11,18 @@ namespace {
 
 constexpr int kServerTipZ = 100;
 constexpr double kServerTipFadeIn = 0.2;
+// Tips that arrive together overlap at the screen's middle, the newest on top. Past this many boxes the newest box
+// takes the tips that follow, so that a flood of them holds and draws no more than a few boxes.
+constexpr size_t kMostServerTips = 8;
 constexpr int kHoldOnZ = 999;
 
 }  // namespace
 
 void SessionPresenter::showServerTip(const std::string& tip) {
-    runningScene().addAt<MessageBoxLayer>(kServerTipZ).showTextWithTime(tip, kServerTipFadeIn);
+    std::erase_if(serverTips_, [](const Weak<MessageBoxLayer>& box) { return !box; });
+    if (serverTips_.size() < kMostServerTips)
+        serverTips_.emplace_back(&runningScene().addAt<MessageBoxLayer>(kServerTipZ));
+    serverTips_.back()->showTextWithTime(tip, kServerTipFadeIn);
 }
 
 void SessionPresenter::showHoldOnLayer() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "app/data/login/SessionDelegate.h"
 #include "engine/scene/Node.h"
 
 namespace game {
+
+class MessageBoxLayer;
 
 /// Does on screen, and through the SDK, what the session's models ask for.
 class SessionPresenter final : public SessionDelegate {
@@ -17,6 +21,8 @@ public:
 
 private:
     engine::Weak<engine::Node> reconnectLayer_;
+    /// Oldest first.
+    std::vector<engine::Weak<MessageBoxLayer>> serverTips_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/host/ArmatureFigures.h"
 #include "engine/host/TextWebView.h"
 #include "engine/host/sdl/SdlFonts.h"
+#include "engine/scene/AssetCache.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,9 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Host> host)
       audio_(host_->openAudio()),
       webView_(std::make_unique<TextWebView>()),
       figures_(std::make_unique<ArmatureFigures>()),
-      director_(host_->screenSize()) {}
+      director_(host_->screenSize()) {
+    assets().setPixelScale(host_->pixelScale());
+}
 
 Engine::~Engine() {
     director_.removeAllScenes();
@@ -64,6 +67,7 @@ Engine::~Engine() {
 
 void Engine::step(double seconds) {
     host_->deliverInput(director_);
+    assets().setPixelScale(host_->pixelScale());
     http_.poll();
     director_.step(seconds);
 }

@@ -18,6 +18,8 @@ public:
 
     /// In design points. It never changes.
     virtual Size screenSize() const = 0;
+    /// How many of the display's pixels make a point now; a resized window changes it.
+    virtual float pixelScale() const = 0;
     virtual std::unique_ptr<Audio> openAudio() = 0;
 
     /// Passes on what the player has done since the last call.

@@ -44,6 +44,7 @@ public:
     Size screenSize() const override {
         return {kDesignWidth, std::round(kDesignWidth * pixels_.height / pixels_.width)};
     }
+    float pixelScale() const override { return Viewport(screenSize(), pixels_).scale(); }
     std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
     void deliverInput(Director&) override {}
     void present(Director& director) override {

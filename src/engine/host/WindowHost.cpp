@@ -53,6 +53,7 @@ public:
     }
 
     Size screenSize() const override { return screenFor(startingSize_); }
+    float pixelScale() const override { return Viewport(screenSize(), outputSize()).scale(); }
 
     std::unique_ptr<Audio> openAudio() override {
         try {
@@ -78,9 +79,7 @@ public:
         if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
         const bool whole = std::exchange(isStale_, false);
         if (!whole && !director.needsDrawing()) return;
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-        if (!picture_.draw(director, Viewport(screenSize(), Size(width, height)), whole)) return;
+        if (!picture_.draw(director, Viewport(screenSize(), outputSize()), whole)) return;
         picture_.show();
         SDL_RenderPresent(renderer_.get());
     }
@@ -90,6 +89,13 @@ public:
     }
 
 private:
+    /// In the display's pixels, which may be more than the window's size in the system's units.
+    Size outputSize() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
     SdlSubsystem video_{SDL_INIT_VIDEO};
     Size startingSize_;
     SdlPointer<SDL_Window> window_;

@@ -98,6 +98,20 @@ bool Files::exists(std::string_view name) const {
     return !resolve(name).empty();
 }
 
+std::optional<std::pair<size_t, size_t>> Files::placeOf(std::string_view name) const {
+    const std::string& path = resolve(name);
+    const char* mount = path.empty() ? nullptr : PHYSFS_getRealDir(path.c_str());
+    if (!mount) return std::nullopt;
+    const auto prefix = std::ranges::find_if(searchPaths_, [&](const std::string& start) {
+        return path.size() == start.size() + name.size() && path.starts_with(start);
+    });
+    char** mounts = PHYSFS_getSearchPath();
+    size_t rank = 0;
+    while (mounts[rank] && std::string_view(mounts[rank]) != mount) ++rank;
+    PHYSFS_freeList(mounts);
+    return std::pair(static_cast<size_t>(prefix - searchPaths_.begin()), rank);
+}
+
 std::optional<std::string> Files::tryRead(std::string_view name) const {
     const std::string& path = resolve(name);
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
@@ -133,6 +147,14 @@ std::vector<std::string> Files::list(std::string_view folder) const {
     std::ranges::sort(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+std::string denserFileName(std::string_view path, int density) {
+    const size_t dot = path.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && path.find('/', dot) == std::string_view::npos;
+    const size_t stemEnd = hasExtension ? dot : path.size();
+    return std::string(path.substr(0, stemEnd)) + "@" + std::to_string(density) + "x" +
+           std::string(path.substr(stemEnd));
 }
 
 fs::path defaultPackageFolder() {

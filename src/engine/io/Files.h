@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Current.h"
@@ -22,6 +23,9 @@ public:
     void addSearchPath(std::string_view prefix);
 
     bool exists(std::string_view name) const;
+    /// Where in the search a file is found, as its search path's and its folder's or archive's rank, earlier lower;
+    /// nothing when it is absent.
+    std::optional<std::pair<size_t, size_t>> placeOf(std::string_view name) const;
     /// The whole file, or nothing; that is not a miss.
     std::optional<std::string> tryRead(std::string_view name) const;
     /// Where the file lies, when that is a folder and not an archive: it can then be read a part at a time.
@@ -57,6 +61,10 @@ private:
 inline Files& files() {
     return Files::current();
 }
+
+/// The name of a picture drawn at `density` pixels to the point (2: "a/b@2x.png") that stands beside `path`, which has
+/// one pixel to the point.
+std::string denserFileName(std::string_view path, int density);
 
 /// Where the build puts the packaged files, found from the running program's own place.
 std::filesystem::path defaultPackageFolder();

@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,12 @@ struct Http::Transfer : Registration {
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.completed = result == CURLE_OK;
-        if (!response.completed) response.error = curl_easy_strerror(result);
+        // A body past the limit, whether its length said so ahead or it ran over, fails as such and not as a write.
+        const bool tooLong = result == CURLE_FILESIZE_EXCEEDED || received > options.maxBytes;
+        if (!response.completed) {
+            response.error = tooLong ? fmt::format("the reply is longer than {} bytes", options.maxBytes)
+                                     : curl_easy_strerror(result);
+        }
         finished = true;
     }
 
@@ -84,6 +90,8 @@ Subscription Http::start(const std::string& url, const std::string* form, HttpHa
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000));
+    // A reply whose length is told and too long is refused before any of it is taken.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());

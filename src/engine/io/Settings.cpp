@@ -1,6 +1,8 @@
 #include "engine/io/Settings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -41,7 +43,16 @@ void Settings::setString(std::string_view key, std::string_view value) {
     if (!added && entry->second == value) return;
     entry->second = value;
     const std::string text = nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!writeFileAtomically(file_, text)) logLine("cannot save the settings to {}", file_.string());
+    errno = 0;
+    const bool saved = writeFileAtomically(file_, text);
+    const int cause = errno;
+    if (saved || std::exchange(isFailing_, true)) {
+        isFailing_ = !saved;
+        return;
+    }
+    const bool full = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    logLine("cannot save the settings to {}: {}", file_.string(), full ? "the disk is full" : std::strerror(cause));
+    saveFailed_.emit(full ? SaveFailure::NoSpace : SaveFailure::NotWritable);
 }
 
 }  // namespace engine

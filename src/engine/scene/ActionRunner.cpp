@@ -1,6 +1,7 @@
 #include "engine/scene/ActionRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/ActionRecipe.h"
@@ -55,6 +56,11 @@ void ActionRunner::stopAll() {
 
 bool ActionRunner::hasActions() const {
     return std::ranges::any_of(entries_, [](const auto& entry) { return !entry->ended; });
+}
+
+bool ActionRunner::hasEndlessActions() const {
+    return std::ranges::any_of(
+        entries_, [](const auto& entry) { return !entry->ended && std::isinf(entry->action.recipe().duration()); });
 }
 
 void ActionRunner::beginFrame() {

@@ -20,6 +20,8 @@ public:
     Ticket run(const Action& action);
     void stopAll();
     bool hasActions() const;
+    /// Whether one of them never ends, such as a bob or a spin.
+    bool hasEndlessActions() const;
 
     /// Only the actions that were there at this call take part in the frame.
     void beginFrame();

@@ -109,6 +109,11 @@ void Armature::stop() {
     setUpdating(false);
 }
 
+bool Armature::isPlayingOnce() const {
+    const auto found = data_->movements.find(movement_);
+    return playing_ && found != data_->movements.end() && !found->second.loops;
+}
+
 bool Armature::hasMovement(std::string_view movement) const {
     return data_->movements.contains(movement);
 }

@@ -39,6 +39,8 @@ public:
     void stop();
     bool isPlaying() const { return playing_; }
     bool hasMovement(std::string_view movement) const;
+    /// Playing a movement that will come to its end.
+    bool isPlayingOnce() const;
     /// The movement last played.
     const std::string& movement() const { return movement_; }
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 namespace engine {
 
 std::shared_ptr<const void> AssetCache::findAny(std::type_index type, std::string_view name) const {
@@ -21,6 +23,12 @@ void AssetCache::clear() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void AssetCache::setPixelScale(float pixelsPerPoint) {
+    const int density = pixelsPerPoint > 1 ? 2 : 1;
+    if (density == std::exchange(pictureDensity_, density)) return;
+    clear();
 }
 
 }  // namespace engine

@@ -37,10 +37,18 @@ public:
     /// Lets go of everything, and gives the memory freed since the last purge back to the system.
     void clear();
 
+    /// Pictures are baked at one and at two pixels to the point. A display with more than one pixel to the point reads
+    /// the sharper set from now on. A change of set lets go of everything, so that what is read next is of the new set;
+    /// what live nodes hold stays as it was.
+    void setPixelScale(float pixelsPerPoint);
+    /// The pixels to the point of the pictures that are read: 1 or 2.
+    int pictureDensity() const { return pictureDensity_; }
+
 private:
     std::shared_ptr<const void> findAny(std::type_index type, std::string_view name) const;
 
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> shelves_;
+    int pictureDensity_ = 1;
 };
 
 inline AssetCache& assets() {

@@ -22,6 +22,9 @@ public:
 
     /// Nothing for a character that the font lacks.
     virtual std::optional<float> advance(char32_t character, float fontSize) const = 0;
+    /// The same for the character drawn as a coloured picture, as a following U+FE0F asks; nothing where the font
+    /// has no such picture, and the character is drawn as text.
+    virtual std::optional<float> pictureAdvance(char32_t, float) const { return std::nullopt; }
     virtual float lineHeight(float fontSize) const = 0;
     virtual void draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const = 0;
 };

@@ -16,7 +16,8 @@ std::shared_ptr<const Font> Fonts::find(std::string_view name) {
     const bool isBitmap = name.ends_with(".fnt");
     if (const auto bitmap = isBitmap ? BitmapFont::load(name) : nullptr) return bitmap;
     const Typeface* fallback = face(defaultFace_, true);
-    return std::make_shared<TrueTypeFont>(isBitmap || name.empty() ? nullptr : face(name, false), fallback);
+    return std::make_shared<TrueTypeFont>(isBitmap || name.empty() ? nullptr : face(name, false), fallback,
+                                          face(kPictureFace, false));
 }
 
 std::unique_ptr<Typeface> Fonts::openFile(const std::filesystem::path& path) {

@@ -15,6 +15,8 @@ namespace engine {
 class Fonts : public Current<Fonts> {
 public:
     static constexpr std::string_view kDefaultFace = "Font/body.ttf";
+    /// Coloured pictures, such as emoji, for what neither a label's face nor the default one has. It may be absent.
+    static constexpr std::string_view kPictureFace = "Font/emoji.ttf";
 
     virtual ~Fonts() = default;
 

@@ -96,6 +96,21 @@ int Label::lineCount() const {
     return layout_->lineCount();
 }
 
+std::vector<std::u32string> Label::wrappedLines() const {
+    std::vector<std::u32string> wrapped;
+    bool inWrappedParagraph = false;
+    for (const TextLayout::Line& line : layout_->lines()) {
+        if (line.isWrapped || inWrappedParagraph) {
+            std::u32string text;
+            for (size_t i = line.begin; i < line.end; ++i) text += layout_->cells()[i].character;
+            while (!text.empty() && (text.back() <= U' ')) text.pop_back();
+            wrapped.push_back(std::move(text));
+        }
+        inWrappedParagraph = line.isWrapped;
+    }
+    return wrapped;
+}
+
 Rect Label::caretBox(size_t character) const {
     const auto& cells = layout_->cells();
     const Rect& box = cells[std::min(character, cells.size() - 1)].box;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/TextStyle.h"
@@ -40,6 +41,8 @@ public:
 
     float textWidth() const;
     int lineCount() const;
+    /// The lines of each paragraph that the label wrapped, with neither the spaces they hang nor a newline.
+    std::vector<std::u32string> wrappedLines() const;
     float fontSize() const { return style_.fontSize; }
     /// How high its lines are drawn in its own space: less than the font's line where a long text is drawn smaller.
     float drawnLineHeight() const;

@@ -6,7 +6,18 @@ namespace engine {
 bool isWide(char32_t character);
 
 /// Whether a line may end between two characters. Chinese breaks almost anywhere, but closing punctuation never starts
-/// a line and opening punctuation never ends one; words and numbers stay whole.
+/// a line and opening punctuation never ends one; words and numbers stay whole, and so do the marks that shape the
+/// character before them (a variation selector, a joiner, a skin tone).
 bool mayBreakBetween(char32_t before, char32_t after);
+
+/// Whether the character counts as one of a line's letters: neither a space, nor punctuation, nor a mark that only
+/// shapes its neighbour. A line of one letter is one character alone, such as "力？".
+bool isLetter(char32_t character);
+
+/// Whether the character ends a clause or a sentence, after which a line reads best broken: "，", "。", "！"…
+bool isPause(char32_t character);
+
+/// Whether the character is drawn with no width of its own: it changes the look of the character before it.
+bool isShaping(char32_t character);
 
 }  // namespace engine

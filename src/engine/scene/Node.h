@@ -169,6 +169,8 @@ public:
     Ticket after(double delay, Callback callback);
     void stopAllActions();
     bool hasActions() const;
+    /// Whether one of its actions never ends.
+    bool hasEndlessActions() const;
 
     Ticket every(double interval, Callback callback);
     /// At the ambient pace, only on the frames that sample ambient loops, with the time since the last call.

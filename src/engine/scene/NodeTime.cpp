@@ -30,6 +30,10 @@ bool Node::hasActions() const {
     return clock_ && clock_->actions.hasActions();
 }
 
+bool Node::hasEndlessActions() const {
+    return clock_ && clock_->actions.hasEndlessActions();
+}
+
 Ticket Node::every(double interval, Callback callback) {
     return Ticket(clock().timers.startRepeating(interval, std::move(callback)));
 }

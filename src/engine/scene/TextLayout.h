@@ -20,6 +20,17 @@ public:
     struct Cell {
         char32_t character = 0;
         Rect box;
+        /// Drawn as a coloured picture rather than as text.
+        bool isPicture = false;
+    };
+
+    /// Characters from `begin` to `end` of `cells`, a newline that ends the line among them.
+    struct Line {
+        size_t begin = 0;
+        size_t end = 0;
+        float width = 0;
+        /// It ends where the text was wrapped, not at a newline or the end.
+        bool isWrapped = false;
     };
 
     TextLayout(std::u32string_view text, const Font& font, const TextStyle& style);
@@ -32,6 +43,7 @@ public:
     float fontSize() const { return fontSize_; }
     /// Below 1 when the text was shrunk to fit.
     float scale() const { return scale_; }
+    const std::vector<Line>& lines() const { return lines_; }
     /// The characters that the font lacks.
     const std::u32string& missing() const { return missing_; }
 
@@ -40,18 +52,23 @@ public:
     const std::vector<PlacedGlyph>& glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const;
 
 private:
-    struct Line {
-        size_t begin = 0;
-        size_t end = 0;
-        float width = 0;
-    };
-
     void measure(std::u32string_view text, const Font& font);
-    std::vector<Line> breakLines(float width) const;
+    std::vector<Line> breakLines(const TextStyle& style) const;
+    /// The lines of the paragraph that starts there, filled greedily.
+    std::vector<Line> wrap(size_t begin, float width) const;
+    /// The same number of lines, as narrow as they can be.
+    std::vector<Line> balance(size_t begin, size_t lineCount, float width) const;
+    /// A break from `first` to `last` and within a character of `at` that reads better, after a pause; else `at`.
+    size_t betterBreakNear(size_t at, size_t first, size_t last) const;
+    /// Gives a last line of one letter company from the line above, where that line can spare it.
+    void keepCompany(std::vector<Line>& paragraph, float width) const;
     size_t endOfLine(size_t begin, float width) const;
-    void place(const std::vector<Line>& lines, float lineHeight, const TextStyle& style);
+    Line measured(size_t begin, size_t end) const;
+    int lettersIn(const Line& line) const;
+    void place(float lineHeight, const TextStyle& style);
 
     std::vector<Cell> cells_;
+    std::vector<Line> lines_;
     std::u32string missing_;
     Size size_;
     float textWidth_ = 0;

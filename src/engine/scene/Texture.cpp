@@ -26,13 +26,31 @@ std::optional<Size> pngSize(std::string_view bytes) {
     return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
 }
 
+/// The sharper file, when it is there and the plain one does not take precedence over it.
+std::shared_ptr<const Texture> loadDenser(std::string_view path, int density) {
+    const std::string name = denserFileName(path, density);
+    const auto place = files().placeOf(name);
+    if (!place) return nullptr;
+    if (const auto plainPlace = files().placeOf(path); plainPlace && *plainPlace < *place) return nullptr;
+    auto bytes = files().tryRead(name);
+    const auto pixels = bytes ? pngSize(*bytes) : std::nullopt;
+    if (!pixels) return nullptr;
+    return std::make_shared<Texture>(name, std::move(*bytes), *pixels, density);
+}
+
 }  // namespace
 
-Texture::Texture(std::string path, std::string encoded, Size size)
-    : path_(std::move(path)), encoded_(std::move(encoded)), size_(size) {}
+Texture::Texture(std::string path, std::string encoded, Size pixels, int density)
+    : path_(std::move(path)),
+      encoded_(std::move(encoded)),
+      size_(pixels.width / density, pixels.height / density),
+      density_(density) {}
 
 std::shared_ptr<const Texture> Texture::load(std::string_view path) {
     return assets().get<Texture>(path, [path]() -> std::shared_ptr<const Texture> {
+        if (const int density = assets().pictureDensity(); density > 1) {
+            if (auto denser = loadDenser(path, density)) return denser;
+        }
         auto bytes = files().read(path);
         if (!bytes) return nullptr;
         const auto size = pngSize(*bytes);

@@ -16,7 +16,7 @@ constexpr float kBaseline = (kLineHeight - 1) / 2 + 0.12f;
 }  // namespace
 
 const Typeface* TrueTypeFont::faceFor(char32_t character) const {
-    for (const Typeface* face : {face_, fallback_}) {
+    for (const Typeface* face : {face_, fallback_, pictures_}) {
         if (face && face->advance(character)) return face;
     }
     return nullptr;
@@ -26,6 +26,11 @@ std::optional<float> TrueTypeFont::advance(char32_t character, float fontSize) c
     if (!face_ && !fallback_) return isWide(character) ? fontSize : fontSize / 2;
     const Typeface* face = faceFor(character);
     return face ? std::optional(*face->advance(character) * fontSize) : std::nullopt;
+}
+
+std::optional<float> TrueTypeFont::pictureAdvance(char32_t character, float fontSize) const {
+    const auto share = pictures_ ? pictures_->advance(character) : std::nullopt;
+    return share ? std::optional(*share * fontSize) : std::nullopt;
 }
 
 float TrueTypeFont::lineHeight(float fontSize) const {
@@ -38,7 +43,8 @@ void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement&
         std::vector<PlacedGlyph> placed;
         placed.reserve(text.cells().size());
         for (const auto& cell : text.cells()) {
-            if (const Typeface* face = cell.character > U' ' ? faceFor(cell.character) : nullptr) {
+            const bool hasInk = cell.character > U' ' && !isShaping(cell.character);
+            if (const Typeface* face = !hasInk ? nullptr : cell.isPicture ? pictures_ : faceFor(cell.character)) {
                 placed.push_back({face, cell.character, cell.box.origin + Vec2{0, kBaseline * fontSize}});
             }
         }

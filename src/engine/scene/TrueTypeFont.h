@@ -15,12 +15,15 @@ public:
     virtual std::optional<float> advance(char32_t character) const = 0;
 };
 
-/// A face, and a second one for the characters that it lacks. Without either, text is measured but not drawn.
+/// A face, a second one for the characters that it lacks, and a last one of pictures such as emoji. Without the first
+/// two, text is measured but not drawn.
 class TrueTypeFont final : public Font {
 public:
-    TrueTypeFont(const Typeface* face, const Typeface* fallback) : face_(face), fallback_(fallback) {}
+    TrueTypeFont(const Typeface* face, const Typeface* fallback, const Typeface* pictures = nullptr)
+        : face_(face), fallback_(fallback), pictures_(pictures) {}
 
     std::optional<float> advance(char32_t character, float fontSize) const override;
+    std::optional<float> pictureAdvance(char32_t character, float fontSize) const override;
     float lineHeight(float fontSize) const override;
     void draw(Canvas& canvas, const TextLayout& text, const Placement& placement, Outline outline) const override;
 
@@ -29,6 +32,7 @@ private:
 
     const Typeface* face_;
     const Typeface* fallback_;
+    const Typeface* pictures_;
 };
 
 }  // namespace engine

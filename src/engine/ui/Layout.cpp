@@ -1,5 +1,8 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/scene/ActionRecipe.h"
 #include "engine/scene/Handler.h"
 #include "engine/scene/Layer.h"
@@ -119,6 +122,20 @@ bool Layout::hasTimeline(std::string_view timeline) const {
 bool Layout::isPlaying(std::string_view timeline) const {
     const auto found = playing_.find(timeline);
     return found != playing_.end() && found->second->timer.isActive();
+}
+
+bool Layout::isPlayingOnce() const {
+    return std::ranges::any_of(
+        playing_, [](const auto& entry) { return entry.second->timer.isActive() && !entry.second->timeline.loops(); });
+}
+
+std::vector<Node*> Layout::loopingWidgets() const {
+    std::vector<Node*> widgets;
+    for (const auto& [name, playback] : playing_) {
+        if (!playback->timer.isActive() || !playback->timeline.loops()) continue;
+        std::ranges::copy(playback->timeline.widgets(), std::back_inserter(widgets));
+    }
+    return widgets;
 }
 
 }  // namespace engine

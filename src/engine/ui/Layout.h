@@ -29,6 +29,10 @@ public:
     Action timeline(std::string_view timeline);
     bool hasTimeline(std::string_view timeline) const;
     bool isPlaying(std::string_view timeline) const;
+    /// Whether a timeline that will end is playing.
+    bool isPlayingOnce() const;
+    /// What the looping timelines that play now move.
+    std::vector<Node*> loopingWidgets() const;
 
 protected:
     Layout(const Layout& other);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "update/launcher/DraftFile.h"
-#include "update/launcher/ZipReader.h"
 
 namespace launcher {
 
@@ -51,21 +50,6 @@ bool UpdateFolder::rename(std::string_view from, std::string_view to) const {
 void UpdateFolder::remove(std::string_view name) const {
     std::error_code ignored;
     fs::remove(pathOf(name), ignored);
-}
-
-bool UpdateFolder::unpack(std::string_view archiveName) const {
-    const ZipReader archive(pathOf(archiveName));
-    if (!archive.isOpen() || !std::ranges::all_of(archive.entries(), isSafeName, &ZipReader::Entry::name)) return false;
-
-    return std::ranges::all_of(archive.entries(), [&](const ZipReader::Entry& entry) {
-        if (entry.isLink) return true;
-        const fs::path path = pathOf(entry.name);
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (error || entry.name.ends_with('/')) return !error;
-        DraftFile draft(path);
-        return archive.read(entry, [&](std::string_view piece) { return draft.write(piece); }) && draft.commit();
-    });
 }
 
 }  // namespace launcher

@@ -26,9 +26,6 @@ public:
     bool writefile(std::string_view name, std::string_view data) const;
     bool rename(std::string_view from, std::string_view to) const;
     void remove(std::string_view name) const;
-    /// Unpacks a zip archive that lies in the folder, leaving its links out. An unsafe name in it stops the work
-    /// before it begins.
-    bool unpack(std::string_view archiveName) const;
 
 private:
     std::filesystem::path root_;

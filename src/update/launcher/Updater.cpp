@@ -18,6 +18,8 @@ using enum UpdateRetType;
 
 constexpr int kDefaultBuildCode = 1;
 constexpr double kSecondsPerArchive = 3;
+/// What one frame unpacks, about.
+constexpr uint64_t kUnpackedBytesPerFrame = 2 << 20;
 constexpr std::string_view kOutcomeNames[] = {"SUCCESSED", "NETWORK_ERROR", "MD5_ERROR", "OTHER_ERROR"};
 
 constexpr std::string_view _curListFile = fListName;
@@ -57,6 +59,7 @@ void Updater::_checkUpdate() {
 
     auto current = doFile(_path.pathOf(_curListFile));
     if (current && current->appVersion != getAppVersionCode()) return restartForNewBuild();
+    isPackagedList_ = !current;
     if (!current) current = doFile(files().packageFolder() / fListName);
     if (!current) return _endUpdate(OTHER_ERROR, "there is no packaged list");
     _fileList = std::move(*current);
@@ -123,7 +126,16 @@ void Updater::_onFileListDownloaded(const std::string& text) {
     if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list");
     auto list = FileList::parse(text);
     if (!list) return _endUpdate(OTHER_ERROR, "the server's list cannot be read");
+    // Another build's files would be taken for its own, and dropped again at the next start.
+    if (list->appVersion != getAppVersionCode()) {
+        return _endUpdate(OTHER_ERROR, fmt::format("the server's list belongs to build {}, not {}",
+                                                   list->appVersion ? fmt::format("{}", *list->appVersion) : "none",
+                                                   getAppVersionCode()));
+    }
     if (list->version == _fileList.version) {
+        if (isPackagedList_) {
+            for (const FileInfo& file : _fileList.fileInfoList) removeStaleCopy(file.name);
+        }
         _path.remove(_newListFile);
         return _endUpdate(SUCCESSED, "up to date");
     }
@@ -143,7 +155,10 @@ void Updater::_updateNeedDownloadFiles() {
     for (const FileInfo& file : _fileListNew.fileInfoList) {
         if (!seen.insert(file.name).second) continue;
         const auto known = unmatched.extract(file.name);
-        if (known && known.mapped()->code == file.code) continue;
+        if (known && known.mapped()->code == file.code) {
+            if (isPackagedList_) removeStaleCopy(file.name);
+            continue;
+        }
         if (known && checkFileWithMd5(_path.pathOf(file.name + updateFilePostfix), file.code)) {
             accept(file);
         } else {
@@ -152,6 +167,11 @@ void Updater::_updateNeedDownloadFiles() {
         }
     }
     for (const auto& [name, file] : unmatched) _needRemoveFiles.emplace_back(name);
+}
+
+void Updater::removeStaleCopy(const std::string& name) const {
+    // The launcher's archive is compared on its own, before the list.
+    if (name != settings_.libDir() + lcherZipName) _path.remove(name);
 }
 
 void Updater::accept(const FileInfo& file) {
@@ -183,6 +203,7 @@ void Updater::_onResProgress(int64_t bytes) {
 }
 
 void Updater::_endAllResFileDownloaded() {
+    if (!markUnfinished()) return _endUpdate(OTHER_ERROR, "cannot mark the update as under way");
     for (const std::string& name : _downList) {
         if (!_path.rename(name + updateFilePostfix, name)) return _endUpdate(OTHER_ERROR, "cannot replace " + name);
     }
@@ -190,25 +211,80 @@ void Updater::_endAllResFileDownloaded() {
     unpackNext();
 }
 
+bool Updater::markUnfinished() {
+    // From the first rename until the commit "upd/" holds some of each list. Until then the list in it names the files
+    // being replaced or deleted without a code, and a version that no server gives, so that whatever list comes next,
+    // a pass cut short here is made good: such a file is fetched again, or deleted if that list drops it.
+    FileList unfinished = _fileList;
+    unfinished.appVersion = getAppVersionCode();
+    unfinished.version = Value{Value::Table{{"unfinished"}, {_fileListNew.version}}};
+    std::vector<std::string> changing = _downList;
+    changing.insert(changing.end(), _needRemoveFiles.begin(), _needRemoveFiles.end());
+    for (const std::string& name : changing) {
+        const auto known = std::ranges::find(unfinished.fileInfoList, name, &FileInfo::name);
+        if (known == unfinished.fileInfoList.end()) {
+            unfinished.fileInfoList.push_back({.name = name});
+        } else {
+            known->code.reset();
+        }
+    }
+    return _path.writefile(_curListFile, unfinished.toText());
+}
+
 void Updater::unpackNext() {
     if (_needUnCompressList.empty()) return commitList();
+    // The limit of a download covers what it unpacks to as well.
+    unpacking_.emplace(_path, _needUnCompressList.front(), static_cast<uint64_t>(settings_.fileLimit.bytes));
+    unpackSlice();
+}
+
+void Updater::unpackSlice() {
+    const Unpacking::State state = unpacking_->step(kUnpackedBytesPerFrame);
+    if (state == Unpacking::State::Going) {
+        unpackTimer_ = scheduler().after(0, [this] { unpackSlice(); });
+        return;
+    }
+    const std::string failure = unpacking_->failure();
+    unpacking_.reset();
     const std::string name = std::move(_needUnCompressList.front());
     _needUnCompressList.pop_front();
-    const bool unpacked = _path.unpack(name);
     _path.remove(name);
-    if (!unpacked) return _endUpdate(OTHER_ERROR, "cannot unpack " + name);
+    if (state == Unpacking::State::Failed)
+        return _endUpdate(OTHER_ERROR, fmt::format("cannot unpack {}: {}", name, failure));
     unpackTimer_ = scheduler().after(kSecondsPerArchive, [this] { unpackNext(); });
 }
 
 void Updater::commitList() {
     if (!_path.rename(_newListFile, _curListFile)) return _endUpdate(OTHER_ERROR, "cannot commit the list");
+    removeAllDrafts();
     _endUpdate(SUCCESSED, fmt::format("{} downloaded", _needDownloadFiles.size()));
+}
+
+void Updater::removeAllDrafts() const {
+    // Once a list is committed no draft has a use, not even one that an earlier pass could not remove.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (fs::recursive_directory_iterator walk(_path.root(), error), end; !error && walk != end;
+         walk.increment(error)) {
+        const std::string name = walk->path().filename();
+        if (!walk->is_symlink() && (name.ends_with(updateFilePostfix) || name.ends_with(".upd.tmp"))) {
+            drafts.push_back(walk->path());
+        }
+    }
+    for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 void Updater::_endUpdate(UpdateRetType outcome, std::string_view reason) {
     logLine("update: {} ({})", kOutcomeNames[static_cast<int>(outcome)], reason);
     download_.reset();
-    if (outcome != SUCCESSED) _path.remove(_curListFile);
+    unpacking_.reset();
+    // The list in "upd/" still tells what lies there, so it stays for the next pass to compare with. The drafts of
+    // this one go, lest they fill a small disk for good.
+    if (outcome != SUCCESSED) {
+        _path.remove(_newListFile);
+        for (const FileInfo& file : _fileListNew.fileInfoList) _path.remove(file.name + updateFilePostfix);
+    }
     listener_.onEnd(outcome);
 }
 

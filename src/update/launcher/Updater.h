@@ -12,6 +12,7 @@
 #include "update/launcher/FileList.h"
 #include "update/launcher/LauncherSettings.h"
 #include "update/launcher/Progress.h"
+#include "update/launcher/Unpacking.h"
 #include "update/launcher/UpdateFolder.h"
 
 namespace launcher {
@@ -61,13 +62,19 @@ private:
     void _onLauncherPacakgeFinished();
     void _onFileListDownloaded(const std::string& text);
     void _updateNeedDownloadFiles();
+    /// Measured against the package, a copy in "upd/" of a file that the list leaves as it is can only be a stale one
+    /// that hides the right file.
+    void removeStaleCopy(const std::string& name) const;
     void accept(const FileInfo& file);
     void _reqNextResFile();
     void _onResFileDownloaded();
     void _onResProgress(int64_t bytes);
     void _endAllResFileDownloaded();
+    bool markUnfinished();
     void unpackNext();
+    void unpackSlice();
     void commitList();
+    void removeAllDrafts() const;
     void _endUpdate(UpdateRetType outcome, std::string_view reason);
 
     const FileInfo& _curFileInfo() const { return _needDownloadFiles.at(_numFileCheck - 1); }
@@ -78,6 +85,8 @@ private:
     UpdateFolder _path;
 
     FileList _fileList;
+    /// The package's, for want of one in "upd/".
+    bool isPackagedList_ = false;
     FileList _fileListNew;
     std::vector<FileInfo> _needDownloadFiles;
     /// From 1.
@@ -89,6 +98,8 @@ private:
     Progress progress_;
 
     std::optional<Download> download_;
+    /// Of the first archive in the queue.
+    std::optional<Unpacking> unpacking_;
     engine::Subscription request_;
     engine::Subscription unpackTimer_;
 };

@@ -35,17 +35,28 @@ ZipReader::ZipReader(const std::filesystem::path& path) : archive_(nullptr, &zip
 }
 
 bool ZipReader::read(const Entry& entry, const std::function<bool(std::string_view)>& sink) const {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), entry.index, 0),
-                                                                  &zip_fclose);
-    if (!file) return false;
-    std::string piece(kPieceBytes, '\0');
-    for (uint64_t total = 0;;) {
-        // The checksum is compared by the read that meets the end.
-        const int64_t length = zip_fread(file.get(), piece.data(), piece.size());
-        if (length <= 0) return length == 0;
-        total += length;
-        if (total > entry.size || !sink(std::string_view(piece).substr(0, length))) return false;
+    Stream stream(*this, entry);
+    for (;;) {
+        const auto piece = stream.next();
+        if (!piece) return false;
+        if (piece->empty()) return true;
+        if (!sink(*piece)) return false;
     }
+}
+
+ZipReader::Stream::Stream(const ZipReader& archive, const Entry& entry)
+    : file_(zip_fopen_index(archive.archive_.get(), entry.index, 0), &zip_fclose),
+      size_(entry.size),
+      piece_(kPieceBytes, '\0') {}
+
+std::optional<std::string_view> ZipReader::Stream::next() {
+    if (!file_) return std::nullopt;
+    // The checksum is compared by the read that meets the end.
+    const int64_t length = zip_fread(file_.get(), piece_.data(), piece_.size());
+    if (length < 0) return std::nullopt;
+    total_ += length;
+    if (total_ > size_) return std::nullopt;
+    return std::string_view(piece_).substr(0, length);
 }
 
 }  // namespace launcher

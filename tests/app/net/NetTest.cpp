@@ -8,8 +8,10 @@
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 std::string tip(const std::string& text) {
     return frameOf(MSG_TYPE::SYS_TIP, "Tip: '" + text + "'");
@@ -118,7 +120,7 @@ TEST_F(NetTest, ANewConnectionKeepsTheSilenceButNoHalfFrame) {
     connect();
     receive(tip("lost").substr(0, 8));
     advance(4);
-    EXPECT_EQ(net->getNetOutTime(), 4);
+    EXPECT_GE(net->getNetOutTime(), 4);
 
     net->disconnect();
     net->close();
@@ -136,11 +138,58 @@ TEST_F(NetTest, AnAttemptKeepsTryingForThreeSeconds) {
     advance(0.1);
     EXPECT_THAT(std::exchange(seen, {}), ElementsAre("SOCKET_TCP_CLOSE", "SOCKET_TCP_CONNECT_FAILURE"));
 
+    peer.startListening();
+    net->connect();
+    advance(0.3);
+    EXPECT_THAT(seen, ElementsAre("SOCKET_TCP_CONNECTED"));
+}
+
+TEST_F(NetTest, ARefusedAttemptAsksTheServerOnceAndWaitsOutItsTime) {
+    peer.stopListening();
+    const auto attempts = [this] {
+        return std::ranges::count(log.lines(), "Connecting to 127.0.0.1:" + std::to_string(peer.port()));
+    };
     net->connect();
     advance(2);
     peer.startListening();
-    advance(0.3);
+    advance(0.9);
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_THAT(seen, IsEmpty());
+    advance(0.1);
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre("SOCKET_TCP_CLOSE", "SOCKET_TCP_CONNECT_FAILURE"));
+    net->connect();
+    advance(0.1);
+    EXPECT_EQ(attempts(), 2);
     EXPECT_THAT(seen, ElementsAre("SOCKET_TCP_CONNECTED"));
+}
+
+TEST_F(NetTest, BytesThatFinishNoFrameAreSilence) {
+    connect();
+    // A body that claims the most a header can say, begun and never finished, swallows the frames behind it.
+    EXPECT_THAT(receive(std::string("\x00\x08\x00\x06\xff\xff", 6) + "12345"), IsEmpty());
+    for (int second = 0; second < 4; ++second) {
+        EXPECT_THAT(receive(tip("swallowed")), IsEmpty());
+        advance(0.9);
+    }
+    EXPECT_GE(net->getNetOutTime(), 4);
+    net->disconnect();
+    EXPECT_THAT(log.lines(),
+                Contains(MatchesRegex("Dropping the link to 127.0.0.1:[0-9]+ after [0-9.]+ s without a whole "
+                                      "frame, [0-9]+ bytes of one unfinished")));
+
+    net->close();
+    connect();
+    EXPECT_THAT(receive(tip("fresh")), ElementsAre("fresh"));
+    EXPECT_EQ(net->getNetOutTime(), 0);
+}
+
+TEST_F(NetTest, AFrameThatFinishesEndsTheSilenceAtThePollOfItsLastByte) {
+    connect();
+    const std::string frame = tip(std::string(3000, 'x'));
+    for (size_t at = 0; at + 1000 < frame.size(); at += 1000) receive(frame.substr(at, 1000));
+    EXPECT_GE(net->getNetOutTime(), 0.3);
+    receive(frame.substr(frame.size() / 1000 * 1000));
+    EXPECT_EQ(net->getNetOutTime(), 0);
 }
 
 TEST_F(NetTest, SendsNothingUnconnectedClosedOrTooLong) {

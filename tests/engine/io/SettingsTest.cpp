@@ -39,5 +39,27 @@ TEST_F(SettingsStore, ADamagedFileIsKeptAsideAndTheStoreWorksAgain) {
     }
 }
 
+TEST_F(SettingsStore, AChangeThatCannotBeSavedIsToldOnceUntilOneCanBe) {
+    Settings store(file);
+    std::vector<SaveFailure> failures;
+    const Subscription listening = store.onSaveFailure([&](SaveFailure failure) { failures.push_back(failure); });
+    store.setString("a", "1");
+    // A folder where the draft must go stands in for a disk that takes nothing.
+    folder.write("settings.json.tmp/in the way", "");
+    store.setString("a", "2");
+    store.setString("b", "3");
+    EXPECT_THAT(failures, testing::ElementsAre(SaveFailure::NotWritable));
+    EXPECT_EQ(store.getString("b"), "3");
+    EXPECT_EQ(Settings(file).getString("a"), "1");
+
+    std::filesystem::remove_all(folder.path() / "settings.json.tmp");
+    store.setString("c", "4");
+    EXPECT_EQ(Settings(file).getString("b"), "3");
+    folder.write("settings.json.tmp/in the way", "");
+    store.setString("c", "5");
+    EXPECT_THAT(failures, testing::SizeIs(2));
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("cannot save the settings")));
+}
+
 }  // namespace
 }  // namespace engine

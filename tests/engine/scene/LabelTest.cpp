@@ -1,6 +1,10 @@
 #include "engine/scene/Label.h"
 
+#include <filesystem>
+
 #include "engine/base/Text.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Fonts.h"
 #include "support/stage/StageTest.h"
 
 namespace engine {
@@ -8,6 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 class LabelTest : public StageTest {
 protected:
@@ -26,16 +32,58 @@ protected:
 };
 
 TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
-    for (const std::string expected : {"一二三四五|六", "一二三四|五，六", "一二三四|「五」", "一二三|10000",
-                                       "hello |wonderful", "012345678|9012", "一\n|二"}) {
+    struct Case {
+        std::string lines;
+        HAlign alignment = HAlign::Left;
+        float box = 100;
+    };
+    // At 20 points a box of 100 takes five Chinese characters to a line, and one of 200 ten.
+    for (const auto& [expected, alignment, box] : std::initializer_list<Case>{
+             // No line starts with a closing mark or ends with an opening one; words and numbers stay whole.
+             {"一二三四|五，六"},
+             {"一二三四|「五」六"},
+             {"一二三四|五……六"},
+             {"一二三|10000"},
+             {"hello |wonderful"},
+             {"012345678|9012"},
+             // A newline is the writer's own: a line of one character after it stays.
+             {"一\n|二"},
+             // No last line of one character, punctuation or not: the line above lends it one.
+             {"一二三四|五六"},
+             {"一二三|四五，"},
+             {"一二三|四「五」"},
+             {"一二三四五|六七八九|十甲"},
+             {"hello |world a"},
+             // A centred text of two or three lines is set in lines of about the same width, broken after a pause
+             // where one is a character away.
+             {"一二三四五六|七八九十甲乙", HAlign::Center, 200},
+             {"一二三四五六|七八九十甲", HAlign::Center, 200},
+             {"一二三四五六七|八九十甲乙丙丁|戊己庚辛壬癸子", HAlign::Center, 200},
+             {"一二三四五，|六七八九十甲", HAlign::Center, 200},
+             {"一二三四五，|六七八九十甲乙", HAlign::Center, 200},
+             {"一二三四五六|七，八九十甲乙", HAlign::Center, 200},
+             {"hello |world", HAlign::Center},
+             // Longer texts fill their lines, and so do texts that are not centred.
+             {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
+             {"一二三四五六七八九十|甲乙", HAlign::Left, 200},
+         }) {
         std::string text = expected;
         std::erase(text, '|');
         Label label(text, {}, 20);
-        label.setBox({100, 0});
+        const int lines = static_cast<int>(std::ranges::count(expected, '|')) + 1;
+        label.setBox({box, 0}).setAlignment(alignment);
         EXPECT_EQ(linesOf(label), expected);
-        EXPECT_EQ(label.lineCount(), 2);
-        EXPECT_FLOAT_EQ(label.size().height, 48);
+        EXPECT_EQ(label.lineCount(), lines) << expected;
+        EXPECT_FLOAT_EQ(label.size().height, 24.0f * lines) << expected;
     }
+}
+
+TEST_F(LabelTest, TellsTheLinesThatItWrapped) {
+    Label label("一二三四五六七八\n九", {}, 20);
+    label.setBox({100, 0});
+    EXPECT_THAT(label.wrappedLines(), ElementsAre(U"一二三四五", U"六七八"));
+    label.setText("一二\n三");
+    EXPECT_THAT(label.wrappedLines(), testing::IsEmpty());
 }
 
 TEST_F(LabelTest, MeasuresAlignsAndShrinks) {
@@ -52,14 +100,38 @@ TEST_F(LabelTest, MeasuresAlignsAndShrinks) {
 
 TEST_F(LabelTest, AMissingGlyphCountsOnlyInOurOwnTexts) {
     auto& label = scene().add<Label>();
-    label.setForeignText("😀\xff\xc0");
+    label.setForeignText("𓀀\xff\xc0");
     step();
     engine.screenshot();
     EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
 
-    label.setText("好😀");
+    label.setText("好𓀀");
     advance(0.1);
-    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("glyph: 😀")));
+    EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("glyph: 𓀀")));
+}
+
+TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursFromThePictureFace) {
+    std::filesystem::create_directories(files().updateFolder() / "Font");
+    std::filesystem::copy_file(kEmojiFont, files().updateFolder() / Fonts::kPictureFace);
+    fonts().setDefaultFace("full.ttc");
+    // A grinning face, a sun that the Chinese face has too but that is asked for as a picture, a waving hand with a
+    // skin tone.
+    auto& label = scene().add<Label>("好😀☀️👋🏽", "", 60);
+    label.setColor(Color::hex(0x0000ff)).setPosition({320, 500});
+    advance(0.1);
+    EXPECT_THAT(log.takeFaults(), testing::IsEmpty());
+
+    // The faces are yellow, not the label's blue, and the variation selector and the skin tone take no room.
+    const Rect face = label.caretBox(1).united(label.caretBox(2));
+    const Color middle = colorAt(label.toWorld(face.center()));
+    EXPECT_GT(middle.r, 200) << testing::PrintToString(middle);
+    EXPECT_GT(middle.g, 150) << testing::PrintToString(middle);
+    EXPECT_LT(middle.b, 120) << testing::PrintToString(middle);
+    const Color sun = colorAt(label.toWorld(label.caretBox(2).united(label.caretBox(3)).center()));
+    EXPECT_GT(sun.r, 200) << testing::PrintToString(sun);
+    EXPECT_LT(sun.b, 120) << testing::PrintToString(sun);
+    EXPECT_EQ(label.caretBox(4).left(), label.caretBox(3).left());
+    EXPECT_EQ(label.caretBox(6).left(), label.caretBox(5).left());
 }
 
 TEST_F(LabelTest, ABitmapFontCanBeSwappedBeforeItsText) {

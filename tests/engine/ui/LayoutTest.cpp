@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/Label.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -78,6 +80,40 @@ TEST_F(LayoutTest, StylesIncludesAndOverridesLayerInOrder) {
     EXPECT_EQ(layout.label("Note").text(), "kept");
     EXPECT_FALSE(layout.get("Note").isVisible());
     EXPECT_TRUE(layout.get<Layout>("Box").hasTimeline("In"));
+}
+
+TEST_F(LayoutTest, AFittedWidgetScalesEvenlyToLieInsideOrCoverItsRoom) {
+    // A board drawn for a screen of 1136 on the short, the usual and the tall screen, and a picture 40 square.
+    Layout& layout = addLayout(R"({"children": [{"name": "Screen{n}", "size": [640, "{height}"],
+        "repeat": [{"height": 960}, {"height": 1136}, {"height": 1386}], "children": [
+            {"name": "Board", "size": [640, 1136], "anchor": "center", "fit": "inside"},
+            {"name": "Back", "image": "tile.png", "fit": "cover"},
+            {"name": "Seal", "image": "tile.png", "fit": "inside", "fitMax": 2},
+            {"name": "Icon", "image": "tile.png", "fit": "inside", "fitBox": [20, 30], "anchor": "topLeft"}]}]})");
+
+    const std::pair<float, float> expected[] = {{960.0f / 1136, 24}, {1, 28.4f}, {1, 1386.0f / 40}};
+    for (int n = 1; n <= 3; ++n) {
+        Node& screen = layout.get(fmt::format("Screen{}", n));
+        const auto [board, cover] = expected[n - 1];
+        EXPECT_FLOAT_EQ(screen.get("Board").scaleX(), board);
+        EXPECT_FLOAT_EQ(screen.get("Board").scaleY(), board);
+        EXPECT_EQ(screen.get("Board").worldBox().center(), screen.worldBox().center());
+        EXPECT_FLOAT_EQ(screen.get("Back").scaleX(), cover);
+        const Rect back = screen.get("Back").worldBox();
+        const Rect room = screen.worldBox();
+        EXPECT_TRUE(back.left() <= room.left() && back.right() >= room.right() && back.bottom() <= room.bottom() &&
+                    back.top() >= room.top());
+        EXPECT_EQ(screen.get("Seal").scaleX(), 2);
+        EXPECT_EQ(screen.get("Icon").scaleX(), 0.5f);
+        EXPECT_EQ(screen.get("Icon").worldBox(), Rect::between(0, screen.size().height - 20, 20, screen.size().height));
+    }
+
+    for (const char* keys : {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fit": "stretch", "size": 5)",
+                             R"("fit": "cover", "size": 5, "scale": 2)"}) {
+        const Layout& faulty = addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", {}}}]}})", keys));
+        EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("Culprit"))) << keys;
+        EXPECT_TRUE(faulty.children().empty()) << keys;
+    }
 }
 
 TEST_F(LayoutTest, EveryTypeIsBuiltAndSurvivesCloning) {

@@ -65,6 +65,8 @@ TcpSocket::Link TcpSocket::receive(std::string& buffer) {
     fuzz::LocalLink* link = impl_->link.get();
     if (!link) return Link::NotConnected;
     if (link->shutByClient) return Link::Closed;
+    link->received.append(link->toClient);
+    while (link->received.next()) ++link->wholeFramesReceived;
     buffer += std::exchange(link->toClient, {});
     return link->closedByServer ? Link::Closed : Link::Open;
 }

@@ -17,6 +17,9 @@ struct LocalLink {
     /// What the client has still to receive.
     std::string toClient;
     game::FrameReader fromClient;
+    /// What the client has received, cut as the client cuts it, and how many whole frames that made.
+    game::FrameReader received;
+    size_t wholeFramesReceived = 0;
     /// The server has closed it: the client gets what is left and then the close.
     bool closedByServer = false;
     bool shutByClient = false;

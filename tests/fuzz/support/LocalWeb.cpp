@@ -1,5 +1,7 @@
 #include "LocalWeb.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -71,7 +73,11 @@ struct Http::Transfer : fuzz::LocalWeb::Pending {
         if (received > 0 && options.onProgress) guarded(options.onProgress, received);
         if (ended) return;
         response.completed = whole;
-        if (!whole) response.error = "Failure when receiving data from the peer";
+        if (!whole) {
+            response.error = received > options.maxBytes
+                                 ? fmt::format("the reply is longer than {} bytes", options.maxBytes)
+                                 : "Failure when receiving data from the peer";
+        }
         ended = true;
         guarded(onDone, response);
     }

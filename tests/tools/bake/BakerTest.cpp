@@ -15,10 +15,19 @@ class BakerTest : public BakeTest {
 protected:
     void writeManifest(const std::string& entries) { content.write("art/manifest.json", "[\n" + entries + "\n]"); }
 
+    using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+    Surface read(const std::string& output) const {
+        return {cairo_image_surface_create_from_png(pathOf(output).c_str()), &cairo_surface_destroy};
+    }
+    /// In pixels.
+    std::pair<int, int> sizeOf(const std::string& output) const {
+        const Surface picture = read(output);
+        return {cairo_image_surface_get_width(picture.get()), cairo_image_surface_get_height(picture.get())};
+    }
     /// As 0xAARRGGBB; nothing outside the picture.
     std::optional<uint32_t> pixelOf(const std::string& output, int x, int y) const {
-        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-            cairo_image_surface_create_from_png(pathOf(output).c_str()), &cairo_surface_destroy);
+        const Surface picture = read(output);
         if (x >= cairo_image_surface_get_width(picture.get()) || y >= cairo_image_surface_get_height(picture.get()))
             return std::nullopt;
         const auto* row =
@@ -109,16 +118,23 @@ TEST_F(BakerTest, TheIndexOfASheetOrAFontPointsAtTheRightCells) {
     const Value sheet = Value::parse(baked("fx/a.sheet.json"));
     EXPECT_EQ(sheet["image"], "a.png");
     ASSERT_EQ(sheet["frames"].size(), 5u);
-    for (uint32_t n = 3; n <= 7; ++n) {
-        const std::array<int, 4> box = sheet["frames"].at("a" + std::to_string(n) + ".png");
-        EXPECT_EQ(pixelOf("fx/a.png", box[0], box[1]), 0xff000000 + n);
-        EXPECT_EQ(pixelOf("fx/a.png", box[0] + box[2] - 1, box[1] + box[3] - 1), 0xff000000 + n);
-        EXPECT_EQ(pixelOf("fx/a.png", box[0] + box[2], box[1]).value_or(0), 0u) << "a clear gutter";
+    // The index is in points and serves the sharp picture beside the plain one, which has two pixels to a point.
+    for (const auto& [picture, density] : {std::pair{"fx/a.png", 1}, {"fx/a@2x.png", 2}}) {
+        for (uint32_t n = 3; n <= 7; ++n) {
+            std::array<int, 4> box = sheet["frames"].at("a" + std::to_string(n) + ".png");
+            for (int& side : box) side *= density;
+            EXPECT_EQ(pixelOf(picture, box[0], box[1]), 0xff000000 + n) << picture;
+            EXPECT_EQ(pixelOf(picture, box[0] + box[2] - 1, box[1] + box[3] - 1), 0xff000000 + n) << picture;
+            EXPECT_EQ(pixelOf(picture, box[0] + box[2], box[1]).value_or(0), 0u) << "a clear gutter in " << picture;
+        }
     }
+    EXPECT_EQ(sizeOf("fx/a@2x.png"), std::pair(2 * 22, 2 * 10));
 
     EXPECT_EQ(Value::parse(baked("b.fnt")), Value::parse(R"({"image": "b.png", "lineHeight": 4,
         "glyphs": {"1": [0, 0, 6, 4, 3], "萬": [8, 0, 6, 4, 6]}})"));
     EXPECT_EQ(pixelOf("b.png", 13, 3), 0xff000002);
+    EXPECT_EQ(pixelOf("b@2x.png", 27, 7), 0xff000002);
+    EXPECT_EQ(sizeOf("b@2x.png"), std::pair(28, 8));
 }
 
 }  // namespace

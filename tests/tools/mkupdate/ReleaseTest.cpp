@@ -15,8 +15,8 @@ using namespace testing;
 class Release : public Test {
 protected:
     Release() {
-        for (const char* name :
-             {"res/bg/updateBg.png", "res/bg/day/1.png", "res/db/a.csv", "res/Json/a.json", "packs/a.zip"}) {
+        for (const char* name : {"res/bg/updateBg.png", "res/bg/updateBg@2x.png", "res/bg/day/1.png",
+                                 "res/bg/day/1@2x.png", "res/db/a.csv", "res/Json/a.json", "packs/a.zip"}) {
             folder.write(std::string("package/") + name, name);
         }
     }
@@ -39,11 +39,13 @@ TEST_F(Release, TheSiteServesEveryListedFileAndBothArchives) {
     EXPECT_EQ(list, doFile(options.package / "flist.txt"));
     EXPECT_EQ(list.appVersion, 7);
     EXPECT_THAT(list.dirPaths, ElementsAre("lib", "lib/64b", "packs", "res", "res/bg", "res/bg/day"));
-    EXPECT_THAT(list.fileInfoList,
-                ElementsAre(FieldsAre("packs/a.zip", _, 11, true), FieldsAre("res/bg/day/1.png", _, 16, false),
-                            FieldsAre("lib/64b/game.zip", _, _, false)));
+    EXPECT_THAT(
+        list.fileInfoList,
+        ElementsAre(FieldsAre("packs/a.zip", _, 11, true), FieldsAre("res/bg/day/1.png", _, 16, false),
+                    FieldsAre("res/bg/day/1@2x.png", _, 19, false), FieldsAre("lib/64b/game.zip", _, _, false)));
     for (const FileInfo& file : list.fileInfoList) EXPECT_EQ(fileMd5(options.site / file.name), file.code.value());
-    EXPECT_THAT(namesIn("launcher.zip"), ElementsAre("res/bg/updateBg.png"));
+    // A launcher's picture travels with its sharp file, or a new one would be shown only on small windows.
+    EXPECT_THAT(namesIn("launcher.zip"), ElementsAre("res/bg/updateBg.png", "res/bg/updateBg@2x.png"));
     EXPECT_THAT(namesIn("game.zip"), ElementsAre("res/Json/a.json", "res/db/a.csv"));
 }
 

@@ -114,6 +114,26 @@ TEST_F(Script, ATapWaitsForItsTargetAndGoesToWhateverCoversIt) {
     EXPECT_EQ(taps, "lower upper");
 }
 
+TEST_F(Script, AShotWaitsUntilWhatEndsHasEndedAndLoopsPlayOn) {
+    play("start veteran");
+    Node& sliding = addBox(harness.scene(), "Sliding", {0, 100});
+    sliding.runAction(act::sequence({act::delay(0.2), act::moveBy(1.5, {200, 0})}));
+    addBox(harness.scene(), "Bobbing", {0, 300})
+        .runAction(act::forever(act::sequence({act::moveBy(0.5, {0, 20}), act::moveBy(0.5, {0, -20})})));
+    auto& counter = harness.scene().add<Label>("0", "Arial", 20);
+    int count = 0;
+    counter.everyFrame([&](double) {
+        if (count < 90) counter.setText(std::to_string(++count));
+    });
+    play("shot probe-settled");
+    EXPECT_EQ(sliding.position(), Vec2(200, 100));
+    EXPECT_EQ(counter.text(), "90");
+
+    counter.everyFrame([&](double) { counter.setText(std::to_string(++count)); });
+    EXPECT_THAT(failureOf("shot probe-restless"), HasSubstr("never settles: Label is changing"));
+    play("shot! probe-restless");
+}
+
 TEST(ScriptFields, ZerosMustBePresentAndListsMatchWhole) {
     const auto parse = [](const char* fields) { return parseFields(cs::CardBag::default_instance(), fields); };
     const auto sent = parse("Cards { ID: 1 Lvl: 0 } Cards { ID: 2 }");

@@ -2,10 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "engine/base/Text.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LineBreaks.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ProgressBar.h"
@@ -123,6 +126,19 @@ void collectSmallText(const Node& node, const std::set<std::string, std::less<>>
     for (const Node* child : node.children()) collectSmallText(*child, excused, found);
 }
 
+/// A wrapped line of one letter, such as "力？", reads as a stray character.
+void collectLonelyCharacters(const Node& node, std::vector<std::string>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && isOnScreen(node)) {
+        for (const std::u32string& line : label->wrappedLines()) {
+            if (std::ranges::count_if(line, engine::isLetter) != 1) continue;
+            found.push_back(fmt::format("{} {} has the line {}", node.name().empty() ? className(node) : node.name(),
+                                        quote(label->text()), quote(engine::encodeUtf8(line))));
+        }
+    }
+    for (const Node* child : node.children()) collectLonelyCharacters(*child, found);
+}
+
 /// "legible [NAME]...": the names are of texts whose size is prescribed rather than ours.
 void legible(Harness& harness, Arguments& arguments) {
     std::set<std::string, std::less<>> excused;
@@ -130,6 +146,8 @@ void legible(Harness& harness, Arguments& arguments) {
     std::vector<std::string> found;
     collectSmallText(harness.scene(), excused, found);
     if (!found.empty()) throw Failure("text under {} points: {}", kSmallestText, fmt::join(found, "; "));
+    collectLonelyCharacters(harness.scene(), found);
+    if (!found.empty()) throw Failure("a line of one character: {}", fmt::join(found, "; "));
 }
 
 }  // namespace

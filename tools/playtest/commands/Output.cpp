@@ -8,6 +8,10 @@ namespace playtest {
 
 void addOutputCommands(Commands& commands) {
     commands.add("shot", [](Harness& harness, Arguments& arguments) {
+        harness.waitUntilSettled();
+        fmt::print("{}\n", harness.saveShot(arguments.text()).string());
+    });
+    commands.add("shot!", [](Harness& harness, Arguments& arguments) {
         fmt::print("{}\n", harness.saveShot(arguments.text()).string());
     });
     commands.add("tree", [](Harness& harness, Arguments& arguments) {

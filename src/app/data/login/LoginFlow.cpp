@@ -7,6 +7,7 @@
 #include "config/Config.h"
 #include "config/Deployment.h"
 #include "config/Message.h"
+#include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -135,6 +136,10 @@ void LoginFlow::authenticate() {
 
 void LoginFlow::onAuthRes(const cs::AuthRes& answer) {
     if (answer.uin() <= 0) {
+        engine::logLine("The authentication server refused the login: uin {}", answer.uin());
+        step_.clear();
+        session_.net().disconnect();
+        session_.net().close();
         dispatchEvent(kRefused, kAuthRefusedText);
         return;
     }

@@ -32,11 +32,15 @@ void FrameReader::append(std::string_view bytes) {
     buffer_.append(bytes);
 }
 
-std::optional<Frame> FrameReader::next() {
+bool FrameReader::hasFrame() const {
     const std::string_view rest = std::string_view(buffer_).substr(taken_);
-    if (rest.size() < FrameHeader::kSize) return std::nullopt;
+    return rest.size() >= FrameHeader::kSize && rest.size() >= FrameHeader::kSize + numberAt(rest, 4);
+}
+
+std::optional<Frame> FrameReader::next() {
+    if (!hasFrame()) return std::nullopt;
+    const std::string_view rest = std::string_view(buffer_).substr(taken_);
     const FrameHeader header{MsgId{numberAt(rest, 0)}, numberAt(rest, 2), numberAt(rest, 4)};
-    if (rest.size() < FrameHeader::kSize + header.bodyLength) return std::nullopt;
     taken_ += FrameHeader::kSize + header.bodyLength;
     return Frame{header, rest.substr(FrameHeader::kSize, header.bodyLength)};
 }

@@ -35,6 +35,10 @@ public:
     /// The next whole frame. Its body lasts until the next `append` or `clear`.
     std::optional<Frame> next();
     void clear();
+    /// Whether `next` has a frame to give.
+    bool hasFrame() const;
+    /// The bytes appended and not yet taken as frames.
+    size_t waiting() const { return buffer_.size() - taken_; }
 
 private:
     std::string buffer_;

@@ -25,6 +25,7 @@ constexpr float kStarWidth = 20;
 constexpr float kTextWidth = 88;
 constexpr int kMarkedTeams = 4;
 constexpr float kCureRise = 40;
+constexpr float kCureHpSize = 16;
 
 Sprite& addPicture(Node& parent, int z, std::string_view name, std::string_view path, Vec2 position) {
     Sprite& sprite = parent.addAt<Sprite>(z, path);
@@ -191,8 +192,9 @@ void CardLayer::showCureCostInfo() {
         .setName("CureTime");
 
     Node& bar = addHpBar(plate, card, {-3, 67});
-    addOutlined(bar, hpText(card.getHp(), card.getMaxHp()), TTF_FILE::HEADING, 13,
-                {bar.size().width / 2 + 10, bar.size().height + 10})
+    // Above its bar and centred on it, at the least size that reads on a phone.
+    addOutlined(bar, hpText(card.getHp(), card.getMaxHp()), TTF_FILE::BODY, kCureHpSize,
+                {bar.size().width / 2, bar.size().height + 10})
         .setName("HpFont");
 }
 

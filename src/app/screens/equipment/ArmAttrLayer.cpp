@@ -35,6 +35,11 @@ ArmAttrLayer::ArmAttrLayer(int armId) {
     fitLines(lines);
 }
 
+void ArmAttrLayer::hangFrom(const Node& icon) {
+    setPosition(icon.toWorld({}));
+    floor_ = floorOf(icon);
+}
+
 void ArmAttrLayer::fitLines(int count) {
     const float bottom = toLocal(get(formatText("attr_%d", std::max(count, 1))).toWorld({})).y - kBottomMargin;
     get("Plate").setSize({size().width, size().height - bottom});
@@ -53,7 +58,8 @@ void ArmAttrLayer::onExit() {
 void ArmAttrLayer::keepOnScreen() {
     const Node& plate = get("Plate");
     const Vec2 corner = plate.toWorld({plate.size().width, 0});
-    const Vec2 shift{std::min(0.f, screenSize().width - corner.x), std::max(0.f, floorOf(*this) - corner.y)};
+    const Vec2 shift{std::min(0.f, screenSize().width - corner.x),
+                     std::max(0.f, std::max(floor_, floorOf(*this)) - corner.y)};
     setPosition(parent()->toLocal(worldPosition() + shift));
 }
 

@@ -12,6 +12,8 @@ public:
     static constexpr int kZ = 100;
 
     explicit ArmAttrLayer(int armId);
+    /// Places it, added elsewhere, at the icon's corner, and keeps it within what shows of the icon's list.
+    void hangFrom(const Node& icon);
 
 protected:
     void onEnter() override;
@@ -22,6 +24,8 @@ private:
     void keepOnScreen();
 
     Weak<Node> catcher_;
+    /// The lowest line of the icon's list, when it hangs from an icon that is not its parent.
+    float floor_ = 0;
 };
 
 }  // namespace game

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kZ = 10;
 constexpr std::array kTabNames{"Stren", "Stunt", "Break", "Train", "StrenChg"};
-constexpr float kShortScreen = 960;
-constexpr float kDrawnHeight = 1136;
 constexpr int kTrainingEpisode = 17;
 constexpr int kTrainingTabStep = 35;
 
@@ -31,9 +29,6 @@ StrenLayer::StrenLayer() : AnimatedLayer("Json/GameBaseLayer/StrenLayer.json", H
         onButton(*checkButtons_[i], [this, i] { editTypeCheckBoxSelected(static_cast<StrenTab>(i + 1)); });
     }
     editTypeCheckBoxSelected(StrenTab::STREN);
-    if (screenSize().height == kShortScreen) {
-        layout().setAnchor({0.5f, 0.5f}).setPosition(screenCenter()).setScale(kShortScreen / kDrawnHeight);
-    }
 }
 
 void StrenLayer::editTypeCheckBoxSelected(StrenTab tab) {

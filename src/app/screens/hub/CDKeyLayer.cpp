@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kToastZ = 200;
+/// Below the dialog, whose input it would otherwise cover and pass for.
+constexpr Vec2 kToastOffset{0, -230};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ CDKeyLayer::CDKeyLayer() : msgBox_(addAt<MessageBoxLayer>(kToastZ)) {
 
 void CDKeyLayer::sendCDKey(const std::string& code) {
     const auto showAnswer = ifAlive([this](const GiftCodeService::Answer& answer) {
-        msgBox_.showText(answer.accepted ? MESSAGE_TIPS::GET_SUCCESS : answer.info);
+        msgBox_.showText(answer.accepted ? MESSAGE_TIPS::GET_SUCCESS : answer.info, screenCenter() + kToastOffset);
     });
     app().session().giftCodes().redeem(mainPlayer().getUin(), code, showAnswer);
 }

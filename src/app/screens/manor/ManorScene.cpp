@@ -13,7 +13,6 @@ constexpr int kLayoutZ = 100;
 constexpr int kToolBarZ = 100;
 constexpr int kFigureZ = 22;
 constexpr int kFigureTextures = 2;
-constexpr float kDesignHeight = 1136;
 constexpr double kSettleDelay = 0.5;
 
 }  // namespace
@@ -26,11 +25,10 @@ ManorScene::ManorScene()
       command_(get("Panel_Command"), manor_),
       studio_(get("Panel_Studio"), manor_),
       displays_(layout_) {
-    const float scale = screenSize().height / kDesignHeight;
     get("Role").hide();
     get("ManorBg").hide();
-    add<Sprite>("Json/Manor/manorBg.png").setScale(scale).setPosition(screenCenter());
-    get("Panel_Center").setAnchor(anchor::kCenter).setScale(scale).setPosition(screenCenter());
+    // Both layouts fit themselves to the screen: the grounds cover it and the buildings lie inside it.
+    add<Layout>("Json/Manor/ManorBackdrop.json");
 
     showCastlePanel();
     after(kSettleDelay, [this] {

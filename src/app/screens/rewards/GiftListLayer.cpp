@@ -16,16 +16,7 @@ constexpr int kCardDetailZ = 10;
 constexpr int kMoneyTipsZ = 130;
 constexpr double kSlotLockTime = 0.1;
 
-constexpr float kListWidth = 620;
-constexpr float kLowestScreen = 960;
-constexpr float kTallScreenBonus = 0.135f;
-
 constexpr ClaimWidgets kClaimWidgets{"GetBtn", "UnAableGetBtn", "AlreadyGetIcon", true};
-
-float listStretch() {
-    const float ratio = screenSize().height / kLowestScreen;
-    return ratio > 1 ? ratio + kTallScreenBonus : ratio;
-}
 
 }  // namespace
 
@@ -34,7 +25,7 @@ GiftListLayer::GiftListLayer(const Look& look, std::vector<Gift> gifts)
       armScale_(look.armScale),
       list_(add<Layout>(look.layout).get<ListView>("ListView")),
       toast_(addAt<MessageBoxLayer>(kToastZ)) {
-    list_.setItemModel(look.rowLayout).setSize({kListWidth, list_.size().height * listStretch()});
+    list_.setItemModel(look.rowLayout);
     // Each row lies above those after it, so that a slot's popup covers them.
     int z = static_cast<int>(gifts_.size());
     for (const Gift& gift : gifts_) {
@@ -92,7 +83,7 @@ void GiftListLayer::showArmAttrLayer(Node& slot, int armId) {
     // Hung from the slot's corner over the whole screen: inside the row, the icons and rows after the slot would be
     // drawn over it.
     auto popup = std::make_unique<ArmAttrLayer>(armId);
-    popup->setPosition(slot.toWorld({}));
+    popup->hangFrom(slot);
     runningScene().addChild(std::move(popup), ArmAttrLayer::kZ);
 }
 

@@ -17,7 +17,6 @@ constexpr int kBackgroundZ = -1;
 constexpr int kToolBarZ = 2;
 constexpr int kRevealZ = 98;
 
-constexpr float kDesignHeight = 1136;
 constexpr float kBoardHeight = 805;
 constexpr float kVipBadgeScale = 0.7f;
 constexpr float kOutlineWidth = 2;
@@ -53,14 +52,14 @@ RecruitCardScene::RecruitCardScene()
 }
 
 void RecruitCardScene::arrangeLayout() {
-    const float scale = std::min(screenSize().height / kDesignHeight, 1.0f);
-    layout_.setAnchor(anchor::kCenter).setScale(scale).setPosition(screenCenter());
     get("skipBtn").hide();
 
+    // The layout fits the board to the screen; the panel behind it spans the screen's width at that scale.
     Node& line = get("Image_LineTopUnder");
+    const float across = line.toLocal({screenSize().width, 0}).x - line.toLocal({0, 0}).x;
     line.addAt<Sprite>(kBackgroundZ, "Json/TaskScene/map_nine.png")
         .setNineSlice({16, 16, 16, 16})
-        .setSize({screenSize().width / scale, kBoardHeight})
+        .setSize({across, kBoardHeight})
         .setAnchor({0.5f, 1})
         .centerInParent()
         .setY(line.size().height / 2);

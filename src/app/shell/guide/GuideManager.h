@@ -30,6 +30,8 @@ public:
     /// The caller tests the episode. Without a host the overlay goes on the running scene.
     void guideByStep(int step, std::vector<GuideEntry> entries, Node* host = nullptr);
     bool isBatchRunning() const;
+    /// A step waits out its delay before it shows.
+    bool isStepDue() const { return delay_.isActive(); }
     /// Has the player swipe the "PageView" of `layer` on to its fourth page, where the story goes on.
     void slidingGuide(Node& layer);
 

@@ -23,6 +23,7 @@ const GlyphAtlas::Slot& GlyphAtlas::find(const Typeface& face, char32_t characte
     if (const auto glyph = static_cast<const SdlTypeface&>(face).rasterise(character, size)) {
         const GlyphImage grown = glyph->spread(static_cast<float>(steps) * kSpreadStep);
         entry->second = pack(grown.image, Vec2(grown.penX, grown.penY));
+        entry->second.isColoured = grown.isColoured;
     }
     return entry->second;
 }

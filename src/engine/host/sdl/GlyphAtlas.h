@@ -21,6 +21,8 @@ public:
         /// In pixels from the pen, y down.
         Rect box;
         Rect uv;
+        /// In its own colours, premultiplied, which a text's colour does not tint.
+        bool isColoured = false;
     };
 
     explicit GlyphAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}

@@ -127,6 +127,8 @@ void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     if (!snaps) toPixels = {transform.a * k, -transform.b * k, -transform.c * k, transform.d * k};
     const Vec2 origin = viewport_.toOutput(transform.apply(Vec2{}));
     const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * zoom;
+    const SDL_Color tinted = premultiplied(run.color);
+    const SDL_Color faded = premultiplied({.a = run.color.a});
 
     for (const PlacedGlyph& glyph : run.glyphs) {
         Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
@@ -137,7 +139,7 @@ void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
         if (snaps) pen = rounded(origin) + rounded(Vec2{glyph.pen.x, -glyph.pen.y} * viewport_.scale());
         toPixels.tx = pen.x;
         toPixels.ty = pen.y;
-        appendRect(slot.page, slot.box, toPixels, slot.uv, premultiplied(run.color));
+        appendRect(slot.page, slot.box, toPixels, slot.uv, slot.isColoured ? faded : tinted);
     }
 }
 

@@ -6,12 +6,6 @@
 #include "engine/host/sdl/Sdl.h"
 
 namespace engine {
-namespace {
-
-/// So large that whole pixels measure finely. A text then takes the same room on every display.
-constexpr int kMeasuringSize = 1000;
-
-}  // namespace
 
 SdlTypeface::SdlTypeface(std::string bytes) : bytes_(std::move(bytes)), size_(kMeasuringSize) {
     open(readFromMemory(bytes_));
@@ -25,7 +19,10 @@ void SdlTypeface::open(SDL_RWops* source) {
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
     // Closes the source, also when it is no font.
     font_ = source ? TTF_OpenFontRW(source, 1, size_) : nullptr;
-    if (font_) TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    if (!font_) return;
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    // A face of pictures takes the size nearest to the one asked from those it has.
+    if (const int height = TTF_FontHeight(font_); height > 0 && height * 2 < kMeasuringSize) strike_ = height;
 }
 
 SdlTypeface::~SdlTypeface() {
@@ -34,7 +31,7 @@ SdlTypeface::~SdlTypeface() {
 }
 
 void SdlTypeface::useSize(int pixelSize) const {
-    if (std::exchange(size_, pixelSize) != pixelSize) TTF_SetFontSize(font_, pixelSize);
+    if (strike_ == 0 && std::exchange(size_, pixelSize) != pixelSize) TTF_SetFontSize(font_, pixelSize);
 }
 
 std::optional<float> SdlTypeface::advance(char32_t character) const {
@@ -43,7 +40,7 @@ std::optional<float> SdlTypeface::advance(char32_t character) const {
         useSize(kMeasuringSize);
         int pixels = 0;
         TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &pixels);
-        entry->second = static_cast<float>(pixels) / kMeasuringSize;
+        entry->second = static_cast<float>(pixels) / static_cast<float>(measuringSize());
     }
     return entry->second;
 }
@@ -56,7 +53,10 @@ std::optional<GlyphImage> SdlTypeface::rasterise(char32_t character, int pixelSi
     const auto line = surface ? toImage(*surface) : std::nullopt;
     if (!line) return std::nullopt;
     // The surface is a line of text, enlarged where the glyph reaches behind the pen or above the ascent.
-    return GlyphImage{*line, std::max(-left, 0), std::max(TTF_FontAscent(font_), top)}.trimmed();
+    GlyphImage glyph{*line, std::max(-left, 0), std::max(TTF_FontAscent(font_), top)};
+    glyph.isColoured = glyph.hasColours();
+    if (strike_ > 0) glyph = glyph.scaled(static_cast<float>(pixelSize) / static_cast<float>(strike_));
+    return glyph.trimmed();
 }
 
 }  // namespace engine

@@ -105,6 +105,14 @@ void Timeline::addRoles(std::string_view target, const Json& motions, Node& root
     }
 }
 
+std::vector<Node*> Timeline::widgets() const {
+    std::vector<Node*> widgets;
+    for (const Role& role : roles_) {
+        if (Node* node = role.puppet->node()) widgets.push_back(node);
+    }
+    return widgets;
+}
+
 void Timeline::show(double elapsed) const {
     double time = loops_ && duration_ > 0 ? std::fmod(elapsed, duration_) : std::min(elapsed, duration_);
     if (reversed_) time = duration_ - time;

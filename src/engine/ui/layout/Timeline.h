@@ -23,6 +23,8 @@ public:
 
     double duration() const { return duration_; }
     bool loops() const { return loops_; }
+    /// The widgets that it moves and that are still there.
+    std::vector<Node*> widgets() const;
     /// Poses the widgets as they are that long after the start.
     void show(double elapsed) const;
 

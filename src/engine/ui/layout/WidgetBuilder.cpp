@@ -1,6 +1,8 @@
 #include "engine/ui/layout/WidgetBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/content/Fields.h"
 #include "engine/ui/ListView.h"
@@ -17,12 +19,38 @@ Variables variablesOf(const WidgetSpec& spec, Size parent) {
     return variables;
 }
 
+enum class Fit { Inside, Cover };
+
+/// The even scale at which the widget lies inside, or covers, the box that "fit" names.
+std::optional<float> fittingScale(Fields& fields, const Node& node) {
+    const auto fit = fields.choice<Fit>("fit", {{"inside", Fit::Inside}, {"cover", Fit::Cover}});
+    const auto box = fields.size("fitBox");
+    const auto most = fields.number("fitMax");
+    if (!fit) {
+        if (box || most) throw ContentError("\"fitBox\" and \"fitMax\" go with \"fit\"");
+        return std::nullopt;
+    }
+    const Size own = node.size();
+    if (own.width <= 0 || own.height <= 0) throw ContentError("a widget that fits needs a size");
+    const Size room = box.value_or(fields.variables().parent);
+    const float across = room.width / own.width;
+    const float down = room.height / own.height;
+    const float scale = *fit == Fit::Inside ? std::min(across, down) : std::max(across, down);
+    return most ? std::min(scale, *most) : scale;
+}
+
 void readPlace(Fields& fields, Node& node, Vec2 usualAnchor) {
     const Vec2 anchor = fields.anchor("anchor").value_or(usualAnchor);
     const Size parent = fields.variables().parent;
     const Vec2 place = fields.pair("at").value_or(Vec2(anchor.x * parent.width, anchor.y * parent.height));
     node.setAnchor(anchor).setPosition(place + fields.repeatOffset());
-    if (const auto scale = fields.pair("scale")) node.setScale(scale->x, scale->y);
+    const auto scale = fields.pair("scale");
+    if (const auto fitted = fittingScale(fields, node)) {
+        if (scale) throw ContentError("a widget that fits takes no \"scale\"");
+        node.setScale(*fitted, *fitted);
+    } else if (scale) {
+        node.setScale(scale->x, scale->y);
+    }
     if (const auto rotation = fields.number("rotation")) node.setRotation(*rotation);
     if (const auto flip = fields.flip()) node.setFlipped(flip->first, flip->second);
 }

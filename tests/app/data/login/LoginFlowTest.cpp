@@ -98,6 +98,18 @@ TEST_F(LoginFlowTest, KeepsAskingASilentDirectoryOnAFewConnections) {
     EXPECT_EQ(peer.openLinks(), 0u);
 }
 
+TEST_F(LoginFlowTest, AsksADirectoryThatIsNotThereOnceEveryThreeSeconds) {
+    peer.stopListening();
+    startFlow();
+    advance(30);
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines(), [](const std::string& line) { return line.starts_with("Connecting to"); }),
+        11);
+    peer.startListening();
+    advance(3);
+    EXPECT_TRUE(flow->selectWorldInfo());
+}
+
 TEST_F(LoginFlowTest, RefusesAForbiddenWorldAndQuickTaps) {
     peer.answer(MSG_TYPE::DIR_REQ, worldEntry(1, "StatFlag: 6") + worldEntry(2, "StatFlag: 4"));
     peer.ignore(MSG_TYPE::AUTH_REQ);
@@ -172,6 +184,18 @@ TEST_P(FailedLoginTest, StopsWithAToastAndANewTapStartsAfresh) {
     pressLogin();
     EXPECT_THAT(entries, SizeIs(1));
     EXPECT_EQ(peer.openLinks(), 1u);
+}
+
+TEST_F(LoginFlowTest, AnAuthenticationRefusalIsToldOnTheConsoleAndItsLinkClosed) {
+    for (const char* uin : {"0", "-1"}) {
+        peer.answer(MSG_TYPE::AUTH_REQ, std::string("Uin: ") + uin);
+        startFlow();
+        pressLogin();
+        advance(1);
+        EXPECT_EQ(peer.openLinks(), 0u);
+        EXPECT_THAT(log.lines(), Contains(fmt::format("The authentication server refused the login: uin {}", uin)));
+        advance(3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedLoginTest,
