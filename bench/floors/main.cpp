@@ -382,7 +382,9 @@ void reportRest(const Settings& settings) {
         worstMain = std::max(worstMain, std::pair(figure.main, name));
         worstProcess = std::max(worstProcess, std::pair(figure.process, name));
         worstRatio = std::max(worstRatio, std::pair(ratio, name));
-        const bool tooMany = figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
+        // What runs at every frame (a battle, a count) keeps 60; the floor is for ambient loops and still screens.
+        const bool tooMany = figure.loops != "every-frame" &&
+                             figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
         if (tooMany) frameFaults += fmt::format(" {} {:.1f}/s ({});", name, figure.drawn, figure.loops);
         overAmbient += tooMany;
         drawnStill += figure.loops == "none" && figure.drawn > 0;

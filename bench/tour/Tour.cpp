@@ -443,22 +443,22 @@ Rest Tour::rest(double settle, double seconds) {
     Rest rest;
     // The local server's work, and the bench's own, are not the client's.
     double harnessMs = 0;
-    const auto follow = [this, &steps, &rest, &harnessMs](double time) {
+    int everyFrameSteps = 0, ambientSteps = 0;
+    const auto follow = [&](double time) {
         const double start = threadMilliseconds();
         harness_.clock().advance(time);
         harness_.settle();
         harness_.console().throwFaults();
         ++steps;
         const auto pace = director().pace();
-        rest.everyFrame |= pace == Pace::EveryFrame;
-        rest.ambient |= pace == Pace::Ambient;
+        everyFrameSteps += pace == Pace::EveryFrame;
+        ambientSteps += pace == Pace::Ambient;
         harnessMs += threadMilliseconds() - start;
     };
     engine.run(settle, follow);
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
-    steps = 0;
-    rest = {};
+    steps = everyFrameSteps = ambientSteps = 0;
     harnessMs = 0;
     const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double start = monotonicSeconds();
@@ -469,6 +469,9 @@ Rest Tour::rest(double settle, double seconds) {
     rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
+    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame.
+    rest.everyFrame = everyFrameSteps > steps / 2;
+    rest.ambient = !rest.everyFrame && ambientSteps > 0;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {
         std::string path;
         for (const Node* step = node; step; step = step->parent()) {
