@@ -71,7 +71,8 @@ void SectionSelLayer::addButtons() {
 void SectionSelLayer::addFightEffect() {
     loadArmatureFile("effect/section/chuji/chuji.anim.json");
     Armature& effect = get("fightBtn").add<Armature>("chuji");
-    effect.play("chuji").centerInParent();
+    // Replayed on a timer, it is an ambient loop all the same.
+    effect.setAmbient(true).play("chuji").centerInParent();
     effect.every(kFightEffectInterval, [&effect] { effect.play("chuji"); });
 }
 
