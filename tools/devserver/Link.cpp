@@ -14,6 +14,11 @@ constexpr double kJoinPeriod = 0.5;
 /// Longer than the client's pause between reads, so that each piece comes in a read of its own.
 constexpr double kTrickleGap = 0.15;
 constexpr size_t kTrickledBodyParts = 3;
+/// Room for a frame of the largest size behind one that is being handled.
+constexpr size_t kMostUnhandledBytes = 2 * (game::FrameHeader::kSize + game::kMaxBodySize);
+/// Far beyond what a client that reads leaves unwritten, the largest login included.
+constexpr size_t kMostUnwrittenBytes = 1024 * 1024;
+constexpr size_t kMostUnwrittenFrames = 4096;
 
 }  // namespace
 
@@ -26,12 +31,14 @@ Link::Link(asio::ip::tcp::socket socket, Role role) : socket_(std::move(socket))
 size_t Link::read() {
     size_t total = 0;
     std::array<char, 16 * 1024> buffer;
-    while (open()) {
+    while (open() && unhandled_ < kMostUnhandledBytes) {
         asio::error_code error;
-        const size_t size = socket_.read_some(asio::buffer(buffer), error);
+        const size_t room = std::min(buffer.size(), kMostUnhandledBytes - unhandled_);
+        const size_t size = socket_.read_some(asio::buffer(buffer.data(), room), error);
         if (error == asio::error::would_block) break;
         if (error) hangUp();
         reader_.append({buffer.data(), size});
+        unhandled_ += size;
         total += size;
     }
     if (total > 0 && open()) {
@@ -42,7 +49,18 @@ size_t Link::read() {
     return total;
 }
 
+std::optional<game::Frame> Link::nextFrame() {
+    auto frame = reader_.next();
+    if (frame) unhandled_ -= game::FrameHeader::kSize + frame->body.size();
+    return frame;
+}
+
+bool Link::backedUp() const {
+    return unwrittenBytes_ > kMostUnwrittenBytes || unwritten_.size() > kMostUnwrittenFrames;
+}
+
 uint64_t Link::keepUnwritten(std::string frame) {
+    unwrittenBytes_ += frame.size();
     unwritten_.emplace(framesQueued_, std::move(frame));
     return framesQueued_++;
 }
@@ -112,7 +130,7 @@ size_t Link::write(double now) {
         if (error) hangUp();
         total += size;
         if (!bytes.erase(0, size).empty()) continue;
-        if (outgoing_.front().endsFrame) unwritten_.erase(outgoing_.front().frame);
+        if (outgoing_.front().endsFrame) forget(outgoing_.front().frame);
         outgoing_.pop_front();
     }
     if (closeAt_ && now >= *closeAt_) close();
@@ -123,8 +141,18 @@ void Link::close() {
     hangUp();
     uin_ = 0;
     reader_.clear();
-    outgoing_.clear();
+    unhandled_ = 0;
+    // Given back whole: a queue that once grew keeps its memory until it is destroyed.
+    std::deque<Chunk>().swap(outgoing_);
     unwritten_.clear();
+    unwrittenBytes_ = 0;
+}
+
+void Link::forget(uint64_t frame) {
+    const auto found = unwritten_.find(frame);
+    if (found == unwritten_.end()) return;
+    unwrittenBytes_ -= found->second.size();
+    unwritten_.erase(found);
 }
 
 void Link::hangUp() {
@@ -132,6 +160,7 @@ void Link::hangUp() {
         loss_ = Loss{uin_, {}};
         for (auto& [number, frame] : unwritten_) loss_->frames.push_back(std::move(frame));
         unwritten_.clear();
+        unwrittenBytes_ = 0;
     }
     asio::error_code ignored;
     socket_.close(ignored);

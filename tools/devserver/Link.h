@@ -22,10 +22,16 @@ public:
 
     Role role() const { return role_; }
 
-    /// Reads what has arrived, and says how many bytes.
+    /// Reads what has arrived, up to a bound on what waits to be handled, and says how many bytes. A peer that sends
+    /// faster than it is served is held back by its own socket.
     size_t read();
     /// Frames that arrived before a close by the peer are still given out.
-    std::optional<game::Frame> nextFrame() { return reader_.next(); }
+    std::optional<game::Frame> nextFrame();
+    /// Whether so much waits to be written that the peer's requests wait too: one that never reads is not answered
+    /// without end.
+    bool backedUp() const;
+    /// Bytes read and not yet handled, and queued and not yet written.
+    size_t backlog() const { return unhandled_ + unwrittenBytes_; }
 
     void queue(std::string frame, double now, Delivery delivery);
     /// How many pieces wait to be written; the marks that the three below take.
@@ -66,6 +72,7 @@ private:
     };
 
     uint64_t keepUnwritten(std::string frame);
+    void forget(uint64_t frame);
 
     void hangUp();
 
@@ -73,6 +80,8 @@ private:
     Role role_;
     int64_t uin_ = 0;
     game::FrameReader reader_;
+    size_t unhandled_ = 0;       ///< bytes in `reader_`
+    size_t unwrittenBytes_ = 0;  ///< bytes in `outgoing_`
     std::deque<Chunk> outgoing_;
     std::optional<double> closeAt_;
     double heldUntil_ = 0;

@@ -22,6 +22,8 @@ using google::protobuf::Message;
 
 /// Lets the client read the refusal first.
 constexpr double kCloseAfterRefusedLogin = 1;
+/// Links are served in turn, so that one that floods the server delays the others by no more than this.
+constexpr int kFramesPerTurn = 16;
 
 Role roleServing(MsgId request) {
     if (request == MSG_TYPE::DIR_REQ) return Role::Directory;
@@ -57,13 +59,20 @@ public:
         }
     }
 
-    void read(Link& link) {
+    /// Handles a turn's worth of frames, and says how many.
+    int read(Link& link) {
+        if (link.backedUp()) return 0;
         traffic.bytesReceived += link.read();
-        while (const auto frame = link.nextFrame()) {
+        int handled = 0;
+        while (handled < kFramesPerTurn) {
+            const auto frame = link.nextFrame();
+            if (!frame) break;
+            ++handled;
             const auto request = game::decodeMsg(frame->header.id, frame->body);
             if (!request || frame->header.headerLength != game::FrameHeader::kSize) {
                 engine::logLine("devserver: closing a connection that sent a malformed frame");
-                return link.close();
+                link.close();
+                return handled;
             }
             if (options.keepRequests) requests.push_back({frame->header.id, copyWithoutKey(*request)});
             const bool strikes =
@@ -71,8 +80,9 @@ public:
             const size_t answerMark = link.queued();
             if (!muted && !ignored.contains(frame->header.id)) serve(link, frame->header.id, *request);
             if (strikes) strike(link, answerMark);
-            if (!link.open()) return;
+            if (!link.open() || link.backedUp()) break;
         }
+        return handled;
     }
 
     void tick() {
@@ -214,13 +224,20 @@ bool Server::poll() {
     const Traffic before = impl_->traffic;
     impl_->accept();
     impl_->tick();
-    for (Link& link : impl_->links) impl_->read(link);
+    int handled = 0;
+    for (Link& link : impl_->links) handled += impl_->read(link);
     impl_->noteLosses();
     const bool served = impl_->web.poll([this](const WebRequest& request) { return impl_->world.serve(request); });
     for (Link& link : impl_->links) impl_->write(link);
     impl_->noteLosses();
     const size_t closed = impl_->links.remove_if([](const Link& link) { return !link.open(); });
-    return served || closed > 0 || impl_->traffic != before;
+    return served || handled > 0 || closed > 0 || impl_->traffic != before;
+}
+
+size_t Server::backlog() const {
+    size_t total = 0;
+    for (const Link& link : impl_->links) total += link.backlog();
+    return total;
 }
 
 Traffic Server::traffic() const {

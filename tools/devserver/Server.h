@@ -96,6 +96,8 @@ public:
     /// True if anything happened: to run in lockstep, call it until it is false before moving the clock.
     bool poll();
     Traffic traffic() const;
+    /// Bytes that the TCP connections have read and not handled, or queued and not written.
+    size_t backlog() const;
     /// Oldest first, with those that were ignored or came while muted.
     const std::vector<ReceivedRequest>& requests() const;
 

@@ -13,7 +13,11 @@ namespace devserver {
 
 namespace {
 
-constexpr size_t kThreads = 4;
+/// Enough that a few connections that hold a worker until they time out leave others to serve the rest.
+constexpr size_t kThreads = 16;
+/// Our clients are on this machine and send a request at once. A peer that sends a byte now and then holds a worker
+/// for no longer than this a byte.
+constexpr auto kReadTimeout = std::chrono::milliseconds(500);
 constexpr size_t kMaxBodyBytes = 64 * 1024;
 
 struct Waiting {
@@ -52,6 +56,7 @@ WebServer::WebServer(uint16_t port, const std::filesystem::path& updateFolder) :
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http.set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown
     http.set_tcp_nodelay(true);
+    http.set_read_timeout(kReadTimeout);
     http.set_payload_max_length(kMaxBodyBytes);
     // The default options share the port with whoever else has it.
     http.set_socket_options([](int socket) {

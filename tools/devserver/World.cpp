@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <random>
 
 #include "devserver/Messages.h"
@@ -20,6 +21,16 @@ constexpr char kSaveExtension[] = ".save";
 
 std::string accountKey(AccountKind kind, int64_t uin) {
     return fmt::format("{}-{}", accountName(kind), uin);
+}
+
+/// The uin at the end of a key, if it is one.
+std::optional<int64_t> uinOf(std::string_view key) {
+    const size_t dash = key.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    int64_t uin = 0;
+    const auto [end, error] = std::from_chars(key.data() + dash + 1, key.data() + key.size(), uin);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return uin;
 }
 
 /// Not from the seeded generator, whose numbers anybody can repeat.
@@ -57,7 +68,9 @@ World::World(const engine::Clock& clock, uint64_t seed, const std::filesystem::p
     std::filesystem::create_directories(dataFolder_);
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder_)) {
         const std::filesystem::path& file = entry.path();
-        if (file.extension() == kSaveExtension && file.stem() != kSharedKey) accounts_.try_emplace(file.stem(), file);
+        if (file.extension() != kSaveExtension || file.stem() == kSharedKey) continue;
+        accounts_.try_emplace(file.stem(), file);
+        if (const auto uin = uinOf(file.stem().string())) usedUins_.insert(*uin);
     }
 }
 
@@ -66,12 +79,8 @@ std::filesystem::path World::fileOf(const std::string& key) const {
 }
 
 int64_t World::unusedUin() const {
-    const auto used = [this](int64_t uin) {
-        const std::string ending = fmt::format("-{}", uin);
-        return std::ranges::any_of(accounts_, [&](const auto& account) { return account.first.ends_with(ending); });
-    };
     int64_t uin = kFirstUin;
-    while (used(uin)) ++uin;
+    for (auto used = usedUins_.lower_bound(uin); used != usedUins_.end() && *used == uin; ++used) ++uin;
     return uin;
 }
 
@@ -79,6 +88,7 @@ World::Ticket World::authenticate(AccountKind kind, int64_t uin) {
     if (uin <= 0) uin = unusedUin();
     Client& client = clients_[uin] = {.key = accountKey(kind, uin), .enc = newLoginKey()};
     accounts_.try_emplace(client.key, fileOf(client.key));
+    usedUins_.insert(uin);
     const bool ready = transact(client, [&](Player& player) {
         if (player.account().has_uin()) return;
         player.account().set_uin(uin);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "devserver/Registry.h"
@@ -66,6 +67,7 @@ private:
     Registry registry_;
     SavedState shared_;
     std::map<std::string, SavedState> accounts_;  ///< by key
+    std::set<int64_t> usedUins_;                  ///< of every kind of account
     std::map<int64_t, Client> clients_;           ///< by uin
 };
 

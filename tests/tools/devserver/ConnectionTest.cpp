@@ -1,5 +1,11 @@
 #include <fmt/format.h>
+#include <sys/socket.h>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "app/net/wire/Frame.h"
 #include "devserver/Messages.h"
@@ -35,6 +41,18 @@ TEST_F(DevserverConnection, UinsAreNewOrKept) {
     EXPECT_EQ(authenticate(100002).uin(), 100002);
     EXPECT_EQ(authenticate(0).uin(), 100001);
     EXPECT_EQ(authenticate(0).uin(), 100003);
+}
+
+TEST_F(DevserverConnection, ANewUinIsFoundQuicklyAmongManyAccounts) {
+    constexpr int kAccounts = 10'000;
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < kAccounts; ++i) std::ofstream(folder / fmt::format("veteran-{}.save", 100'001 + i));
+    std::ofstream(folder / "new-200000.save");
+    start({.dataFolder = folder});
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(authenticate(0).uin(), 100'001 + kAccounts);
+    EXPECT_EQ(authenticate(0).uin(), 100'002 + kAccounts);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
 }
 
 TEST_F(DevserverConnection, WrongKeyIsRefusedAndThenClosed) {
@@ -96,6 +114,57 @@ TEST_F(DevserverConnection, MalformedFrameClosesOnlyItsConnection) {
         EXPECT_TRUE(vandal.closed());
     }
     EXPECT_EQ(send<cs::CsHeartReq>().last<cs::CsHeartRes>().svrtime(), clock.seconds());
+}
+
+/// A logged-in peer that writes heartbeats as fast as it can and reads nothing, from a thread of its own.
+class Flood {
+public:
+    Flood(uint16_t port, const cs::AuthRes& ticket, size_t bytes) {
+        socket_.open(asio::ip::tcp::v4());
+        socket_.set_option(asio::socket_base::receive_buffer_size(4096));
+        socket_.connect({asio::ip::make_address(kHost), port});
+        std::string flood = frameOf(make<cs::LoginReq>(fmt::format("Uin: {} Enc: '{}'", ticket.uin(), ticket.enc())));
+        const std::string heartbeat = frameOf(make<cs::CsHeartReq>("SvrTime: 1"));
+        while (flood.size() < bytes) flood += heartbeat;
+        writer_ = std::thread([this, flood = std::move(flood)] {
+            asio::error_code ended;  // by `~Flood`
+            asio::write(socket_, asio::buffer(flood), asio::transfer_all(), ended);
+            done_ = !ended;
+        });
+    }
+
+    ~Flood() {
+        ::shutdown(socket_.native_handle(), SHUT_RDWR);
+        writer_.join();
+    }
+
+    /// Whether the server took every byte.
+    bool done() const { return done_; }
+
+private:
+    asio::io_context io_;
+    asio::ip::tcp::socket socket_{io_};
+    std::thread writer_;
+    std::atomic<bool> done_ = false;
+};
+
+TEST_F(DevserverConnection, APeerThatNeverReadsIsHeldBackAndHoldsUpNobody) {
+    constexpr size_t kFloodBytes = 8 * 1024 * 1024;
+    constexpr size_t kMostBacklog = 2 * 1024 * 1024;
+    login();
+    {
+        const Flood flood(server->ports().zone, authenticate(0), kFloodBytes);
+        for (int i = 0; i < 5; ++i) {
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(zone->exchange(cs::CsHeartReq()).keys(), "HEART_RES");
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(250));
+        }
+        for (int i = 0; i < 2000; ++i) server->poll();
+        EXPECT_LT(server->backlog(), kMostBacklog);
+        EXPECT_FALSE(flood.done());
+    }
+    EXPECT_EQ(send<cs::CsHeartReq>().keys(), "HEART_RES");
+    EXPECT_EQ(server->backlog(), 0);
 }
 
 TEST_F(DevserverConnection, RequestsMayArriveInPiecesOrTogether) {

@@ -76,6 +76,20 @@ Received TestClient::receive() {
     return received;
 }
 
+Received TestClient::exchange(const google::protobuf::Message& request) {
+    asio::write(connection_->socket, asio::buffer(frameOf(request)));
+    Received received;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (received.keys().empty() && std::chrono::steady_clock::now() < deadline) {
+        server_.poll();
+        connection_->read();
+        while (const auto frame = connection_->reader.next()) {
+            received.add(game::decodeMsg(frame->header.id, frame->body));
+        }
+    }
+    return received;
+}
+
 bool TestClient::closed() {
     server_.poll();
     pollfd readable{connection_->socket.native_handle(), POLLIN, 0};

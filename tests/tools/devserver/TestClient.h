@@ -51,6 +51,8 @@ public:
     Received sendBytes(std::string_view bytes);
     /// Lets the server work, and takes what it has sent.
     Received receive();
+    /// Sends and lets the server work until something comes back, however busy others keep it.
+    Received exchange(const google::protobuf::Message& request);
 
     /// Whether the server has closed the connection.
     bool closed();

@@ -1,6 +1,8 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -54,6 +56,19 @@ TEST_F(DevserverWeb, ServesTheNoticeAndTheUpdateFolderOnly) {
     EXPECT_EQ(fetch("/update_android/absent.txt").status, 404);
     EXPECT_EQ(fetch("/update_android/../secret.txt").status, 404);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(DevserverWeb, PeersThatSendTheirHeadersSlowlyHoldUpNobody) {
+    constexpr int kSlowPeers = 24;
+    asio::io_context io;
+    std::vector<asio::ip::tcp::socket> slow;
+    for (int i = 0; i < kSlowPeers; ++i) {
+        slow.emplace_back(io).connect({asio::ip::make_address(kHost), server->ports().web});
+        asio::write(slow.back(), asio::buffer("G", 1));  // and the next byte in three seconds
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch("/update_android/GameNotice.txt").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
 }
 
 TEST_F(DevserverWeb, GiftCodePaysOnce) {

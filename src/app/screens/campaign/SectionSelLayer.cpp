@@ -107,8 +107,7 @@ void SectionSelLayer::onLeaveAction(const Action& swap) {
     // Nothing may move in again, or start a tutorial step, on a layer that is going.
     stopAllActions();
     layout_.stop("UIAniIn");
-    layout_.play("UIAniOut");
-    runSequence({act::delay(kMoveOutTime), swap});
+    runSequence({layout_.timeline("UIAniOut"), act::delay(kMoveOutTime), swap});
 }
 
 void SectionSelLayer::initModePanel() {

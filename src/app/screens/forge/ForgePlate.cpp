@@ -33,20 +33,35 @@ void ForgePlate::flyIn(std::unique_ptr<Node> piece, const Node& item, std::funct
 void ForgePlate::flyOut(int position, const Node& item, std::function<void(int)> onGone) {
     ++flights_;
     Node& piece = *pieces_.at(position);
+    flightsOut_.push_back({&piece, std::move(onGone)});
     piece.stopAllActions();
-    piece.runSequence({act::moveTo(kFlightTime, plate_.toLocal(item.worldPosition())),
-                       act::call([this, &piece, onGone = std::move(onGone)] {
-                           const int last = positionOf(piece);
-                           pieces_.erase(pieces_.begin() + last);
-                           piece.removeFromParent();
-                           --flights_;
-                           layOut();
-                           onGone(last);
-                       })});
+    piece.runSequence(
+        {act::moveTo(kFlightTime, plate_.toLocal(item.worldPosition())), act::call([this, &piece] { remove(piece); })});
+}
+
+void ForgePlate::finishFlightsOut() {
+    while (!flightsOut_.empty()) {
+        Node& piece = *flightsOut_.front().piece;
+        piece.stopAllActions();
+        remove(piece);
+    }
+}
+
+void ForgePlate::remove(Node& piece) {
+    const auto flight = std::ranges::find(flightsOut_, &piece, &FlightOut::piece);
+    const auto onGone = std::move(flight->onGone);
+    flightsOut_.erase(flight);
+    const int last = positionOf(piece);
+    pieces_.erase(pieces_.begin() + last);
+    piece.removeFromParent();
+    --flights_;
+    layOut();
+    onGone(last);
 }
 
 void ForgePlate::clear() {
     for (Node* piece : std::exchange(pieces_, {})) piece->removeFromParent();
+    flightsOut_.clear();
     flights_ = 0;
 }
 

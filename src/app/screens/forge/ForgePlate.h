@@ -21,6 +21,8 @@ public:
     void flyIn(std::unique_ptr<Node> piece, const Node& item, std::function<void(int position)> onTap);
     /// Flies a piece back to its item and removes it. `onGone` gets the position that it then had.
     void flyOut(int position, const Node& item, std::function<void(int position)> onGone);
+    /// Ends the flights back to the list at once, as if they were over: what the player took off is off the plate.
+    void finishFlightsOut();
     void clear();
 
     bool isEmpty() const { return pieces_.empty(); }
@@ -34,9 +36,16 @@ private:
     int positionOf(const Node& piece) const;
     Vec2 placeOf(int position) const;
     void layOut();
+    void remove(Node& piece);
+
+    struct FlightOut {
+        Node* piece;
+        std::function<void(int position)> onGone;
+    };
 
     Node& plate_;
     std::vector<Node*> pieces_;
+    std::vector<FlightOut> flightsOut_;
     int flights_ = 0;
 };
 

@@ -55,7 +55,8 @@ void FuseMode::takeArm(int position) {
 }
 
 void FuseMode::dismantle() {
-    if (bench_.processing || !bench_.plate.isLanded()) return;
+    if (bench_.processing) return;
+    bench_.plate.finishFlightsOut();
     if (bench_.plate.isEmpty()) return runningScene().showMessageBox(MESSAGE_TIPS::FUSE_ARM_EMPTY);
     bench_.processing = true;
     bench_.forge.onFuseReq();

@@ -73,7 +73,8 @@ void MakeMode::applyRecipe(const StuffList& stuffs) {
 }
 
 void MakeMode::forge() {
-    if (bench_.processing || !bench_.plate.isLanded()) return;
+    if (bench_.processing) return;
+    bench_.plate.finishFlightsOut();
     if (bench_.plate.isEmpty()) return runningScene().showMessageBox(MESSAGE_TIPS::FORGE_STUFF_EMPTY);
     if (bench_.forge.isBagFull()) return runningScene().showMessageBox(LOTTERY_MSG::SLOT_NOT_ENOUGH);
     bench_.processing = true;

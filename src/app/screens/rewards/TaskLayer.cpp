@@ -1,6 +1,5 @@
 #include "app/screens/rewards/TaskLayer.h"
 
-#include "app/data/campaign/LevelManager.h"
 #include "app/data/rewards/TaskRules.h"
 #include "app/screens/rewards/TaskGoto.h"
 #include "app/shell/Screen.h"
@@ -64,8 +63,6 @@ TaskLayer::TaskLayer()
 void TaskLayer::onEnter() {
     AnimatedLayer::onEnter();
     whileEntered(missions_.addEventListener(EVENT_CODE::UPDATETASK, [this] { setTaskList(); }));
-    // The go-to buttons must know which elite sections are open.
-    mainPlayer().getLevelManager().onEliteInfo();
 }
 
 void TaskLayer::showTab() {

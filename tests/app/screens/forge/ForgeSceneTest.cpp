@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(Forge, AUnitFlyingBackToTheListIsNotForged) {
-    play("tap item@2\nwait 0.4\ntap Piece#2\ntap! forgeBtn\nwait 0.5\nunsent FORGE_REQ");
-    play("tap forgeBtn\nsent FORGE_REQ MsgType: 1 Make { Moneys: [{Type: 11 Num: 1}] }");
+    play("tap item@2\nwait 0.4\ntap Piece#2\ntap! forgeBtn");
+    play("sent FORGE_REQ MsgType: 1 Make { Moneys: [{Type: 11 Num: 1}] }\ncount Piece 1");
 }
 
 TEST_F(Forge, RecastingIsOverOnceTheArmIsTaken) {
