@@ -85,7 +85,7 @@ struct Watch {
 
 class ProbeHost final : public Host {
 public:
-    ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(watch) {}
+    ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(std::move(watch)) {}
 
     Size screenSize() const override { return window_->screenSize(); }
     float pixelScale() const override { return window_->pixelScale(); }

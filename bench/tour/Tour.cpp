@@ -475,7 +475,8 @@ Rest Tour::rest(double settle, double seconds) {
     for (const auto& [node, pace] : Stage::current().busyNodes()) {
         std::string path;
         for (const Node* step = node; step; step = step->parent()) {
-            path = (step->name().empty() ? "?" : step->name()) + (path.empty() ? "" : "/") + path;
+            const std::string& name = step->name().empty() ? "?" : step->name();
+            path = path.empty() ? name : fmt::format("{}/{}", name, path);
         }
         rest.busy.push_back(fmt::format("{}({}){}", path, typeid(*node).name(), pace == Pace::EveryFrame ? "*" : ""));
     }

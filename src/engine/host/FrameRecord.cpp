@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/scene/Texture.h"
@@ -70,7 +71,7 @@ Rect snapped(const Rect& rect, Size output) {
 }
 
 /// A few rectangles that cover all of them.
-std::vector<Rect> merged(std::vector<Rect> rects, Size output) {
+std::vector<Rect> merged(const std::vector<Rect>& rects, Size output) {
     std::vector<Rect> result;
     for (const Rect& rect : rects) {
         Rect growing = snapped(rect, output);
@@ -280,7 +281,7 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
     for (size_t i = head; i < newEnd; ++i) {
         if (!matched[i - head] && !isClip(commands_[i])) damage.push_back(commands_[i].reach);
     }
-    return merged(std::move(damage), output);
+    return merged(damage, output);
 }
 
 void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
