@@ -42,9 +42,15 @@ void Canvas::drawSvg(const std::string& document, int x, int y, int width, int h
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
         &g_object_unref);
     throwIfSet(error);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width * density_), static_cast<double>(height * density_)};
+    const bool whole = x == 0 && y == 0 && width * density_ == cairo_image_surface_get_width(surface_->pixels.get()) &&
+                       height * density_ == cairo_image_surface_get_height(surface_->pixels.get());
+    if (whole) {
+        rsvg_handle_render_document(svg.get(), surface_->pen.get(), &viewport, &error);
+        return throwIfSet(error);
+    }
     // A surface of its own keeps filters and masks from costing the whole sheet's area.
     const Canvas cell(width, height, density_);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width * density_), static_cast<double>(height * density_)};
     rsvg_handle_render_document(svg.get(), cell.surface_->pen.get(), &viewport, &error);
     throwIfSet(error);
     cairo_set_source_surface(surface_->pen.get(), cell.surface_->pixels.get(), x * density_, y * density_);
@@ -81,6 +87,7 @@ std::string Canvas::toPng() const {
 
 std::vector<std::string> pathsAtEachDensity(const std::string& path) {
     std::vector<std::string> paths;
+    paths.reserve(kDensities.size());
     for (const int density : kDensities) paths.push_back(density == 1 ? path : engine::denserFileName(path, density));
     return paths;
 }

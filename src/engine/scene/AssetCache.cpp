@@ -4,8 +4,6 @@
 #include <malloc.h>
 #endif
 
-#include <utility>
-
 namespace engine {
 
 std::shared_ptr<const void> AssetCache::findAny(std::type_index type, std::string_view name) const {
@@ -26,9 +24,7 @@ void AssetCache::clear() {
 }
 
 void AssetCache::setPixelScale(float pixelsPerPoint) {
-    const int density = pixelsPerPoint > 1 ? 2 : 1;
-    if (density == std::exchange(pictureDensity_, density)) return;
-    clear();
+    pictureDensity_ = pixelsPerPoint > 1 ? 2 : 1;
 }
 
 }  // namespace engine

@@ -38,8 +38,7 @@ public:
     void clear();
 
     /// Pictures are baked at one and at two pixels to the point. A display with more than one pixel to the point reads
-    /// the sharper set from now on. A change of set lets go of everything, so that what is read next is of the new set;
-    /// what live nodes hold stays as it was.
+    /// the sharper set from now on. What was read before stays, sheets and their frames too, until the next purge.
     void setPixelScale(float pixelsPerPoint);
     /// The pixels to the point of the pictures that are read: 1 or 2.
     int pictureDensity() const { return pictureDensity_; }

@@ -47,8 +47,11 @@ Texture::Texture(std::string path, std::string encoded, Size pixels, int density
       density_(density) {}
 
 std::shared_ptr<const Texture> Texture::load(std::string_view path) {
-    return assets().get<Texture>(path, [path]() -> std::shared_ptr<const Texture> {
-        if (const int density = assets().pictureDensity(); density > 1) {
+    const int density = assets().pictureDensity();
+    // Each density has a place of its own, so that a change of density leaves what was read before as it was.
+    const std::string key = density == 1 ? std::string(path) : fmt::format("{}x:{}", density, path);
+    return assets().get<Texture>(key, [path, density]() -> std::shared_ptr<const Texture> {
+        if (density > 1) {
             if (auto denser = loadDenser(path, density)) return denser;
         }
         auto bytes = files().read(path);

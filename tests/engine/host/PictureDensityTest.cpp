@@ -92,17 +92,22 @@ TEST_P(PictureDensityTest, ASharpFileFoundAfterThePlainOneIsPassedOver) {
     }
 }
 
+// A screen that looks up a frame of a sheet that it loaded before the window was resized still finds it.
 TEST_P(PictureDensityTest, ResizingAcrossOnePixelToThePointChangesTheSetForWhatIsReadNext) {
     writePicture("seal.png", 40, 1, kRed, kRed);
     writePicture("seal@2x.png", 40, 2, kGreen, kGreen);
-    const auto held = Texture::load("seal.png");
+    writeFile("seal.sheet.json", R"({"image": "seal.png", "frames": {"half.png": [0, 0, 20, 40]}})");
+    loadSpriteSheet("seal.sheet.json");
     const int other = 3 - GetParam().density;
 
     assets().setPixelScale(other == 2 ? 1.5f : 1.0f);
 
     EXPECT_EQ(assets().pictureDensity(), other);
     EXPECT_EQ(Texture::load("seal.png")->density(), other);
-    EXPECT_EQ(held->density(), GetParam().density);
+    ASSERT_TRUE(Picture::hasFrame("half.png"));
+    EXPECT_EQ(Picture::fromFrame("half.png").texture->density(), GetParam().density);
+    assets().setPixelScale(GetParam().density == 2 ? 1.5f : 1.0f);
+    EXPECT_EQ(Texture::load("seal.png"), Picture::fromFrame("half.png").texture) << "read once for each density";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PictureDensityTest,
