@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kStratagemGapMs = 300;
 constexpr int kMaxSkillId = 1'000'000;
+/// How many attacks ahead the stage is told of. An attack's portrait, decoded ahead for its cut-in, is some 2 MB; a
+/// fight has up to twelve, of which the two next are enough to keep the decoding ahead of the attacks.
+constexpr size_t kForesight = 2;
 
 FightSide sideOf(int value) {
     return value == cs::Hurt::PLAYER_SIDE ? FightSide::PLAYER_SIDE : FightSide::MONSTER_SIDE;
@@ -36,6 +39,7 @@ std::vector<int> FightReplay::file(const cs::FightInfo& fight) {
         const FightPhase phase = std::min(static_cast<FightPhase>(record.phase()), FightPhase::CATCH);
         attackResult_[phase].push_back(std::move(*action));
     }
+    foresee(FightPhase::PHY, 0);
     return effectIds;
 }
 
@@ -81,6 +85,15 @@ void FightReplay::startAttack(FightPhase phase) {
     const std::deque<Hurt>& actions = attackResult_[phase];
     if (actions.empty()) return endPhase(phase);
     stage_.playAttack(actions.front(), phase);
+    foresee(phase, 1);
+}
+
+void FightReplay::foresee(FightPhase phase, size_t skipped) {
+    size_t left = kForesight;
+    for (auto it = attackResult_.lower_bound(phase); it != attackResult_.end() && left > 0; ++it, skipped = 0) {
+        const std::deque<Hurt>& actions = it->second;
+        for (size_t i = skipped; i < actions.size() && left > 0; ++i, --left) stage_.foresee(actions[i]);
+    }
 }
 
 void FightReplay::onPhyHitEnd(FightPhase phase) {

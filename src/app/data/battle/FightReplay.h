@@ -27,6 +27,8 @@ public:
     virtual void playStratagem(const Hurt& action, double delay) = 0;
     /// Starts a melee or chase attack. Its end must be reported with `onPhyHitEnd`.
     virtual void playAttack(const Hurt& action, FightPhase phase) = 0;
+    /// A melee or chase attack that is to come soon: what it shows can be made ready beforehand.
+    virtual void foresee(const Hurt& action) = 0;
     /// The phase has no action left. The game is over when a side has no living card.
     virtual void onPhaseEnd(FightPhase phase, bool gameOver) = 0;
 
@@ -56,6 +58,8 @@ private:
     bool hasCard(FightSide side, int idx) const;
     bool hasFallen(FightSide side) const;
     void endPhase(FightPhase phase);
+    /// Foresees the attacks that follow the first `skipped` of the phase, then those of the phases after it.
+    void foresee(FightPhase phase, size_t skipped);
 
     ReplayStage& stage_;
     std::map<FightPhase, std::deque<Hurt>> attackResult_;

@@ -188,6 +188,10 @@ void BattleView::playAttack(const Hurt& action, FightPhase phase) {
     }
 }
 
+void BattleView::foresee(const Hurt& action) {
+    viewAt(action.side, action.attkidx).readyPortrait();
+}
+
 void BattleView::onPhaseEnd(FightPhase phase, bool gameOver) {
     if (gameOver) return fire(Trigger::finish);
     switch (phase) {

@@ -85,6 +85,7 @@ private:
     bool isDead(FightSide side, int idx) const override { return viewAt(side, idx).isDead(); }
     void playStratagem(const Hurt& action, double delay) override;
     void playAttack(const Hurt& action, FightPhase phase) override;
+    void foresee(const Hurt& action) override;
     void onPhaseEnd(FightPhase phase, bool gameOver) override;
 
     Style style_;

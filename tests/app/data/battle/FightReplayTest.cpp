@@ -34,6 +34,8 @@ protected:
 
     FightReplay replay{*this};
     std::set<std::string> dead;
+    /// The attackers of the attacks foreseen, in order.
+    std::vector<std::string> foreseen;
 
 private:
     static std::string nameOf(FightSide side, int idx) {
@@ -53,6 +55,8 @@ private:
             text += fmt::format(" {}:{}", nameOf(target.side, target.idx), target.hp);
         }
     }
+
+    void foresee(const Hurt& action) override { foreseen.push_back(nameOf(action.side, action.attkidx)); }
 
     void onPhaseEnd(FightPhase phase, bool gameOver) override {
         shown_.push_back(fmt::format("{} {}", gameOver ? "over in" : "end of", static_cast<int>(phase)));
@@ -81,6 +85,20 @@ TEST_F(Replay, APhaseThatHasBegunIsPlayedToItsEnd) {
     replay.onPhyHitEnd(FightPhase::CATCH);
     replay.onPhyHitEnd(FightPhase::CATCH);
     EXPECT_THAT(shown(), ElementsAre("P2", "M0", "over in 5"));
+}
+
+TEST_F(Replay, TheTwoAttacksAfterTheOneOnStageAreForeseenAcrossPhases) {
+    file({action(2, 0, 0), action(3, 0, 0), action(3, 1, 1), action(3, 0, 2), action(4, 1, 0), action(5, 0, 1)});
+    EXPECT_THAT(std::exchange(foreseen, {}), ElementsAre("P0", "M1"));
+    replay.startAttack(FightPhase::PHY);
+    EXPECT_THAT(std::exchange(foreseen, {}), ElementsAre("M1", "P2"));
+    replay.onPhyHitEnd(FightPhase::PHY);
+    replay.onPhyHitEnd(FightPhase::PHY);
+    EXPECT_THAT(std::exchange(foreseen, {}), ElementsAre("P2", "M0", "M0", "P1"));
+    replay.onPhyHitEnd(FightPhase::PHY);
+    replay.startAttack(FightPhase::PHYAGAIN);
+    EXPECT_THAT(std::exchange(foreseen, {}), ElementsAre("P1"));
+    EXPECT_THAT(shown(), ElementsAre("P0", "M1", "P2", "end of 3", "M0"));
 }
 
 TEST_F(Replay, DamageGoesToTheOtherSideAndABuffToTheSideItNames) {

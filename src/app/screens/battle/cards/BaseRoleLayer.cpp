@@ -87,9 +87,14 @@ bool isDamage(const BaseRoleLayer::Target& target) {
 BaseRoleLayer::BaseRoleLayer(std::string_view layoutPath, std::shared_ptr<MonsterCard> card, Seat seat,
                              const SideValues& values)
     : Layout(layoutPath), card_(std::move(card)), seat_(seat), values_(values) {
-    add<Preloader>(std::set{Common::getHugeIconPathById(getIconId())});
     image("RoleIcon").setTexture(Common::getPkIconById(getIconId()));
     initCardType(card_->getGrade(), card_->getCareer());
+}
+
+void BaseRoleLayer::readyPortrait() {
+    if (portraitReady_) return;
+    portraitReady_ = true;
+    add<Preloader>(std::set{Common::getHugeIconPathById(getIconId())});
 }
 
 void BaseRoleLayer::initCardType(int grade, int career) {

@@ -58,6 +58,8 @@ public:
     int getIconId() const { return card_->getIconId(); }
     int getSvrIndex() const { return seat_.svrIndex; }
 
+    /// Has the portrait of its cut-ins decoded from the next frame on, for an attack that is to come soon.
+    void readyPortrait();
     /// Advances for the melee phases.
     void readyPhyFight();
     /// Ends with `ONPLOTHITEND`.
@@ -100,6 +102,7 @@ private:
     std::shared_ptr<MonsterCard> card_;
     Seat seat_;
     const SideValues& values_;
+    bool portraitReady_ = false;
     bool inMelee_ = false;
 };
 
