@@ -4,8 +4,11 @@
 //   floors [--repeats N] [--rounds N] [--still SECONDS]   every row, the default
 //   floors visit FRAMES [SCREEN...]                        (child) every screen once: opening and frame times
 //   floors rounds N                                        (child) N rounds of screen changes: counts and memory
+//   floors rest WxH SETTLE SECONDS [SCREEN...]             (child) every screen at rest, on the real frame loop
+//   floors check FRAMES [SCREEN...]                        (child) every frame drawn in part against a whole drawing
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -33,6 +36,16 @@ constexpr long kMemoryMarginKb = 80 * 1024;
 constexpr double kRoundsMemoryShare = 0.05;
 constexpr double kStillShare = 0.03;
 constexpr double kStillSettle = 3;
+constexpr double kRestMainShare = 0.03;
+constexpr double kRestProcessShare = 0.40;
+constexpr double kLargeRatio = 2.5;
+/// Below this share of a core at 640×960, the ratio of the larger screen is noise.
+constexpr double kRatioFrom = 0.01;
+constexpr double kAmbientFrames = 1 / engine::kAmbientInterval;
+/// Without loops, a timer may still change the picture once a second, as a countdown's tick does.
+constexpr double kTickFrames = 1;
+constexpr const char* kSmallSize = "640x960";
+constexpr const char* kLargeSize = "1080x1920";
 
 struct Settings {
     int repeats = 5;
@@ -40,6 +53,9 @@ struct Settings {
     double stillSeconds = 20;
     // Ten seconds on each screen.
     int frames = 600;
+    double restSettle = 3;
+    double restSeconds = 10;
+    int checkFrames = 120;
 };
 
 int failures = 0;
@@ -127,6 +143,42 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
                    now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
     }
     fmt::print("peak {}\n", peakResidentKb());
+    return 0;
+}
+
+std::string_view loopsOf(const Rest& rest) {
+    return rest.everyFrame ? "every-frame" : rest.ambient ? "ambient" : "none";
+}
+
+int restOnEveryScreen(const std::string& size, double settle, double seconds, const std::vector<std::string>& names) {
+    playtest::Options options;
+    if (std::sscanf(size.c_str(), "%fx%f", &options.size.width, &options.size.height) != 2) {
+        throw std::invalid_argument("a size is WIDTHxHEIGHT, not " + size);
+    }
+    Tour tour(options);
+    for (const Screen& screen : everyScreen()) {
+        if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
+        tour.visit(screen, 0);
+        const Rest rest = tour.rest(settle, seconds);
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f}\n",
+                   std::regex_replace(screen.name, std::regex(" "), "_"), rest.mainShare, rest.processShare,
+                   rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn);
+        fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
+                   rest.harnessShare * 100);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int checkEveryScreen(int frames, const std::vector<std::string>& names) {
+    Tour tour;
+    tour.checkEveryFrame();
+    for (const Screen& screen : everyScreen()) {
+        if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
+        tour.visit(screen, frames);
+    }
+    const Check& check = tour.check();
+    fmt::print("checked {} {} {}\n", check.frames, check.differing, check.firstDifference);
     return 0;
 }
 
@@ -292,6 +344,80 @@ void reportStill(const Settings& settings, const Server& server, const fs::path&
             fmt::format("no drawing, under {:.0f} %", kStillShare * 100), draws == 0 && processor < kStillShare * wall);
 }
 
+struct RestFigures {
+    double main = 0, process = 0, drawn = 0, steps = 0;
+    std::string loops;
+};
+
+std::map<std::string, RestFigures> restAt(const Settings& settings, const std::string& size) {
+    const Finished rest = runToEnd({(binFolder() / "floors").string(), "rest", size,
+                                    fmt::format("{}", settings.restSettle), fmt::format("{}", settings.restSeconds)});
+    if (rest.status != 0)
+        throw std::runtime_error(fmt::format("the rest at {} failed with status {}", size, rest.status));
+    std::map<std::string, RestFigures> figures;
+    for (const std::string& line : rest.lines) {
+        const auto fields = words(line);
+        if (fields.size() < 7 || fields[0] != "rest") continue;
+        figures[fields[1]] = {std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4]), std::stod(fields[5]),
+                              fields[6]};
+    }
+    return figures;
+}
+
+void reportRest(const Settings& settings) {
+    const auto small = restAt(settings, kSmallSize);
+    const auto large = restAt(settings, kLargeSize);
+    fmt::print("  {:<26} {:>8} {:>9} {:>7} {:>7} {:>12} | {}: {:>9} {:>6}\n", "at rest (% of a core)", "main",
+               "process", "drawn/s", "steps/s", "loops", kLargeSize, "process", "ratio");
+    std::pair<double, std::string> worstMain, worstProcess, worstRatio;
+    int overAmbient = 0, drawnStill = 0;
+    std::string frameFaults;
+    for (const auto& [name, figure] : small) {
+        const auto other = large.find(name);
+        const double largeProcess = other == large.end() ? 0 : other->second.process;
+        const double ratio = figure.process >= kRatioFrom ? largeProcess / figure.process : 0;
+        fmt::print("  {:<26} {:>8.2f} {:>9.1f} {:>7.1f} {:>7.1f} {:>12} | {:>18.1f} {:>6.2f}\n", name,
+                   figure.main * 100, figure.process * 100, figure.drawn, figure.steps, figure.loops,
+                   largeProcess * 100, ratio);
+        worstMain = std::max(worstMain, std::pair(figure.main, name));
+        worstProcess = std::max(worstProcess, std::pair(figure.process, name));
+        worstRatio = std::max(worstRatio, std::pair(ratio, name));
+        // What runs at every frame (a battle, a count) keeps 60; the floor is for ambient loops and still screens.
+        const bool tooMany = figure.loops != "every-frame" &&
+                             figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
+        if (tooMany) frameFaults += fmt::format(" {} {:.1f}/s ({});", name, figure.drawn, figure.loops);
+        overAmbient += tooMany;
+        drawnStill += figure.loops == "none" && figure.drawn > 0;
+    }
+    const auto percent = [](const std::pair<double, std::string>& worst) {
+        return fmt::format("worst {:.2f} % ({})", worst.first * 100, worst.second);
+    };
+    verdict("at rest: the frame thread", percent(worstMain),
+            fmt::format("under {:.0f} % on each of {} screens", kRestMainShare * 100, small.size()),
+            worstMain.first < kRestMainShare);
+    verdict(fmt::format("  the whole process at {}", kSmallSize), percent(worstProcess),
+            fmt::format("under {:.0f} %, software renderer", kRestProcessShare * 100),
+            worstProcess.first < kRestProcessShare);
+    verdict(fmt::format("  the same at {}", kLargeSize),
+            fmt::format("worst x{:.2f} of {} ({})", worstRatio.first, kSmallSize, worstRatio.second),
+            fmt::format("at most x{:.1f}", kLargeRatio), worstRatio.first <= kLargeRatio);
+    verdict("  frames drawn a second",
+            overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
+                             : fmt::format("{} over:{}", overAmbient, frameFaults),
+            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without", kAmbientFrames, kTickFrames),
+            overAmbient == 0);
+}
+
+void reportCheck(const Settings& settings) {
+    const Finished check = runToEnd({(binFolder() / "floors").string(), "check", std::to_string(settings.checkFrames)});
+    const auto fields = lineOf(check, "checked");
+    std::string first;
+    for (size_t i = 3; i < fields.size(); ++i) first += " " + fields[i];
+    verdict("frames drawn in part, to the pixel",
+            fmt::format("{} of {} frames differ{}", fields.at(2), fields.at(1), first),
+            "none differs from a whole drawing", fields.at(2) == "0");
+}
+
 int measureAll(const Settings& settings) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("floors-{}", getpid());
     fs::create_directories(folder);
@@ -309,6 +435,8 @@ int measureAll(const Settings& settings) {
         reportVisit(settings, median(starts.bareKb));
         reportRounds(settings);
         reportStill(settings, server, folder / "client");
+        reportRest(settings);
+        reportCheck(settings);
     } catch (const std::exception& error) {
         fmt::print(stderr, "floors: {}\n", error.what());
         ++failures;
@@ -328,6 +456,13 @@ int main(int argc, char** argv) {
             return bench::visitEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
         }
         if (arguments.size() == 2 && arguments[0] == "rounds") return bench::changeScreens(std::stoi(arguments[1]));
+        if (arguments.size() >= 4 && arguments[0] == "rest") {
+            return bench::restOnEveryScreen(arguments[1], std::stod(arguments[2]), std::stod(arguments[3]),
+                                            {arguments.begin() + 4, arguments.end()});
+        }
+        if (arguments.size() >= 2 && arguments[0] == "check") {
+            return bench::checkEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
+        }
         bench::Settings settings;
         for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
             if (arguments[i] == "--repeats")
@@ -336,6 +471,10 @@ int main(int argc, char** argv) {
                 settings.rounds = std::stoi(arguments[i + 1]);
             else if (arguments[i] == "--still")
                 settings.stillSeconds = std::stod(arguments[i + 1]);
+            else if (arguments[i] == "--rest")
+                settings.restSeconds = std::stod(arguments[i + 1]);
+            else if (arguments[i] == "--check")
+                settings.checkFrames = std::stoi(arguments[i + 1]);
             else
                 throw std::invalid_argument("unknown option " + arguments[i]);
         }

@@ -6,11 +6,19 @@
 //       logs in, as soon as the list of worlds has come, and enters the exploration scene, on which nothing moves.
 //       It waits SETTLE seconds there, then prints the frames drawn and the processor time that the whole process
 //       used over the next SECONDS of real time, and quits.
+//   start-probe rest WEB_PORT DIRECTORY_PORT SETTLE SECONDS SCREEN [game options]
+//       the same on another screen (home, team, manor, forge, settings over home, or a battle), printing besides the
+//       processor time of each thread, read from /proc.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "app/Client.h"
@@ -46,15 +54,38 @@ Node* firstOf(std::string_view target, Node& scene) {
     return matches.empty() ? nullptr : matches.front();
 }
 
+/// The processor seconds of each thread of the process, by its id, with its name.
+std::map<int, std::pair<std::string, double>> threadSeconds() {
+    std::map<int, std::pair<std::string, double>> threads;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::vector<std::string> fields;
+        for (std::string field; rest >> field;) fields.push_back(field);
+        // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
+        if (fields.size() < 13) continue;
+        threads[std::stoi(task.path().filename())] = {line.substr(open + 1, close - open - 1),
+                                                      (std::stod(fields[11]) + std::stod(fields[12])) / tick};
+    }
+    return threads;
+}
+
 struct Watch {
     bool still = false;
+    /// For the rest: the screen to watch, opened from home.
+    std::string screen;
     double settle = 0;
     double seconds = 0;
 };
 
 class ProbeHost final : public Host {
 public:
-    ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(watch) {}
+    ProbeHost(std::unique_ptr<Host> window, Watch watch) : window_(std::move(window)), watch_(std::move(watch)) {}
 
     Size screenSize() const override { return window_->screenSize(); }
     float pixelScale() const override { return window_->pixelScale(); }
@@ -76,6 +107,7 @@ public:
             return;
         }
         if (onLogin) return logIn(director);
+        if (!watch_.screen.empty()) return watchRest(director);
         const bool onStill = dynamic_cast<game::ExploreScene*>(director.runningScene()) && !director.isInTransition();
         if (!stillSince_) {
             if (!director.isInTransition() && !enteredStill_) {
@@ -101,6 +133,58 @@ public:
     }
 
 private:
+    /// Opens the screen once home has settled, lets it settle too, and then measures the rest.
+    void watchRest(Director& director) {
+        const double now = monotonicSeconds();
+        if (director.isInTransition()) return;
+        if (!stillSince_) {
+            if (!firstFrameAt_) firstFrameAt_ = now;
+            if (now < *firstFrameAt_ + watch_.settle) return;
+            game::MyApp& app = game::app();
+            if (watch_.screen == "team") app.enterTeamLayer();
+            if (watch_.screen == "manor") app.enterManorScene();
+            if (watch_.screen == "forge") app.enterForgeScene();
+            if (watch_.screen == "battle") app.enterNorBattleLayer();
+            if (watch_.screen == "settings") tap(director, "Mask");
+            stillSince_ = now;
+            return;
+        }
+        if (!windowStart_ && now >= *stillSince_ + watch_.settle) {
+            if (watch_.screen == "battle" && !fought_) {
+                // From the sections to the first one's fight, and on to the formation it waits on.
+                for (const char* step : {"section_1", "fightBtn", "team_1", "startBtn"}) tap(director, step);
+                if (!firstOf("chooseLayout", *director.runningScene())) return;
+                fought_ = true;
+                stillSince_ = now;
+                return;
+            }
+            windowStart_ = now;
+            drawsAtStart_ = director.drawCount();
+            processorAtStart_ = processorSeconds();
+            threadsAtStart_ = threadSeconds();
+        } else if (windowStart_ && now >= *windowStart_ + watch_.seconds) {
+            const double wall = now - *windowStart_;
+            fmt::print("rest {} {:.2f} {} {:.4f}\n", watch_.screen, wall, director.drawCount() - drawsAtStart_,
+                       (processorSeconds() - processorAtStart_) / wall);
+            for (const auto& [id, thread] : threadSeconds()) {
+                const auto before = threadsAtStart_.find(id);
+                const double spent = thread.second - (before == threadsAtStart_.end() ? 0 : before->second.second);
+                if (spent > 0)
+                    fmt::print("thread {} {} {:.4f}\n", id == getpid() ? "main" : thread.first, id, spent / wall);
+            }
+            director.quit();
+        }
+    }
+
+    /// Touches the first match of the target that is on screen, if there is one.
+    static void tap(Director& director, std::string_view target) {
+        if (Node* node = firstOf(target, *director.runningScene()); node && node->isShowing()) {
+            const Vec2 point = playtest::aimPoint(*node);
+            director.touch(TouchPhase::Began, point);
+            director.touch(TouchPhase::Ended, point);
+        }
+    }
+
     /// Taps the login button once the list of worlds has come, as a player would.
     void logIn(Director& director) {
         if (tappedLogin_) return;
@@ -122,26 +206,32 @@ private:
     std::optional<double> windowStart_;
     uint64_t drawsAtStart_ = 0;
     double processorAtStart_ = 0;
+    std::optional<double> firstFrameAt_;
+    bool fought_ = false;
+    std::map<int, std::pair<std::string, double>> threadsAtStart_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view usage = "usage: start-probe start|still WEB_PORT DIRECTORY_PORT [SETTLE SECONDS] [options]";
+    const std::string_view usage =
+        "usage: start-probe start|still|rest WEB_PORT DIRECTORY_PORT [SETTLE SECONDS [SCREEN]] [options]";
     if (argc < 4) {
         fmt::print(stderr, "{}\n", usage);
         return 2;
     }
-    Watch watch{.still = std::string_view(argv[1]) == "still"};
+    const bool rests = std::string_view(argv[1]) == "rest";
+    Watch watch{.still = std::string_view(argv[1]) == "still" || rests};
     int used = 4;
     if (watch.still) {
-        if (argc < 6) {
+        if (argc < (rests ? 7 : 6)) {
             fmt::print(stderr, "{}\n", usage);
             return 2;
         }
         watch.settle = std::stod(argv[4]);
         watch.seconds = std::stod(argv[5]);
         used = 6;
+        if (rests) watch.screen = argv[used++];
     }
     game::DeploymentSettings settings;
     settings.pointAt("127.0.0.1", static_cast<uint16_t>(std::stoi(argv[2])));

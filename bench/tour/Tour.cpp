@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <typeinfo>
 
 #include "app/Client.h"
 #include "app/shell/Globals.h"
@@ -12,8 +13,11 @@
 #include "app/shell/MyApp.h"
 #include "devserver/features/campaign/Campaign.h"
 #include "devserver/state/campaign.pb.h"
+#include "engine/host/OffscreenEngine.h"
+#include "engine/host/sdl/KeptPicture.h"
 #include "engine/host/sdl/SdlCanvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Stage.h"
 #include "playtest/Failure.h"
 #include "playtest/Script.h"
 #include "playtest/Widgets.h"
@@ -30,10 +34,27 @@ constexpr int kChapter = 3;
 constexpr int kSection = 34;
 constexpr int kNodeOfSix = 903401;
 
-double threadMilliseconds() {
+double cpuMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double threadMilliseconds() {
+    return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double monotonicSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+Image readPixels(SDL_Renderer& renderer, SDL_Texture* texture, Size size) {
+    SDL_SetRenderTarget(&renderer, texture);
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.bytesPerRow());
+    return image;
 }
 
 /// The time that this thread has spent in the graphics driver, which rasterises in software without a display.
@@ -343,6 +364,8 @@ struct Tour::Display {
     SdlPointer<SDL_Renderer> renderer;
     SdlPointer<SDL_Texture> picture;
     std::unique_ptr<SdlCanvas> canvas = std::make_unique<SdlCanvas>(*renderer);
+    /// For the check: the same frames, drawn only where they changed.
+    std::unique_ptr<KeptPicture> kept = std::make_unique<KeptPicture>(*renderer);
     void (*glFinish)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 };
 
@@ -387,6 +410,7 @@ double Tour::frame() {
     const double inDriver = driverMs - driverAtStart;
     lastFrameWithDriverMs_ = spent;
     if (drawing) {
+        if (checking_) checkFrame();
         SDL_SetRenderTarget(display_->renderer.get(), nullptr);
         SDL_RenderPresent(display_->renderer.get());
         display_->finish();
@@ -394,6 +418,71 @@ double Tour::frame() {
     harness_.settle();
     harness_.console().throwFaults();
     return spent - inDriver;
+}
+
+void Tour::checkFrame() {
+    SDL_Renderer& renderer = *display_->renderer;
+    const Size size = screenSize();
+    // A frame that it finds the same as the last must be so too.
+    display_->kept->draw(director(), Viewport(size, size));
+    const Image kept = readPixels(renderer, display_->kept->texture(), size);
+    const Image whole = readPixels(renderer, display_->picture.get(), size);
+    ++check_.frames;
+    if (kept.pixels == whole.pixels) return;
+    ++check_.differing;
+    if (!check_.firstDifference.empty()) return;
+    size_t pixels = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i) pixels += kept.pixels[i] != whole.pixels[i];
+    check_.firstDifference = fmt::format("{}, frame {}: {} pixels", screenName_, check_.frames, pixels);
+}
+
+Rest Tour::rest(double settle, double seconds) {
+    auto& engine = dynamic_cast<OffscreenEngine&>(harness_.client().engine());
+    engine.showFrames();
+    int steps = 0;
+    Rest rest;
+    // The local server's work, and the bench's own, are not the client's.
+    double harnessMs = 0;
+    int everyFrameSteps = 0, ambientSteps = 0;
+    const auto follow = [&](double time) {
+        const double start = threadMilliseconds();
+        harness_.clock().advance(time);
+        harness_.settle();
+        harness_.console().throwFaults();
+        ++steps;
+        const auto pace = director().pace();
+        everyFrameSteps += pace == Pace::EveryFrame;
+        ambientSteps += pace == Pace::Ambient;
+        harnessMs += threadMilliseconds() - start;
+    };
+    engine.run(settle, follow);
+    const uint64_t drawn = engine.framesShown();
+    const double pictures = engine.picturesShown();
+    steps = everyFrameSteps = ambientSteps = 0;
+    harnessMs = 0;
+    const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double start = monotonicSeconds();
+    engine.run(seconds, follow);
+    rest.seconds = monotonicSeconds() - start;
+    rest.mainShare = (threadMilliseconds() - main - harnessMs) / 1e3 / rest.seconds;
+    rest.processShare = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process - harnessMs) / 1e3 / rest.seconds;
+    rest.harnessShare = harnessMs / 1e3 / rest.seconds;
+    rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
+    rest.steps = steps / rest.seconds;
+    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame.
+    rest.everyFrame = everyFrameSteps > steps / 2;
+    rest.ambient = !rest.everyFrame && ambientSteps > 0;
+    for (const auto& [node, pace] : Stage::current().busyNodes()) {
+        std::string path;
+        for (const Node* step = node; step; step = step->parent()) {
+            const std::string& name = step->name().empty() ? "?" : step->name();
+            path = path.empty() ? name : fmt::format("{}/{}", name, path);
+        }
+        rest.busy.push_back(fmt::format("{}({}){}", path, typeid(*node).name(), pace == Pace::EveryFrame ? "*" : ""));
+    }
+    const auto framesDrawn = static_cast<double>(engine.framesShown() - drawn);
+    rest.shareDrawn = framesDrawn > 0 ? (engine.picturesShown() - pictures) / framesDrawn : 0;
+    return rest;
 }
 
 void Tour::goHome() {
@@ -409,9 +498,11 @@ Visit Tour::visit(const Screen& screen, int frames) {
     goHome();
     play(screen.leadUp);
     ++visits_;
+    screenName_ = screen.name;
     Visit visit{.name = screen.name};
     purgeCaches();
     display_->canvas = std::make_unique<SdlCanvas>(*display_->renderer);
+    display_->kept = std::make_unique<KeptPicture>(*display_->renderer);
 
     const playtest::Target shown(screen.shown);
     const std::optional<Vec2> aim =

@@ -46,6 +46,35 @@ struct Visit {
     int framesDrawn = 0;
 };
 
+/// What the real frame loop cost over a time at rest, in real time.
+struct Rest {
+    double seconds = 0;
+    /// Of a core: the frame thread's processor time, and the whole process's (rasteriser and decoders included).
+    double mainShare = 0;
+    double processShare = 0;
+    /// The local server's and the bench's own, on the frame thread, which the two above leave out.
+    double harnessShare = 0;
+    /// Frames that drew something, and the frame loop's steps, a second.
+    double framesDrawn = 0;
+    double steps = 0;
+    /// Of the picture, the share that a drawn frame drew again, on average.
+    double shareDrawn = 0;
+    /// What the engine found running in that time: work at every frame for most of it, ambient loops, or neither.
+    bool everyFrame = false;
+    bool ambient = false;
+    /// The nodes that kept it awake at the end, by their paths, with "*" for those at every frame.
+    std::vector<std::string> busy;
+};
+
+/// Of the frames checked, how many were drawn with only their changed parts, and how many of those differed from a
+/// whole drawing of the same frame.
+struct Check {
+    int frames = 0;
+    int differing = 0;
+    /// The first frame that differed, and how many of its pixels.
+    std::string firstDifference;
+};
+
 /// The client logged in as the veteran, on a virtual clock, drawing every frame that changes into a real GLES2
 /// renderer without a display. Only the client's work is timed: the local server's and the rasteriser's are not.
 class Tour {
@@ -65,8 +94,17 @@ public:
     /// One frame, drawn if it changed. Gives the client's milliseconds, not counting the graphics driver's.
     double frame();
 
+    /// Runs the client's real frame loop in real time, with its frames shown in a window that nobody sees: first
+    /// for `settle` seconds, then for `seconds` that are measured. The virtual clock and the server follow it.
+    Rest rest(double settle, double seconds);
+    /// From now on every frame drawn keeps the last picture and draws only what changed, and is compared, pixel by
+    /// pixel, with a whole drawing of the same frame.
+    void checkEveryFrame() { checking_ = true; }
+    const Check& check() const { return check_; }
+
 private:
     void play(std::string_view script);
+    void checkFrame();
 
     struct Display;
 
@@ -74,6 +112,9 @@ private:
     std::unique_ptr<Display> display_;
     int visits_ = 0;
     double lastFrameWithDriverMs_ = 0;
+    bool checking_ = false;
+    Check check_;
+    std::string screenName_;
 };
 
 /// Resident memory in kilobytes: now, and at its peak so far.

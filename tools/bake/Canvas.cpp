@@ -87,6 +87,7 @@ std::string Canvas::toPng() const {
 
 std::vector<std::string> pathsAtEachDensity(const std::string& path) {
     std::vector<std::string> paths;
+    paths.reserve(kDensities.size());
     for (const int density : kDensities) paths.push_back(density == 1 ? path : engine::denserFileName(path, density));
     return paths;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "app/shell/Globals.h"
 #include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
@@ -37,7 +39,7 @@ std::string nameOf(const Node& node) {
     std::string path;
     for (const Node* step = &node; step && step->parent(); step = step->parent()) {
         const std::string& name = step->name().empty() ? className(*step) : step->name();
-        path = path.empty() ? name : name + "/" + path;
+        path = path.empty() ? name : fmt::format("{}/{}", name, path);
     }
     return path;
 }

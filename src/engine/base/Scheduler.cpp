@@ -17,13 +17,20 @@ struct Scheduler::Timer : Registration, LiveCount<TimerKind> {
     double interval = 0;
     double left = 0;
     bool repeats = false;
+    Pace pace = Pace::EveryFrame;
+    /// The time that an ambient per-frame timer has not yet been given.
+    double owed = 0;
     std::function<void(double)> callback;
+
+    bool isAmbientPerFrame() const { return pace == Pace::Ambient && interval == 0; }
 };
 
-std::weak_ptr<Registration> Scheduler::start(double interval, bool repeats, std::function<void(double)> callback) {
+std::weak_ptr<Registration> Scheduler::start(double interval, bool repeats, std::function<void(double)> callback,
+                                             Pace pace) {
     auto timer = std::make_shared<Timer>();
     timer->interval = timer->left = interval;
     timer->repeats = repeats;
+    timer->pace = pace;
     timer->callback = std::move(callback);
     return timers_.emplace_back(std::move(timer));
 }
@@ -36,16 +43,21 @@ std::weak_ptr<Registration> Scheduler::startRepeating(double interval, Callback 
     return start(interval, true, [callback = std::move(callback)](double) { callback(); });
 }
 
-std::weak_ptr<Registration> Scheduler::startPerFrame(std::function<void(double)> callback) {
-    return start(0, true, std::move(callback));
+std::weak_ptr<Registration> Scheduler::startPerFrame(std::function<void(double)> callback, Pace pace) {
+    return start(0, true, std::move(callback), pace);
 }
 
-void Scheduler::advance(double seconds) {
+void Scheduler::advance(double seconds, bool samplesAmbient) {
     dropEnded(timers_);
     // A callback may start timers or destroy this scheduler.
     const auto snapshot = timers_;
     for (const auto& timer : snapshot) {
         if (timer->ended) continue;
+        if (timer->isAmbientPerFrame()) {
+            timer->owed += seconds;
+            if (samplesAmbient) guarded(timer->callback, std::exchange(timer->owed, 0));
+            continue;
+        }
         timer->left -= seconds;
         if (timer->left > kTolerance) continue;
         // A late frame keeps the beat, but a long stall is not made up for.
@@ -59,10 +71,12 @@ void Scheduler::clear() {
     for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
 }
 
-std::optional<double> Scheduler::timeToNextTimer() const {
+std::optional<double> Scheduler::timeToNextTimer(double untilAmbientFrame) const {
     std::optional<double> soonest;
     for (const auto& timer : timers_) {
-        if (!timer->ended && (!soonest || timer->left < *soonest)) soonest = std::max(timer->left, 0.0);
+        if (timer->ended) continue;
+        const double left = timer->isAmbientPerFrame() ? untilAmbientFrame : std::max(timer->left, 0.0);
+        if (!soonest || left < *soonest) soonest = left;
     }
     return soonest;
 }

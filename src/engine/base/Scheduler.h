@@ -11,6 +11,13 @@ namespace engine {
 
 using Callback = std::function<void()>;
 
+/// How often work that is driven by the frames is sampled. What a player does and what plays out for them (touches,
+/// scrolls, transitions, counts, battles) is sampled every frame. An ambient loop, one that nobody started and that
+/// goes on by itself (a bob, a twinkle, drifting petals), is sampled at most every `kAmbientInterval`: it keeps its
+/// timing, since it is given all the time that has passed, and only its samples are fewer.
+enum class Pace { EveryFrame, Ambient };
+inline constexpr double kAmbientInterval = 1.0 / 30;
+
 /// Timers driven by the frame loop. One that is started during a frame first runs in the next.
 class Scheduler {
 public:
@@ -24,27 +31,31 @@ public:
     Subscription every(double interval, Callback callback) {
         return Subscription(startRepeating(interval, std::move(callback)));
     }
-    /// The callback gets the frame's duration in seconds.
-    Subscription everyFrame(std::function<void(double)> callback) {
-        return Subscription(startPerFrame(std::move(callback)));
+    /// The callback gets the time since its last call, in seconds. At the ambient pace it is called only on the
+    /// frames that sample ambient loops.
+    Subscription everyFrame(std::function<void(double)> callback, Pace pace = Pace::EveryFrame) {
+        return Subscription(startPerFrame(std::move(callback), pace));
     }
 
     /// The same three for an owner that ends its timers by destroying the scheduler.
     std::weak_ptr<Registration> startOnce(double delay, Callback callback);
     std::weak_ptr<Registration> startRepeating(double interval, Callback callback);
-    std::weak_ptr<Registration> startPerFrame(std::function<void(double)> callback);
+    std::weak_ptr<Registration> startPerFrame(std::function<void(double)> callback, Pace pace = Pace::EveryFrame);
 
-    /// Runs what falls due within `seconds`, in the order the timers were started.
-    void advance(double seconds);
+    /// Runs what falls due within `seconds`, in the order the timers were started. `samplesAmbient` tells whether
+    /// this frame is one on which ambient work is sampled.
+    void advance(double seconds, bool samplesAmbient = true);
     void clear();
 
-    /// How long the loop may sleep; nothing when no timer runs.
-    std::optional<double> timeToNextTimer() const;
+    /// How long the loop may sleep, given how long it is to the next frame that samples ambient work; nothing when no
+    /// timer runs.
+    std::optional<double> timeToNextTimer(double untilAmbientFrame = 0) const;
 
 private:
     struct Timer;
 
-    std::weak_ptr<Registration> start(double interval, bool repeats, std::function<void(double)> callback);
+    std::weak_ptr<Registration> start(double interval, bool repeats, std::function<void(double)> callback,
+                                      Pace pace = Pace::EveryFrame);
 
     std::vector<std::shared_ptr<Timer>> timers_;
 };

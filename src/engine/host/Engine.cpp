@@ -5,6 +5,7 @@
 #endif
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -30,9 +31,16 @@ constexpr double kLongestSleep = 5;
 /// over a visit of every screen. A fixed size keeps every picture's block apart, to go back to the system when freed,
 /// at the cost of the pages being mapped anew, a few milliseconds for a screen full of art. It is set as the program
 /// starts, before the window and its graphics driver take their share.
+///
+/// Fixing that size also fixes the one above which the top of the heap goes back to the system at every free, at 128
+/// KB: then a frame whose drawing allocates and frees a few hundred kilobytes (the graphics driver's buffers) has the
+/// system map those pages afresh, and fault on each, every frame. The top is kept up to a larger size instead; a purge
+/// of the caches, at every change of scene, still gives back what the heap holds free.
 #if defined(__GLIBC__)
 constexpr int kLargeBlock = 256 * 1024;
-[[maybe_unused]] const bool picturesKeptApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0;
+constexpr int kKeptTop = 64 * 1024 * 1024;
+[[maybe_unused]] const bool picturesKeptApart =
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 0 && mallopt(M_TRIM_THRESHOLD, kKeptTop) != 0;
 #endif
 
 }  // namespace
@@ -65,13 +73,25 @@ void Engine::step(double seconds) {
 }
 
 void Engine::run() {
+    run(std::numeric_limits<double>::infinity(), {});
+}
+
+void Engine::run(double seconds, const std::function<void(double)>& afterEachStep) {
     auto last = Steady::now();
+    const auto end = seconds == std::numeric_limits<double>::infinity()
+                         ? Steady::time_point::max()
+                         : last + std::chrono::duration_cast<Steady::duration>(Seconds(seconds));
     const auto lap = [&last] {
         const auto before = std::exchange(last, Steady::now());
         return Seconds(last - before).count();
     };
-    while (!director_.hasQuit()) {
-        step(std::min(lap(), kLongestFrame));
+    const auto stepped = [&afterEachStep](double time) {
+        if (afterEachStep) afterEachStep(time);
+    };
+    while (!director_.hasQuit() && Steady::now() < end) {
+        const double time = std::min(lap(), kLongestFrame);
+        step(time);
+        stepped(time);
         host_->present(director_);
         // Web requests get the rest of the frame, or a row of them would take several frames each.
         const auto frameEnd = last + Seconds(kFrameTime);
@@ -81,7 +101,8 @@ void Engine::run() {
         }
         std::this_thread::sleep_until(frameEnd);
 
-        const double rest = director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime;
+        const double rest = std::min(director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime,
+                                     Seconds(end - Steady::now()).count());
         if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;
         host_->waitForInput(std::min(rest, kLongestSleep));
         // The time slept passes before the input is heard, so that it is not taken from what the input starts.
@@ -89,6 +110,7 @@ void Engine::run() {
         const Seconds slept = std::min(Seconds(Steady::now() - last), Seconds(rest));
         last += std::chrono::duration_cast<Steady::duration>(slept);
         director_.step(slept.count());
+        stepped(slept.count());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,8 +39,12 @@ public:
 
     /// One frame without drawing: input and web replies, timers, actions, then scene changes and destruction.
     void step(double seconds);
-    /// Runs and draws frames in real time until the director quits, and sleeps while nothing is due.
+    /// Runs and draws frames in real time until the director quits, and sleeps while nothing is due: until input, or
+    /// until the next thing that changes (a timer, an action's next frame, the next sample of an ambient loop).
     void run();
+    /// The same for `seconds` at most. `afterEachStep` hears of every frame's time, for a harness that moves its own
+    /// clock and server along with it.
+    void run(double seconds, const std::function<void(double)>& afterEachStep);
 
 protected:
     Host& host() const { return *host_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/host/sdl/KeptPicture.h"
 #include "engine/host/sdl/SdlCanvas.h"
 
 namespace engine {
@@ -24,6 +25,18 @@ struct Darkroom {
     SdlCanvas canvas{*renderer};
 };
 
+/// A window that nobody sees, presented as a real one is.
+struct Showroom {
+    Showroom(int width, int height)
+        : window(require(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN))),
+          renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))) {}
+
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window> window;
+    SdlPointer<SDL_Renderer> renderer;
+    KeptPicture picture{*renderer};
+};
+
 class OffscreenHost final : public Host {
 public:
     explicit OffscreenHost(Size pixels) : pixels_(pixels) {}
@@ -34,7 +47,21 @@ public:
     float pixelScale() const override { return Viewport(screenSize(), pixels_).scale(); }
     std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
     void deliverInput(Director&) override {}
-    void present(Director&) override {}
+    void present(Director& director) override {
+        if (!showroom_ || !director.needsDrawing()) return;
+        if (!showroom_->picture.draw(director, Viewport(screenSize(), pixels_))) return;
+        showroom_->picture.show();
+        SDL_RenderPresent(showroom_->renderer.get());
+    }
+
+    void showFrames() {
+        if (showroom_) return;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        showroom_.emplace(static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
+    }
+    uint64_t framesShown() const { return showroom_ ? showroom_->picture.framesDrawn() : 0; }
+    double picturesShown() const { return showroom_ ? showroom_->picture.outputsDrawn() : 0; }
     void waitForInput(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
     Image capture(Director& director) {
@@ -55,6 +82,7 @@ public:
 private:
     Size pixels_;
     std::optional<Darkroom> darkroom_;
+    std::optional<Showroom> showroom_;
 };
 
 }  // namespace
@@ -64,6 +92,18 @@ OffscreenEngine::OffscreenEngine(const EngineOptions& options, Size displayPixel
 
 Image OffscreenEngine::screenshot() {
     return static_cast<OffscreenHost&>(host()).capture(director());
+}
+
+void OffscreenEngine::showFrames() {
+    static_cast<OffscreenHost&>(host()).showFrames();
+}
+
+uint64_t OffscreenEngine::framesShown() const {
+    return static_cast<const OffscreenHost&>(host()).framesShown();
+}
+
+double OffscreenEngine::picturesShown() const {
+    return static_cast<const OffscreenHost&>(host()).picturesShown();
 }
 
 SilentAudio& OffscreenEngine::silentAudio() const {

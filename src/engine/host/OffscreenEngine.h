@@ -15,6 +15,13 @@ public:
 
     Image screenshot();
     SilentAudio& silentAudio() const;
+
+    /// From now on, presents each frame that changes as a window does, keeping its picture and drawing again only
+    /// what differs, into a window that nobody sees: for a bench that watches the real frame loop.
+    void showFrames();
+    /// How many frames have been drawn since showFrames, and the share of the picture that they drew, summed.
+    uint64_t framesShown() const;
+    double picturesShown() const;
 };
 
 }  // namespace engine

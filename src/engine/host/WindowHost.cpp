@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/host/SilentAudio.h"
+#include "engine/host/sdl/KeptPicture.h"
 #include "engine/host/sdl/MixerAudio.h"
-#include "engine/host/sdl/SdlCanvas.h"
 #include "engine/host/sdl/SdlInput.h"
 #include "engine/scene/Director.h"
 
@@ -77,10 +77,10 @@ public:
 
     void present(Director& director) override {
         if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-        if (!std::exchange(isStale_, false) && !director.needsDrawing()) return;
-        canvas_.beginFrame(Viewport(screenSize(), outputSize()));
-        director.draw(canvas_);
-        canvas_.endFrame();
+        const bool whole = std::exchange(isStale_, false);
+        if (!whole && !director.needsDrawing()) return;
+        if (!picture_.draw(director, Viewport(screenSize(), outputSize()), whole)) return;
+        picture_.show();
         SDL_RenderPresent(renderer_.get());
     }
 
@@ -100,7 +100,7 @@ private:
     Size startingSize_;
     SdlPointer<SDL_Window> window_;
     SdlPointer<SDL_Renderer> renderer_;
-    SdlCanvas canvas_{*renderer_};
+    KeptPicture picture_{*renderer_};
     SdlInput input_;
     /// The window itself needs painting, whatever the scene has done.
     bool isStale_ = true;

@@ -39,6 +39,27 @@ private:
     std::function<ActionStep(Node&)> start_;
 };
 
+/// Changes nothing, so the frame loop may sleep through it.
+class DelayRecipe final : public ActionRecipe {
+public:
+    explicit DelayRecipe(double duration) : duration_(std::max(duration, 0.0)) {}
+
+    double duration() const override { return duration_; }
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(duration_); }
+
+private:
+    struct Run final : ActionRun {
+        explicit Run(double duration) : duration(duration) {}
+
+        bool seek(const ActionTarget&, double time) override { return hasReached(time, duration); }
+        double idleAfter(double time) const override { return std::max(duration - time, 0.0); }
+
+        double duration;
+    };
+
+    double duration_;
+};
+
 Action stateless(double duration, ActionStep step) {
     return custom(duration, [step = std::move(step)](Node&) -> ActionStep { return step; });
 }
@@ -172,7 +193,7 @@ Action tween(double duration, std::function<void(float)> step) {
 }
 
 Action delay(double duration) {
-    return stateless(duration, [](Node&, float) {});
+    return Action(std::make_shared<DelayRecipe>(duration));
 }
 
 Action place(Vec2 position) {

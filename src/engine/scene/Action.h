@@ -59,6 +59,11 @@ Action spawn(std::vector<Action> actions);
 Action repeat(Action action, int times);
 Action forever(Action action);
 
+/// Marks the pace of an action where the rule cannot tell it: an endless action is sampled at the ambient pace, any
+/// other every frame (see Pace). A loop that a screen restarts from a callback, say, is ambient all the same.
+Action ambient(Action action);
+Action everyFrame(Action action);
+
 Action easeIn(Action action, float rate = 2);
 Action easeOut(Action action, float rate = 2);
 Action easeInOut(Action action, float rate = 2);

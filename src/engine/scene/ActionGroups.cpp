@@ -24,6 +24,8 @@ public:
         if (!isOver_ && !target.isInterrupted()) isOver_ = run_->seek(target, std::max(time, 0.0));
         return isOver_;
     }
+    double idleAfter(double time) const { return run_ && !isOver_ ? run_->idleAfter(std::max(time, 0.0)) : 0; }
+    bool isOver() const { return isOver_; }
 
 private:
     const ActionRecipe* recipe_;
@@ -59,6 +61,7 @@ private:
             }
             return true;
         }
+        double idleAfter(double time) const override { return current ? current->idleAfter(time - currentStart) : 0; }
 
         const SequenceRecipe& recipe;
         std::optional<Member> current;
@@ -91,6 +94,13 @@ private:
             bool isOver = true;
             for (Member& member : members) isOver &= member.seek(target, time);
             return isOver;
+        }
+        double idleAfter(double time) const override {
+            std::optional<double> idle;
+            for (const Member& member : members) {
+                if (!member.isOver()) idle = std::min(idle.value_or(kEndless), member.idleAfter(time));
+            }
+            return idle.value_or(0);
         }
 
         std::vector<Member> members;
@@ -129,6 +139,20 @@ private:
     Curve curve_;
 };
 
+/// Gives an action another pace than the rule would.
+class PacedRecipe final : public ActionRecipe {
+public:
+    PacedRecipe(Action inner, Pace pace) : inner_(std::move(inner)), pace_(pace) {}
+
+    double duration() const override { return inner_.recipe().duration(); }
+    Pace pace() const override { return pace_; }
+    std::unique_ptr<ActionRun> start(Node& node) const override { return inner_.recipe().start(node); }
+
+private:
+    Action inner_;
+    Pace pace_;
+};
+
 Action ease(Action action, EaseRecipe::Curve curve) {
     return Action(std::make_shared<EaseRecipe>(std::move(action), std::move(curve)));
 }
@@ -149,6 +173,14 @@ Action repeat(Action action, int times) {
 
 Action forever(Action action) {
     return Action(std::make_shared<SequenceRecipe>(std::vector{std::move(action)}, kEndless));
+}
+
+Action ambient(Action action) {
+    return Action(std::make_shared<PacedRecipe>(std::move(action), Pace::Ambient));
+}
+
+Action everyFrame(Action action) {
+    return Action(std::make_shared<PacedRecipe>(std::move(action), Pace::EveryFrame));
 }
 
 Action easeIn(Action action, float rate) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
+
+#include "engine/base/Scheduler.h"
 
 #include "engine/scene/Action.h"
 
@@ -28,6 +31,9 @@ public:
 
     /// Brings the node to `time` seconds from the start, which never go back. True once all is done.
     virtual bool seek(const ActionTarget& target, double time) = 0;
+    /// After a seek to `time`, how long the run will change nothing, so that the frame loop may sleep meanwhile:
+    /// 0 when it may change something at the next frame.
+    virtual double idleAfter(double /*time*/) const { return 0; }
 };
 
 /// A kind of action. It outlives its runs.
@@ -35,8 +41,13 @@ class ActionRecipe {
 public:
     virtual ~ActionRecipe() = default;
 
+    static constexpr double kEndless = std::numeric_limits<double>::infinity();
+
     /// Infinite for one that never ends.
     virtual double duration() const = 0;
+    /// An action that never ends is an ambient loop, run at the ambient pace, unless it is marked otherwise
+    /// (act::ambient, act::everyFrame).
+    virtual Pace pace() const { return duration() == kEndless ? Pace::Ambient : Pace::EveryFrame; }
     /// Called when the action's turn comes.
     virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
 };

@@ -10,7 +10,8 @@
 namespace engine {
 
 struct ActionRunner::Entry final : Registration, ActionTarget {
-    Entry(const NodeClock& clock, Action action) : clock(clock), action(std::move(action)) {}
+    Entry(const NodeClock& clock, Action action)
+        : clock(clock), action(std::move(action)), pace(this->action.recipe().pace()) {}
 
     Node& node() const override { return *clock.node; }
     bool isInterrupted() const override { return ended || !clock.isRunning(); }
@@ -25,10 +26,20 @@ struct ActionRunner::Entry final : Registration, ActionTarget {
         if (isOver) ended = true;
     }
 
+    /// Nothing until it has started; then what its run says, from the time it has been given.
+    double idle(double untilAmbientFrame) const {
+        if (!run) return 0;
+        const double idle = run->idleAfter(elapsed) - owed;
+        return pace == Pace::Ambient ? std::max(idle, untilAmbientFrame) : std::max(idle, 0.0);
+    }
+
     const NodeClock& clock;
     Action action;
+    Pace pace;
     std::unique_ptr<ActionRun> run;
     double elapsed = 0;
+    /// The time that an ambient action has not yet been given.
+    double owed = 0;
 };
 
 ActionRunner::ActionRunner(const NodeClock& clock) : clock_(clock) {}
@@ -56,13 +67,29 @@ void ActionRunner::beginFrame() {
     dueCount_ = entries_.size();
 }
 
-void ActionRunner::advance(double seconds) {
+void ActionRunner::advance(double seconds, bool samplesAmbient) {
     // Entries are dropped nowhere else, so they outlive whatever their callbacks do.
     for (size_t i = 0; i < dueCount_; ++i) {
         Entry& entry = *entries_[i];
-        if (!entry.isInterrupted()) entry.advance(seconds);
+        if (entry.isInterrupted()) continue;
+        if (entry.pace == Pace::EveryFrame) {
+            entry.advance(seconds);
+        } else if (entry.owed += seconds; samplesAmbient || !entry.run) {
+            // Its first frame comes at once, as any action's does; it is sampled at the ambient pace after that.
+            entry.advance(std::exchange(entry.owed, 0));
+        }
     }
     dropEnded(entries_);
+}
+
+std::optional<double> ActionRunner::timeToNextStep(double untilAmbientFrame) const {
+    std::optional<double> soonest;
+    for (const auto& entry : entries_) {
+        if (entry->ended) continue;
+        const double idle = entry->idle(untilAmbientFrame);
+        if (!soonest || idle < *soonest) soonest = idle;
+    }
+    return soonest;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Subscription.h"
@@ -24,7 +25,11 @@ public:
 
     /// Only the actions that were there at this call take part in the frame.
     void beginFrame();
-    void advance(double seconds);
+    /// Ambient actions (see Pace) are given the time that has passed only on frames that sample them.
+    void advance(double seconds, bool samplesAmbient = true);
+    /// How long nothing that the actions do will change, given how long it is to the next frame that samples ambient
+    /// ones; nothing when there are none.
+    std::optional<double> timeToNextStep(double untilAmbientFrame) const;
 
 private:
     struct Entry;

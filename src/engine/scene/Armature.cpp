@@ -99,7 +99,7 @@ Armature& Armature::play(std::string_view movement, int startFrame) {
     movement_ = movement;
     elapsed_ = startFrame / kFramesPerSecond;
     playing_ = true;
-    setUpdating(true);
+    setUpdating(true, pace());
     pose();
     return *this;
 }
@@ -121,6 +121,19 @@ bool Armature::hasMovement(std::string_view movement) const {
 Armature& Armature::onComplete(Callback handler) {
     onComplete_ = std::move(handler);
     return *this;
+}
+
+Armature& Armature::setAmbient(bool ambient) {
+    isAmbient_ = ambient;
+    if (playing_) setUpdating(true, pace());
+    return *this;
+}
+
+Pace Armature::pace() const {
+    // A looping movement, such as an idle, is an ambient loop; one that ends plays at every frame.
+    const auto found = data_->movements.find(movement_);
+    const bool loops = found != data_->movements.end() && found->second.loops;
+    return loops || isAmbient_ ? Pace::Ambient : Pace::EveryFrame;
 }
 
 Armature& Armature::removeOnComplete() {

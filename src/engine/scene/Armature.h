@@ -48,6 +48,9 @@ public:
     Armature& onComplete(Callback handler);
     /// Removes the armature at that moment, after the handler.
     Armature& removeOnComplete();
+    /// Plays every movement at the ambient pace, not only the looping ones: for an effect that a screen replays by
+    /// itself, on a timer, where the rule cannot tell that it is an ambient loop.
+    Armature& setAmbient(bool ambient);
 
     /// Shows a node at the bone's point in place of its picture.
     template <class T>
@@ -62,6 +65,7 @@ protected:
     void update(double seconds) override;
 
 private:
+    Pace pace() const;
     void buildSkeleton();
     Node& replaceDisplay(std::string_view bone, std::unique_ptr<Node> display);
     Rig& rigOf(std::string_view movement);
@@ -77,6 +81,7 @@ private:
     bool playing_ = false;
     Callback onComplete_;
     bool removesItself_ = false;
+    bool isAmbient_ = false;
 };
 
 }  // namespace engine

@@ -123,6 +123,10 @@ std::optional<double> Director::timeToNextStep() const {
     return isInTransition() ? 0 : stage_->timeToNextStep();
 }
 
+std::optional<Pace> Director::pace() const {
+    return isInTransition() ? Pace::EveryFrame : stage_->pace();
+}
+
 bool Director::needsDrawing() const {
     return stage_->isDirty();
 }

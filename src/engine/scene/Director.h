@@ -56,6 +56,9 @@ public:
     void step(double seconds);
     /// How long nothing will happen without input; nothing when that is for ever.
     std::optional<double> timeToNextStep() const;
+    /// What keeps the frame loop awake: work at every frame (a transition among it), ambient loops only, or nothing
+    /// but timers.
+    std::optional<Pace> pace() const;
     /// Whether the picture has changed since it was last drawn.
     bool needsDrawing() const;
     void draw(Canvas& canvas);

@@ -173,7 +173,8 @@ public:
     bool hasEndlessActions() const;
 
     Ticket every(double interval, Callback callback);
-    Ticket everyFrame(std::function<void(double seconds)> callback);
+    /// At the ambient pace, only on the frames that sample ambient loops, with the time since the last call.
+    Ticket everyFrame(std::function<void(double seconds)> callback, Pace pace = Pace::EveryFrame);
     void stopAllTimers();
 
     /// Holds and releases this node's own actions and timers.
@@ -256,8 +257,9 @@ protected:
     void setDrawnZoom(float zoom) { change(drawnZoom_, zoom); }
 
     /// While this is on, update is called every frame that the node is on stage and not paused, whatever becomes of
-    /// its actions and timers. It keeps the frame loop awake, so turn it off at rest.
-    void setUpdating(bool updating);
+    /// its actions and timers. It keeps the frame loop awake, so turn it off at rest. An ambient loop (a particle
+    /// emitter that never stops, an armature's looping movement) updates at the ambient pace.
+    void setUpdating(bool updating, Pace pace = Pace::EveryFrame);
     virtual void update(double /*seconds*/) {}
 
     /// Every phase of a press on the node, ahead of the onPress handler.

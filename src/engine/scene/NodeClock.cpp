@@ -9,15 +9,23 @@ bool NodeClock::isRunning() const {
     return node && node->isOnStage() && !isPaused;
 }
 
-std::optional<double> NodeClock::timeToNextStep() const {
+std::optional<double> NodeClock::timeToNextStep(double untilAmbientFrame) const {
     if (!isRunning()) return std::nullopt;
-    if (isUpdating || actions.hasActions()) return 0;
-    return timers.timeToNextTimer();
+    if (isUpdating && updatePace == Pace::EveryFrame) return 0;
+    std::optional<double> soonest = timers.timeToNextTimer(untilAmbientFrame);
+    for (const auto time :
+         {actions.timeToNextStep(untilAmbientFrame), isUpdating ? std::optional(untilAmbientFrame) : std::nullopt}) {
+        if (time && (!soonest || *time < *soonest)) soonest = time;
+    }
+    return soonest;
 }
 
-void NodeClock::advanceTimers(double seconds) {
-    if (isRunning()) timers.advance(seconds);
-    if (isUpdating && isRunning()) guarded([&] { node->update(seconds); });
+void NodeClock::advanceTimers(double seconds, bool samplesAmbient) {
+    if (isRunning()) timers.advance(seconds, samplesAmbient);
+    if (!isUpdating || !isRunning()) return;
+    if (updatePace == Pace::EveryFrame) return guarded([&] { node->update(seconds); });
+    updateOwed += seconds;
+    if (samplesAmbient) guarded([&] { node->update(std::exchange(updateOwed, 0)); });
 }
 
 void NodeClock::release() {

@@ -16,9 +16,9 @@ public:
 
     /// Whether the node is alive, on stage and not paused.
     bool isRunning() const;
-    /// Nothing when it is not running or has no work.
-    std::optional<double> timeToNextStep() const;
-    void advanceTimers(double seconds);
+    /// Nothing when it is not running or has no work. Ambient work waits for the next frame that samples it.
+    std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+    void advanceTimers(double seconds, bool samplesAmbient);
     /// Ends everything, for good.
     void release();
 
@@ -27,6 +27,9 @@ public:
     ActionRunner actions{*this};
     bool isPaused = false;
     bool isUpdating = false;
+    Pace updatePace = Pace::EveryFrame;
+    /// The time that an ambient update has not yet been given.
+    double updateOwed = 0;
     bool isEnlisted = false;
 };
 

@@ -38,8 +38,8 @@ Ticket Node::every(double interval, Callback callback) {
     return Ticket(clock().timers.startRepeating(interval, std::move(callback)));
 }
 
-Ticket Node::everyFrame(std::function<void(double)> callback) {
-    return Ticket(clock().timers.startPerFrame(std::move(callback)));
+Ticket Node::everyFrame(std::function<void(double)> callback, Pace pace) {
+    return Ticket(clock().timers.startPerFrame(std::move(callback), pace));
 }
 
 void Node::stopAllTimers() {
@@ -54,8 +54,12 @@ void Node::resume() {
     if (clock_) clock().isPaused = false;
 }
 
-void Node::setUpdating(bool updating) {
-    if (updating || clock_) clock().isUpdating = updating;
+void Node::setUpdating(bool updating, Pace pace) {
+    if (!updating && !clock_) return;
+    NodeClock& own = clock();
+    own.isUpdating = updating;
+    if (own.updatePace != pace) own.updateOwed = 0;
+    own.updatePace = pace;
 }
 
 }  // namespace engine

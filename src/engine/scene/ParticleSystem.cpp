@@ -38,13 +38,17 @@ void ParticleSystem::restart() {
     lastPosition_.reset();
     elapsed_ = due_ = 0;
     emitting_ = data_ != nullptr;
-    setUpdating(true);
+    setUpdating(true, pace());
 }
 
 ParticleSystem& ParticleSystem::removeOnFinish() {
     removesItself_ = true;
-    setUpdating(true);
+    setUpdating(true, pace());
     return *this;
+}
+
+Pace ParticleSystem::pace() const {
+    return data_ && !data_->duration && !removesItself_ ? Pace::Ambient : Pace::EveryFrame;
 }
 
 std::unique_ptr<Node> ParticleSystem::cloneSelf() const {
@@ -66,7 +70,7 @@ void ParticleSystem::update(double seconds) {
     markDirty();
 
     if (emitting_ || !particles_.empty()) return;
-    setUpdating(false);
+    setUpdating(false, pace());
     if (removesItself_) removeFromParent();
 }
 

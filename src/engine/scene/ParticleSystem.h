@@ -14,7 +14,8 @@ namespace engine {
 struct EmitterData;
 
 /// The particles of a ".particle.json" file, emitted around its position from the moment it is on stage.
-/// See docs/content/animations.md.
+/// See docs/content/animations.md. An emitter that never stops (no duration) is an ambient loop, sampled at the
+/// ambient pace; a burst that ends, at every frame.
 class ParticleSystem : public Node {
 public:
     ParticleSystem() = default;
@@ -43,6 +44,7 @@ private:
         Color color;
     };
 
+    Pace pace() const;
     void begin();
     void simulate(double seconds);
     void emit();

@@ -1,10 +1,18 @@
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Runtime.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeClock.h"
 
 namespace engine {
+namespace {
+
+constexpr double kAmbientSlack = 0.002;
+
+}  // namespace
 
 Stage::Stage() = default;
 
@@ -35,22 +43,48 @@ void Stage::enlist(std::shared_ptr<NodeClock> clock) {
 
 void Stage::advance(double seconds) {
     time_ += seconds;
+    sinceAmbientFrame_ += seconds;
+    // A frame that comes a little early, as the loop's wake-ups round, still samples.
+    sampledAmbient_ = sinceAmbientFrame_ >= kAmbientInterval - kAmbientSlack;
+    if (sampledAmbient_) sinceAmbientFrame_ = 0;
     // Callbacks append to the list; what they start first runs in the next frame.
     const size_t count = clocks_.size();
     for (const auto& clock : clocks_) clock->actions.beginFrame();
-    scheduler().advance(seconds);
-    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds);
-    for (size_t i = 0; i < count; ++i) clocks_[i]->actions.advance(seconds);
+    scheduler().advance(seconds, sampledAmbient_);
+    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, sampledAmbient_);
+    for (size_t i = 0; i < count; ++i) clocks_[i]->actions.advance(seconds, sampledAmbient_);
     std::erase_if(clocks_, [](const auto& clock) {
-        clock->isEnlisted = clock->timeToNextStep().has_value();
+        clock->isEnlisted = clock->timeToNextStep(0).has_value();
         return !clock->isEnlisted;
     });
 }
 
 std::optional<double> Stage::timeToNextStep() const {
-    std::optional<double> soonest = scheduler().timeToNextTimer();
+    return timeToNextStep(std::max(kAmbientInterval - sinceAmbientFrame_, 0.0));
+}
+
+std::optional<Pace> Stage::pace() const {
+    if (timeToNextStep(std::numeric_limits<double>::infinity()) == 0) return Pace::EveryFrame;
+    if (timeToNextStep(0) == 0) return Pace::Ambient;
+    return std::nullopt;
+}
+
+std::vector<std::pair<const Node*, Pace>> Stage::busyNodes() const {
+    std::vector<std::pair<const Node*, Pace>> busy;
     for (const auto& clock : clocks_) {
-        const auto time = clock->timeToNextStep();
+        if (clock->timeToNextStep(std::numeric_limits<double>::infinity()) == 0) {
+            busy.emplace_back(clock->node, Pace::EveryFrame);
+        } else if (clock->timeToNextStep(0) == 0) {
+            busy.emplace_back(clock->node, Pace::Ambient);
+        }
+    }
+    return busy;
+}
+
+std::optional<double> Stage::timeToNextStep(double untilAmbientFrame) const {
+    std::optional<double> soonest = scheduler().timeToNextTimer(untilAmbientFrame);
+    for (const auto& clock : clocks_) {
+        const auto time = clock->timeToNextStep(untilAmbientFrame);
         if (time && (!soonest || *time < *soonest)) soonest = time;
     }
     return soonest;

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Current.h"
+#include "engine/base/Scheduler.h"
 
 namespace engine {
 
@@ -28,9 +30,16 @@ public:
 
     /// Has the clock advanced each frame for as long as it is on stage and has work.
     void enlist(std::shared_ptr<NodeClock> clock);
-    /// Runs the global timers, the nodes' timers and then their actions.
+    /// Runs the global timers, the nodes' timers and then their actions. Ambient work is sampled on one frame in
+    /// every `kAmbientInterval` at most, with all the time that has passed since.
     void advance(double seconds);
     std::optional<double> timeToNextStep() const;
+    /// What keeps the frame loop awake: work at every frame, ambient loops only, or nothing but timers.
+    std::optional<Pace> pace() const;
+    /// The nodes whose work keeps the frame loop awake, with its pace, for a bench that names them.
+    std::vector<std::pair<const Node*, Pace>> busyNodes() const;
+    /// Whether the last frame sampled ambient work.
+    bool sampledAmbient() const { return sampledAmbient_; }
     /// The seconds advanced so far.
     double time() const { return time_; }
 
@@ -46,9 +55,14 @@ public:
     void noteNewContent() { ++contentGeneration_; }
 
 private:
+    std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+
     std::vector<std::shared_ptr<NodeClock>> clocks_;
     std::vector<std::unique_ptr<Node>> discarded_;
     double time_ = 0;
+    /// Since the last frame that sampled ambient work.
+    double sinceAmbientFrame_ = kAmbientInterval;
+    bool sampledAmbient_ = false;
     bool isDirty_ = true;
     uint64_t contentGeneration_ = 0;
 };

@@ -71,14 +71,18 @@ void Layout::play(std::string_view timeline, Callback onEnd) {
         return;
     }
     auto playback = std::make_shared<Playback>(Timeline(*timelines_, timeline, *this), std::move(onEnd));
-    playback->timer = everyFrame([this, &playback = *playback](double seconds) {
-        playback.elapsed += seconds;
-        if (playback.timeline.loops() || playback.elapsed < playback.timeline.duration()) {
-            playback.timeline.show(playback.elapsed);
-        } else {
-            end(playback);
-        }
-    });
+    // A looping timeline is an ambient loop.
+    const Pace pace = playback->timeline.loops() ? Pace::Ambient : Pace::EveryFrame;
+    playback->timer = everyFrame(
+        [this, &playback = *playback](double seconds) {
+            playback.elapsed += seconds;
+            if (playback.timeline.loops() || playback.elapsed < playback.timeline.duration()) {
+                playback.timeline.show(playback.elapsed);
+            } else {
+                end(playback);
+            }
+        },
+        pace);
     playback->timeline.show(0);
     stop(timeline);
     playing_.emplace(timeline, std::move(playback));

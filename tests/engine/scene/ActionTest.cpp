@@ -75,7 +75,7 @@ TEST_F(ActionTest, WhatIsStartedInAFrameRunsInTheNext) {
 }
 
 TEST_F(ActionTest, AnEndlessInstantRunsOnceAFrameUntilItsTicketIsCancelled) {
-    Ticket ticket = node.runAction(act::forever(count));
+    Ticket ticket = node.runAction(act::everyFrame(act::forever(count)));
     advance(3 * kFrame);
     ticket.cancel();
     step();

@@ -81,7 +81,8 @@ TEST_F(TimelineTest, RestartingForgetsTheCallbackAndALoopNeverEnds) {
     layout.play("Spin", countEnd);
     advance(2.25);
     EXPECT_EQ(ends, 0);
-    EXPECT_NEAR(box.rotation(), 90, 0.1);
+    // A loop is ambient, sampled every other frame, so it may be a frame (6 degrees) behind.
+    EXPECT_NEAR(box.rotation(), 87, 3.1);
 }
 
 TEST_F(TimelineTest, TheCallbackMayPlayAgainOrRemoveTheLayout) {

@@ -45,8 +45,8 @@ TEST_F(DevserverConnection, UinsAreNewOrKept) {
 TEST_F(DevserverConnection, ANewUinIsFoundQuicklyAmongManyAccounts) {
     constexpr int kAccounts = 10'000;
     std::filesystem::create_directories(folder);
-    for (int i = 0; i < kAccounts; ++i) std::ofstream(folder / fmt::format("veteran-{}.save", 100'001 + i));
-    std::ofstream(folder / "new-200000.save");
+    for (int i = 0; i < kAccounts; ++i) std::ofstream(folder / fmt::format("veteran-{}.save", 100'001 + i)).close();
+    std::ofstream(folder / "new-200000.save").close();
     start({.dataFolder = folder});
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(authenticate(0).uin(), 100'001 + kAccounts);

@@ -26,6 +26,16 @@ constexpr std::array kHooks{
     GuideHook{"train.choose", Train, 36},
     GuideHook{"train.pick", Train, 37},
     GuideHook{"book.slide", CardBook, 0},
+    GuideHook{"sections.choose", FirstCampaign, 9, 1},
+    GuideHook{"sections.choose", SecondCampaign, 9, 2},
+    GuideHook{"sections.choose", ThirdCampaign, 9, 3},
+    GuideHook{"sections.choose", FourthCampaign, 9, 4},
+    GuideHook{"sections.afterMarch", FirstMarch, 14, 1},
+    GuideHook{"sections.afterMarch", SecondMarch, 14, 1},
+    GuideHook{"sections.afterMarch", FirstHealing, 14, 1},
+    GuideHook{"sections.afterMarch", ThirdMarch, 14, 2},
+    GuideHook{"sections.afterMarch", SecondHealing, 14, 2},
+    GuideHook{"sections.bookStory", CardBook, 0, 3},
 };
 
 }  // namespace
@@ -35,6 +45,13 @@ const GuideHook* findGuideHook(std::string_view name, int episode) {
         if (hook.name == name && static_cast<int>(hook.episode) == episode) return &hook;
     }
     return nullptr;
+}
+
+Episode campaignEpisodeOf(int place) {
+    for (const GuideHook& hook : kHooks) {
+        if (hook.name == "sections.choose" && hook.place == place) return hook.episode;
+    }
+    return Off;
 }
 
 }  // namespace game

@@ -41,9 +41,13 @@ struct GuideHook {
     std::string_view name;
     Episode episode;
     int firstStep = 0;
+    /// For the section list's hooks: the place, from 1, of the first chapter's section that the episode is about.
+    int place = 0;
 };
 
 /// The hook's entry for the episode, or null when the hook does not run in it.
 const GuideHook* findGuideHook(std::string_view name, int episode);
+/// The episode that leads the player to the section of that place of the first chapter.
+Episode campaignEpisodeOf(int place);
 
 }  // namespace game

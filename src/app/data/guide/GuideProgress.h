@@ -24,6 +24,9 @@ public:
     void archiveEpisode();
     /// Moves `episode`, in memory only, to the one that fits what the account has already done.
     void guideAntidote();
+    /// After a lost march of the tutorial: back, in memory only, to the episode that leads to the section of that
+    /// place.
+    void returnToCampaign(int place) { episode = static_cast<int>(campaignEpisodeOf(place)); }
 
     /// The hook's entry in the current episode, or null when it does not run now.
     const GuideHook* hook(std::string_view name) const { return findGuideHook(name, episode); }

@@ -69,6 +69,7 @@ MainPlayer::MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const Ser
     answers_.push_back(net_->addEvent(MSG_TYPE::ROLE_DETAIL_INFO_RES, this, &MainPlayer::onRoleDetailRes));
     answers_.push_back(net_->addEvent(MSG_TYPE::SYS_TIP, this, &MainPlayer::onSysTips));
     answers_.push_back(net_->addEvent(MSG_TYPE::TILI_ACTION_RES, this, &MainPlayer::onTiliRes));
+    answers_.push_back(net_->addEvent(MSG_TYPE::NAME_CHG_RES, this, &MainPlayer::onNameRes));
 }
 
 MainPlayer::~MainPlayer() = default;
@@ -133,6 +134,13 @@ void MainPlayer::onSysTips(const cs::CsSysTip& tip) {
 
 void MainPlayer::onTiliRes(const cs::TiliActionRes& answer) {
     dispatchEvent(EVENT_CODE::TILIOPTIONRES, answer);
+}
+
+void MainPlayer::onNameRes(const cs::NameRes& answer) {
+    if (answer.succ() != cs::NAME_OK) return;
+    if (!answer.name().empty()) record_.name = answer.name();
+    // A name is asked for before any title, so only the answer to a title names one.
+    if (answer.title() != 0) record_.title = answer.title();
 }
 
 void MainPlayer::initData() {

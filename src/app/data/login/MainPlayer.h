@@ -147,6 +147,8 @@ private:
     void onRoleDetailRes(const cs::DetailInfoRes& detail);
     void onSysTips(const cs::CsSysTip& tip);
     void onTiliRes(const cs::TiliActionRes& answer);
+    /// A name or title that the server accepted becomes the player's.
+    void onNameRes(const cs::NameRes& answer);
 
     std::shared_ptr<Net> net_;
     PlayerRecord& record_;

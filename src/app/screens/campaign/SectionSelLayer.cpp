@@ -29,8 +29,6 @@ constexpr int kTeamCount = 4;
 constexpr int kTeamChoiceLevel = 10;
 
 constexpr int kGuidedChapter = 1;
-constexpr int kSelectSectionStep = 9;
-constexpr int kCureTabStep = 14;
 
 std::string teamButton(int team) {
     return formatText("team_%d", team);
@@ -71,7 +69,8 @@ void SectionSelLayer::addButtons() {
 void SectionSelLayer::addFightEffect() {
     loadArmatureFile("effect/section/chuji/chuji.anim.json");
     Armature& effect = get("fightBtn").add<Armature>("chuji");
-    effect.play("chuji").centerInParent();
+    // Replayed on a timer, it is an ambient loop all the same.
+    effect.setAmbient(true).play("chuji").centerInParent();
     effect.every(kFightEffectInterval, [&effect] { effect.play("chuji"); });
 }
 
@@ -252,21 +251,12 @@ void SectionSelLayer::onStartSectionRes(const cs::CsTollgateRes& answer) {
 }
 
 void SectionSelLayer::guideCallFunc() {
-    switch (guideManager().episode) {
-        case 6: return guideSelSection(1);
-        case 7:
-        case 8:
-        case 9: return fightOutJudge(db::sectionKey(1, 1), 6);
-        case 12: return guideSelSection(2);
-        case 13:
-        case 14: return fightOutJudge(db::sectionKey(1, 2), 12);
-        case 19: return guideSelSection(3);
-        case 21:
-            if (levels_.isSectionPass(db::sectionKey(1, 3))) startStory(runningScene(), kStoryZ);
-            return;
-        case 22: return guideSelSection(4);
-        default: return;
-    }
+    const GuideManager& guide = guideManager();
+    if (const auto* hook = guide.hook("sections.choose")) return guideSelSection(hook->place);
+    if (const auto* hook = guide.hook("sections.afterMarch")) return fightOutJudge(hook->place, hook->firstStep);
+    const auto* story = guide.hook("sections.bookStory");
+    if (story && levels_.isSectionPass(db::sectionKey(kGuidedChapter, story->place)))
+        startStory(runningScene(), kStoryZ);
 }
 
 void SectionSelLayer::guideSelSection(int place) {
@@ -276,29 +266,31 @@ void SectionSelLayer::guideSelSection(int place) {
         chapterId_ = kGuidedChapter;
         return turnPage([this] { initModePanel(); });
     }
+    const auto* hook = guideManager().hook("sections.choose");
+    if (!hook) return;
     guideManager().guideByStep(
-        kSelectSectionStep, {{&places_[place - 1].border(), ifAlive([this, place] { sectionSelectedByIndex(place); })},
-                             {&get("fightBtn"), ifAlive([this] {
-                                  isGuidedStart_ = true;
-                                  onStartSection();
-                              })}});
+        hook->firstStep, {{&places_[place - 1].border(), ifAlive([this, place] { sectionSelectedByIndex(place); })},
+                          {&get("fightBtn"), ifAlive([this] {
+                               isGuidedStart_ = true;
+                               onStartSection();
+                           })}});
 }
 
-void SectionSelLayer::fightOutJudge(int sectionId, int episodeBefore) {
+void SectionSelLayer::fightOutJudge(int place, int cureStep) {
     GuideManager& guide = guideManager();
-    const bool isPassed = levels_.isSectionPass(sectionId);
+    const bool isPassed = levels_.isSectionPass(db::sectionKey(kGuidedChapter, place));
     if (!mainPlayer().getCardManager().cureListEmpty()) {
         guide.needCure = true;
         if (isPassed) {
             startStory(runningScene(), kStoryZ);
         } else {
-            guide.guideByStep(kCureTabStep, {toolBarEntry(HubState::CURE)});
+            guide.guideByStep(cureStep, {toolBarEntry(HubState::CURE)});
         }
     } else if (isPassed) {
         app().enterMainLayer();
     } else {
-        guide.episode = episodeBefore;
-        guideSelSection(placeOf(sectionId));
+        guide.returnToCampaign(place);
+        guideSelSection(place);
     }
 }
 

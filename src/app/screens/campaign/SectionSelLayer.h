@@ -55,7 +55,8 @@ private:
 
     void guideCallFunc();
     void guideSelSection(int place);
-    void fightOutJudge(int sectionId, int episodeBefore);
+    /// After a march of the tutorial to the first chapter's section of that place.
+    void fightOutJudge(int place, int cureStep);
 
     LevelManager& levels_;
     Layout& layout_;

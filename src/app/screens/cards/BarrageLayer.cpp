@@ -33,8 +33,9 @@ void launch(Label& bullet, Random random) {
 
     const int wait = random.between(1, 10);
     const int flight = random.between(8, 15);
-    bullet.runSequence(
-        {act::delay(wait), act::moveBy(flight, {-(screen.width + bullet.size().width), 0}), act::removeSelf()});
+    // The comments drift by on their own, at the ambient pace.
+    bullet.runAction(act::ambient(act::sequence(
+        {act::delay(wait), act::moveBy(flight, {-(screen.width + bullet.size().width), 0}), act::removeSelf()})));
 }
 
 }  // namespace

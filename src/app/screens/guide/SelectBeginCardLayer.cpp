@@ -75,7 +75,6 @@ void SelectBeginCardLayer::confirm() {
 void SelectBeginCardLayer::playerNameRes(const cs::NameRes& answer) {
     if (phase_ != Phase::Naming) return;
     if (answer.succ() == cs::NAME_OK) {
-        mainPlayer().setPlayerName(answer.name());
         phase_ = Phase::ChoosingCamp;
         confirm();
     } else if (const std::string_view reason = nameRefusal(answer.succ()); !reason.empty()) {

@@ -178,7 +178,6 @@ void StoryLayer::initSelectTitle() {
 
 void StoryLayer::playerNameRes(const cs::NameRes& answer) {
     if (answer.succ() != cs::NAME_OK || !titlePanel_) return;
-    mainPlayer().setPlayerTitle(answer.title());
     titlePanel_->removeFromParent();
     dialog_.setAlignment(HAlign::Left);
     addMaskLayer();

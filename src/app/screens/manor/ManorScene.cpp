@@ -44,13 +44,16 @@ ManorScene::ManorScene()
     get<Button>("Button_Church").setEnabled(false);
     get<Button>("Button_Train").setEnabled(false);
     addAt<MainMenuLayer>(kToolBarZ);
-    everyFrame([this](double) { tick(); });
+    ticker_.start(*this, [this] { tick(); });
 }
 
 void ManorScene::onEnter() {
     layout_.play("ShowBubble", [this] { layout_.play("BubbleMove"); });
     manor_.infoReq();
-    whileEntered(manor_.addEventListener(EVENT_CODE::MANOR_UPDATE, [this](Manor::MsgType kind) { onManorRes(kind); }));
+    whileEntered(manor_.addEventListener(EVENT_CODE::MANOR_UPDATE, [this](Manor::MsgType kind) {
+        onManorRes(kind);
+        ticker_.tickSoon();
+    }));
     layerManager().setState(HubState::MANOR);
 }
 
@@ -64,6 +67,8 @@ BuildingPanel* ManorScene::openPanel() {
 void ManorScene::showPanel(BuildingPanel& panel) {
     resetAllPanel();
     panel.open();
+    // An opened panel hides its countdown until the tick shows it again.
+    ticker_.tickSoon();
 }
 
 void ManorScene::resetAllPanel() {

@@ -5,6 +5,7 @@
 #include "app/screens/manor/StudioPanel.h"
 #include "app/screens/manor/YieldPanel.h"
 #include "app/shell/GameScene.h"
+#include "app/shell/widgets/SecondTicker.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ private:
     CommandPanel command_;
     StudioPanel studio_;
     ManorDisplays displays_;
+    /// The buildings' and the studio's countdowns.
+    SecondTicker ticker_;
 };
 
 }  // namespace game

@@ -33,15 +33,41 @@ bool onlyMoves(const Transform& transform) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
 
-void SdlCanvas::beginFrame(const Viewport& viewport) {
+void SdlCanvas::startFrame(const Viewport& viewport) {
     if (viewport.output() != viewport_.output()) layerTargets_.clear();
     viewport_ = viewport;
     textures_.trim();
     glyphs_.trim();
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
     clips_ = {Rect{{}, viewport.output()}};
+}
+
+void SdlCanvas::beginFrame(const Viewport& viewport) {
+    startFrame(viewport);
+    SDL_RenderClear(&renderer_);
     pushClip({{}, viewport.scene()});
+}
+
+void SdlCanvas::beginKeptFrame(const Viewport& viewport) {
+    startFrame(viewport);
+}
+
+void SdlCanvas::beginArea(const Rect& pixels) {
+    flush();
+    clips_ = {Rect{{}, viewport_.output()}.intersected(pixels)};
+    applyClip();
+    const Rect& area = clips_.back();
+    const SDL_Rect cleared{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                           static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer_, &cleared);
+    pushClip({{}, viewport_.scene()});
+}
+
+void SdlCanvas::endArea() {
+    flush();
+    clips_.resize(1);
 }
 
 void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {

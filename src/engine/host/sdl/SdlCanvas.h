@@ -16,6 +16,11 @@ public:
     explicit SdlCanvas(SDL_Renderer& renderer);
 
     void beginFrame(const Viewport& viewport);
+    /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
+    /// beginArea and endArea, what is drawn is cut to the area, which is cleared first.
+    void beginKeptFrame(const Viewport& viewport);
+    void beginArea(const Rect& pixels);
+    void endArea();
     void endFrame() { flush(); }
 
     void drawQuad(const Paint& paint, const Quad& quad) override;
@@ -47,6 +52,7 @@ private:
     void appendRect(SDL_Texture* texture, const Rect& box, const Transform& toPixels, const Rect& uv, SDL_Color color);
     void flush();
     void applyClip();
+    void startFrame(const Viewport& viewport);
 
     SDL_Renderer& renderer_;
     TextureStore textures_;

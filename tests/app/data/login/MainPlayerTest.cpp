@@ -34,6 +34,18 @@ TEST_F(MainPlayerTest, ARoleChangeReplacesEveryValue) {
     EXPECT_THAT(updates, SizeIs(2));
 }
 
+TEST_F(MainPlayerTest, AnAcceptedNameAndThenTitleBecomeThePlayersWhateverIsOnScreen) {
+    const int title = player().getPlayerTitle();
+    push(MSG_TYPE::NAME_CHG_RES, "Succ: 2 Name: '張飛' Title: 0");
+    EXPECT_EQ(player().getName(), "Liu");
+    push(MSG_TYPE::NAME_CHG_RES, "Succ: 0 Name: '張飛' Title: 0");
+    EXPECT_EQ(player().getName(), "張飛");
+    EXPECT_EQ(player().getPlayerTitle(), title);
+    push(MSG_TYPE::NAME_CHG_RES, "Succ: 0 Title: 4");
+    EXPECT_EQ(player().getName(), "張飛");
+    EXPECT_EQ(player().getPlayerTitle(), 4);
+}
+
 TEST_F(MainPlayerTest, TheVipRecruitCountsFromVipFive) {
     const std::tuple<int, int, int, bool> cases[] = {
         {0, 0, 99, true}, {4, 99, 0, false}, {5, 99, 0, true}, {5, 99, 99, false}};

@@ -1,0 +1,316 @@
+#include "engine/host/FrameRecord.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/scene/Texture.h"
+
+namespace engine {
+namespace {
+
+/// Rectangles this near are drawn as one, whose corners cost less than another pass over the frame's commands.
+constexpr float kNear = 16;
+/// At most so many rectangles are drawn again; more are merged.
+constexpr size_t kMostAreas = 8;
+/// Beyond this share of the output, the whole picture is drawn again.
+constexpr float kWholeShare = 0.5f;
+/// The pixels around a quad's corners that filtering and rounding may touch.
+constexpr float kFringe = 2;
+/// As the canvas does: text is rasterised at three sizes for each doubling of its scale.
+constexpr float kSizesPerDoubling = 3;
+
+uint64_t mix(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccdULL;
+}
+
+template <class T>
+uint64_t mixBytes(uint64_t hash, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    size_t i = 0;
+    for (; i + 8 <= sizeof(T); i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = mix(hash, word);
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, bytes + i, sizeof(T) - i);
+    return mix(hash, rest);
+}
+
+uint64_t mixRect(uint64_t hash, const Rect& rect) {
+    hash = mixBytes(hash, rect.origin.x);
+    hash = mixBytes(hash, rect.origin.y);
+    hash = mixBytes(hash, rect.size.width);
+    return mixBytes(hash, rect.size.height);
+}
+
+Vec2 rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+float area(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
+}
+
+bool areNear(const Rect& a, const Rect& b) {
+    return a.left() - kNear <= b.right() && b.left() - kNear <= a.right() && a.bottom() - kNear <= b.top() &&
+           b.bottom() - kNear <= a.top();
+}
+
+/// Whole pixels within the output.
+Rect snapped(const Rect& rect, Size output) {
+    return Rect::between(std::max(std::floor(rect.left()), 0.0f), std::max(std::floor(rect.bottom()), 0.0f),
+                         std::min(std::ceil(rect.right()), output.width),
+                         std::min(std::ceil(rect.top()), output.height));
+}
+
+/// A few rectangles that cover all of them.
+std::vector<Rect> merged(const std::vector<Rect>& rects, Size output) {
+    std::vector<Rect> result;
+    for (const Rect& rect : rects) {
+        Rect growing = snapped(rect, output);
+        if (growing.isEmpty()) continue;
+        // What it swallows may now be near others.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = 0; i < result.size(); ++i) {
+                if (!areNear(result[i], growing)) continue;
+                growing = growing.united(result[i]);
+                result.erase(result.begin() + static_cast<std::ptrdiff_t>(i));
+                grew = true;
+                break;
+            }
+        }
+        result.push_back(growing);
+    }
+    while (result.size() > kMostAreas) {
+        size_t bestI = 0, bestJ = 1;
+        float bestGrowth = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < result.size(); ++i) {
+            for (size_t j = i + 1; j < result.size(); ++j) {
+                const float growth = area(result[i].united(result[j])) - area(result[i]) - area(result[j]);
+                if (growth < bestGrowth) std::tie(bestGrowth, bestI, bestJ) = std::tuple(growth, i, j);
+            }
+        }
+        result[bestI] = result[bestI].united(result[bestJ]);
+        result.erase(result.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+    float total = 0;
+    for (const Rect& rect : result) total += area(rect);
+    if (total > kWholeShare * output.width * output.height) return {Rect{{}, output}};
+    return result;
+}
+
+}  // namespace
+
+void FrameRecord::begin(const Viewport& viewport, Canvas& canvas) {
+    viewport_ = viewport;
+    canvas_ = &canvas;
+    isPreparing_ = false;
+    commands_.clear();
+    quads_.clear();
+    runs_.clear();
+    glyphs_.clear();
+    clipBoxes_.clear();
+    thresholds_.clear();
+    clips_ = {Rect{{}, viewport.output()}};
+    erasing_.clear();
+}
+
+void FrameRecord::add(Kind kind, size_t index, uint64_t hash, Rect reach) {
+    commands_.push_back({kind, static_cast<uint32_t>(index), mix(hash, static_cast<uint64_t>(kind)), reach});
+}
+
+uint64_t FrameRecord::context() const {
+    uint64_t hash = mixRect(0, clips_.back());
+    return mix(mix(hash, erasing_.size()), erasing_.empty() ? 0 : erasing_.back());
+}
+
+void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
+    if (!isRecording()) return canvas_->drawQuad(paint, quad);
+    Vec2 low = viewport_.toOutput(quad[0].position), high = low;
+    for (const Vertex& corner : quad) {
+        const Vec2 at = viewport_.toOutput(corner.position);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const Rect reach =
+        Rect::between(low.x - kFringe, low.y - kFringe, high.x + kFringe, high.y + kFringe).intersected(clips_.back());
+    if (reach.isEmpty()) return;
+    uint64_t hash = context();
+    if (paint.texture) {
+        hash = mix(hash, std::hash<std::string>()(paint.texture->path()));
+        hash = mix(hash, std::bit_cast<uintptr_t>(paint.texture));
+    }
+    hash = mix(hash, static_cast<uint64_t>(paint.blend) << 8 | static_cast<uint64_t>(paint.grey));
+    for (const Vertex& corner : quad) {
+        hash = mixBytes(hash, corner.position);
+        hash = mixBytes(hash, corner.color);
+        hash = mixBytes(hash, corner.uv);
+    }
+    add(Kind::Quad, quads_.size(), hash, reach);
+    quads_.emplace_back(paint, quad);
+}
+
+void FrameRecord::drawGlyphs(const GlyphRun& run, const Transform& transform) {
+    if (!isRecording()) return canvas_->drawGlyphs(run, transform);
+    if (run.glyphs.empty()) return;
+    const float zoom =
+        std::exp2(std::ceil(std::log2(transform.magnification()) * kSizesPerDoubling) / kSizesPerDoubling);
+    const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * zoom + kFringe;
+    uint64_t hash = context();
+    hash = mixBytes(hash, run.fontSize);
+    hash = mixBytes(hash, run.color);
+    hash = mixBytes(hash, run.spread);
+    hash = mixBytes(hash, transform);
+    std::optional<Rect> box;
+    for (const PlacedGlyph& glyph : run.glyphs) {
+        hash = mix(hash, std::bit_cast<uintptr_t>(glyph.face));
+        hash = mix(hash, glyph.character);
+        hash = mixBytes(hash, glyph.pen);
+        const Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
+        const Rect around{pen - Vec2{reach, reach}, {2 * reach, 2 * reach}};
+        box = box ? box->united(around) : around;
+    }
+    const Rect clipped = box->intersected(clips_.back());
+    if (clipped.isEmpty()) return;
+    add(Kind::Glyphs, runs_.size(), hash, clipped);
+    runs_.push_back({glyphs_.size(), run.glyphs.size(), run.fontSize, run.color, run.spread, transform});
+    glyphs_.insert(glyphs_.end(), run.glyphs.begin(), run.glyphs.end());
+}
+
+void FrameRecord::prepare(const Texture& texture, Grey grey) {
+    canvas_->prepare(texture, grey);
+}
+
+bool FrameRecord::beginPreparing(bool treeChanged) {
+    isPreparing_ = canvas_->beginPreparing(treeChanged);
+    return isPreparing_;
+}
+
+void FrameRecord::endPreparing() {
+    canvas_->endPreparing();
+    isPreparing_ = false;
+}
+
+void FrameRecord::pushClip(const Rect& box) {
+    if (!isRecording()) return canvas_->pushClip(box);
+    const Rect pixels = viewport_.toOutput(box);
+    const Vec2 low = rounded(pixels.origin);
+    const Vec2 high = rounded({pixels.right(), pixels.top()});
+    clips_.push_back(clips_.back().intersected(Rect::between(low.x, low.y, high.x, high.y)));
+    add(Kind::PushClip, clipBoxes_.size(), 0, clips_.back());
+    clipBoxes_.push_back(box);
+}
+
+void FrameRecord::popClip() {
+    if (!isRecording()) return canvas_->popClip();
+    add(Kind::PopClip, 0, 0, clips_.back());
+    if (clips_.size() > 1) clips_.pop_back();
+}
+
+void FrameRecord::beginLayer() {
+    if (!isRecording()) return canvas_->beginLayer();
+    add(Kind::BeginLayer, 0, context(), clips_.back());
+    erasing_.push_back(0);
+}
+
+void FrameRecord::beginErasing(float alphaThreshold) {
+    if (!isRecording()) return canvas_->beginErasing(alphaThreshold);
+    add(Kind::BeginErasing, thresholds_.size(), mixBytes(context(), alphaThreshold), clips_.back());
+    thresholds_.push_back(alphaThreshold);
+    if (!erasing_.empty()) erasing_.back() = mixBytes(1, alphaThreshold);
+}
+
+void FrameRecord::endLayer() {
+    if (!isRecording()) return canvas_->endLayer();
+    if (!erasing_.empty()) erasing_.pop_back();
+    add(Kind::EndLayer, 0, context(), clips_.back());
+}
+
+std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
+    const Size output = viewport_.output();
+    if (!before.canvas_ || before.viewport_.output() != output || before.viewport_.scale() != viewport_.scale()) {
+        return {Rect{{}, output}};
+    }
+    const auto isClip = [](const Command& command) {
+        return command.kind == Kind::PushClip || command.kind == Kind::PopClip;
+    };
+    const auto same = [](const Command& a, const Command& b) { return a.kind == b.kind && a.hash == b.hash; };
+    // Most of a frame is as it was: what is the same at the start and at the end needs no search.
+    const std::vector<Command>& old = before.commands_;
+    size_t head = 0;
+    while (head < old.size() && head < commands_.size() && same(old[head], commands_[head])) ++head;
+    size_t tail = 0;
+    while (tail < old.size() - head && tail < commands_.size() - head &&
+           same(old[old.size() - 1 - tail], commands_[commands_.size() - 1 - tail])) {
+        ++tail;
+    }
+    const size_t oldEnd = old.size() - tail, newEnd = commands_.size() - tail;
+    // Where each drawing between lies, in order, for the old ones to find.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> places;
+    for (auto i = static_cast<uint32_t>(head); i < newEnd; ++i) {
+        if (!isClip(commands_[i])) places[commands_[i].hash].push_back(i);
+    }
+    std::unordered_map<uint64_t, size_t> taken;
+    std::vector<bool> matched(newEnd - head);
+    std::vector<Rect> damage;
+    // Each old drawing takes the first like it after the last one taken, so the matches keep their order.
+    int64_t last = -1;
+    for (size_t o = head; o < oldEnd; ++o) {
+        if (isClip(old[o])) continue;
+        const auto found = places.find(old[o].hash);
+        if (found != places.end()) {
+            size_t& next = taken[old[o].hash];
+            const auto& list = found->second;
+            while (next < list.size() && static_cast<int64_t>(list[next]) <= last) ++next;
+            if (next < list.size()) {
+                last = list[next];
+                matched[list[next++] - head] = true;
+                continue;
+            }
+        }
+        damage.push_back(old[o].reach);
+    }
+    for (size_t i = head; i < newEnd; ++i) {
+        if (!matched[i - head] && !isClip(commands_[i])) damage.push_back(commands_[i].reach);
+    }
+    return merged(damage, output);
+}
+
+void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
+    for (const Command& command : commands_) {
+        switch (command.kind) {
+            case Kind::Quad:
+                if (!command.reach.intersected(pixels).isEmpty()) {
+                    const auto& [paint, quad] = quads_[command.index];
+                    canvas.drawQuad(paint, quad);
+                }
+                break;
+            case Kind::Glyphs:
+                if (!command.reach.intersected(pixels).isEmpty()) {
+                    const Run& run = runs_[command.index];
+                    canvas.drawGlyphs({{glyphs_.data() + run.first, run.count}, run.fontSize, run.color, run.spread},
+                                      run.transform);
+                }
+                break;
+            case Kind::PushClip: canvas.pushClip(clipBoxes_[command.index]); break;
+            case Kind::PopClip: canvas.popClip(); break;
+            case Kind::BeginLayer: canvas.beginLayer(); break;
+            case Kind::BeginErasing: canvas.beginErasing(thresholds_[command.index]); break;
+            case Kind::EndLayer: canvas.endLayer(); break;
+        }
+    }
+}
+
+void FrameRecord::replay(Canvas& canvas) const {
+    replay(canvas, Rect{{}, viewport_.output()});
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/host/Viewport.h"
+#include "engine/scene/Canvas.h"
+
+namespace engine {
+
+/// A frame's drawing kept as a list, so that the next frame can be compared with it and only the parts of the picture
+/// that differ drawn again, the rest kept as it was.
+///
+/// Two frames give the same pixels wherever the same commands, in the same order, reach: a command is its paint, its
+/// corners or glyphs and the clip and layer it is drawn in. Those of the old frame that the new one has in the same
+/// order are matched; the others, old and new, are the damage, each over the box of output pixels that it can reach.
+class FrameRecord final : public Canvas {
+public:
+    /// Starts afresh. `canvas` will draw the record; it gets the preparing walk, and tells the display's scale.
+    void begin(const Viewport& viewport, Canvas& canvas);
+
+    void drawQuad(const Paint& paint, const Quad& quad) override;
+    void drawGlyphs(const GlyphRun& run, const Transform& transform) override;
+    void prepare(const Texture& texture, Grey grey) override;
+    bool beginPreparing(bool treeChanged) override;
+    void endPreparing() override;
+    void pushClip(const Rect& box) override;
+    void popClip() override;
+    void beginLayer() override;
+    void beginErasing(float alphaThreshold) override;
+    void endLayer() override;
+    float pixelsPerPoint() const override { return viewport_.scale(); }
+
+    /// Where this frame differs from `before`, in output pixels (the origin at the top left), as a few rectangles;
+    /// none when they look the same. The whole output when `before` was for another viewport.
+    std::vector<Rect> damageSince(const FrameRecord& before) const;
+    /// Draws what reaches into the pixels on the canvas, which must already be cut to them.
+    void replay(Canvas& canvas, const Rect& pixels) const;
+    /// Draws all of it.
+    void replay(Canvas& canvas) const;
+
+    size_t commandCount() const { return commands_.size(); }
+
+private:
+    enum class Kind : uint8_t { Quad, Glyphs, PushClip, PopClip, BeginLayer, BeginErasing, EndLayer };
+    struct Command {
+        Kind kind;
+        /// Where it is kept among the quads, runs, clips or thresholds.
+        uint32_t index;
+        /// Of all that it draws with. Zero for the clips, which take part through the commands within them.
+        uint64_t hash;
+        /// The output pixels that it may change.
+        Rect reach;
+    };
+    struct Run {
+        size_t first, count;
+        float fontSize;
+        Color color;
+        float spread;
+        Transform transform;
+    };
+
+    void add(Kind kind, size_t index, uint64_t hash, Rect reach);
+    /// The clip and layer that a drawing is made in.
+    uint64_t context() const;
+    bool isRecording() const { return canvas_ && !isPreparing_; }
+
+    Viewport viewport_;
+    Canvas* canvas_ = nullptr;
+    bool isPreparing_ = false;
+    std::vector<Command> commands_;
+    std::vector<std::pair<Paint, Quad>> quads_;
+    std::vector<Run> runs_;
+    std::vector<PlacedGlyph> glyphs_;
+    std::vector<Rect> clipBoxes_;
+    std::vector<float> thresholds_;
+    /// While recording: the clips in output pixels, the whole output first, and for each layer how it is erased
+    /// (0 while it is not).
+    std::vector<Rect> clips_;
+    std::vector<uint64_t> erasing_;
+};
+
+}  // namespace engine

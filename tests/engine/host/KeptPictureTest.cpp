@@ -1,0 +1,111 @@
+#include "engine/host/sdl/KeptPicture.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/StencilClip.h"
+#include "support/stage/StageTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kPixels{960, 1440};
+
+Uint32 offscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return SDL_INIT_VIDEO;
+}
+
+/// A scene where a little moves each frame: a picture that drifts over others, a text that counts, a clipped row
+/// that slides, and a stencil's hole that grows, with still pictures around and beneath them.
+class KeptPictureTest : public StageTest {
+protected:
+    KeptPictureTest() : StageTest(kPixels) {
+        useFullFont();
+        Image image(40, 40, Color::hex(0xe9c46a));
+        for (int y = 0; y < 20; ++y) std::fill_n(&image.at(0, y), 40, Color::hex(0xb3282d, 160));
+        writeImage("tile.png", image);
+
+        scene().add<ColorLayer>(Color::hex(0x3a2440));
+        for (int i = 0; i < 12; ++i) scene().add<Sprite>("tile.png").setPosition({40.0f + 50 * i, 100.0f + 60 * i});
+        drifting = &scene().add<Sprite>("tile.png");
+        drifting->setScale(1.5f).setRotation(10).setPosition({100, 300});
+        drifting->runAction(act::forever(act::sequence({act::moveBy(1, {400, 300}), act::moveBy(1, {-400, -300})})));
+        Node& row = scene().add<Node>(Size{300, 80}).setClipping(true).setPosition({200, 700});
+        for (int i = 0; i < 10; ++i) row.add<Sprite>("tile.png").setPosition({20.0f + 45 * i, 40});
+        row.runAction(act::forever(act::rotateBy(4, 360)));
+        row.children().front()->runAction(act::forever(act::moveBy(1, {30, 0})));
+        counter = &scene().add<Label>("0");
+        counter->setPosition({320, 860});
+        auto& stencil = scene().add<StencilClip>(0.5f);
+        stencil.add<ColorLayer>(Color::black(128), Size{200, 200}).setPosition({400, 100});
+        stencil.addShape<Sprite>("tile.png").setPosition({500, 200}).runAction(act::scaleTo(1.5, 4));
+    }
+
+    Image read(SDL_Texture* texture) {
+        SDL_SetRenderTarget(renderer.get(), texture);
+        Image image(static_cast<int>(kPixels.width), static_cast<int>(kPixels.height));
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.bytesPerRow());
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return image;
+    }
+
+    /// The frame drawn whole, on a canvas of its own.
+    Image drawnWhole() {
+        SDL_SetRenderTarget(renderer.get(), whole.get());
+        wholeCanvas.beginFrame(viewport);
+        director().draw(wholeCanvas);
+        wholeCanvas.endFrame();
+        return read(whole.get());
+    }
+
+    SdlSubsystem video{offscreenVideo()};
+    SdlPointer<SDL_Window> window{require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))};
+    SdlPointer<SDL_Renderer> renderer{require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))};
+    SdlPointer<SDL_Texture> whole{
+        createTarget(*renderer, static_cast<int>(kPixels.width), static_cast<int>(kPixels.height))};
+    SdlCanvas wholeCanvas{*renderer};
+    KeptPicture picture{*renderer};
+    const Viewport viewport{director().screenSize(), kPixels};
+    Sprite* drifting = nullptr;
+    Label* counter = nullptr;
+};
+
+TEST_F(KeptPictureTest, EveryFrameIsWhatAWholeDrawingGivesThoughOnlyWhatChangedIsDrawn) {
+    int differing = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 7 == 0) counter->setText(std::to_string(frame * 13));
+        step();
+        const bool drew = picture.draw(director(), viewport);
+        EXPECT_TRUE(drew || frame > 0);
+        if (read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+    // After the first, whole, frame, most of the picture was kept.
+    EXPECT_LT(picture.outputsDrawn(), 1 + 59 * 0.5);
+    EXPECT_GT(picture.outputsDrawn(), 1 + 59 * 0.02);
+}
+
+TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
+    scene().removeAllChildren();
+    scene().add<Sprite>("tile.png").setPosition({100, 100});
+    Node& moved = scene().add<Sprite>("tile.png").setPosition({300, 300});
+    step();
+    EXPECT_TRUE(picture.draw(director(), viewport));
+    // A move there and back, in one frame, changes nothing that shows.
+    moved.setX(301).setX(300);
+    step();
+    EXPECT_FALSE(picture.draw(director(), viewport));
+    EXPECT_TRUE(picture.draw(director(), viewport, true));
+    moved.setX(320);
+    step();
+    EXPECT_TRUE(picture.draw(director(), viewport));
+    EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
+    EXPECT_EQ(picture.framesDrawn(), 3u);
+    EXPECT_LT(picture.outputsDrawn(), 2.1);
+}
+
+}  // namespace
+}  // namespace engine
