@@ -55,7 +55,11 @@ std::string shownBy(const Node& node) {
 struct Walk {
     std::unordered_set<const Node*> looping;
     std::vector<const Node*> ending;
-    std::vector<const Node*> shown;
+    struct Shown {
+        const Node* node;
+        const Node* frame;  // the nearest looping node at or above it, if any
+    };
+    std::vector<Shown> shown;
 
     void gatherLoops(const Node& node) {
         if (!node.isVisible()) return;
@@ -66,18 +70,22 @@ struct Walk {
         for (const Node* child : node.children()) gatherLoops(*child);
     }
 
-    void gather(const Node& node) {
-        if (!node.isVisible() || looping.contains(&node) || node.hasEndlessActions()) return;
+    /// A node that loops moves, scales, turns, fades and plays frames without end, so of the node itself only its
+    /// text is compared; everything inside it is, placed in its frame so that its motion does not count.
+    void gather(const Node& node, const Node* frame = nullptr) {
+        const bool loops = looping.contains(&node) || node.hasEndlessActions();
+        // A loop may blink its node, so only a still node's visibility hides what lies inside it.
+        if (!loops && !node.isVisible()) return;
         if (dynamic_cast<const ParticleSystem*>(&node)) return;
         if (const auto* armature = dynamic_cast<const Armature*>(&node)) {
             // Its bones move on their own; only a movement that ends keeps the screen from rest.
             if (armature->isPlayingOnce()) ending.push_back(&node);
             return;
         }
-        shown.push_back(&node);
+        shown.push_back({&node, loops ? &node : frame});
         // Its text counts; its caret blinks for as long as it is edited.
         if (dynamic_cast<const TextField*>(&node)) return;
-        for (const Node* child : node.children()) gather(*child);
+        for (const Node* child : node.children()) gather(*child, loops ? &node : frame);
     }
 };
 
@@ -90,8 +98,17 @@ std::string Stillness::whatMoves(const Node& scene) {
 
     std::vector<Look> looks;
     looks.reserve(walk.shown.size());
-    for (const Node* node : walk.shown) {
-        looks.push_back({node, rounded(node->worldBox()), rounded(node->opacity()), shownBy(*node)});
+    for (const auto [node, frame] : walk.shown) {
+        if (frame == node) {
+            // A loop may play frames too, so of the node itself only its text counts.
+            const std::string* text = ownText(*node);
+            looks.push_back({node, {}, 0, text ? *text : std::string()});
+            continue;
+        }
+        const Rect box =
+            frame ? (frame->worldTransform().inverse() * node->worldTransform()).apply(Rect{{}, node->size()})
+                  : node->worldBox();
+        looks.push_back({node, rounded(box), rounded(node->opacity()), shownBy(*node)});
     }
     std::swap(looks, looks_);
 

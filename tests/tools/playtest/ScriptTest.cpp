@@ -118,8 +118,11 @@ TEST_F(Script, AShotWaitsUntilWhatEndsHasEndedAndLoopsPlayOn) {
     play("start veteran");
     Node& sliding = addBox(harness.scene(), "Sliding", {0, 100});
     sliding.runAction(act::sequence({act::delay(0.2), act::moveBy(1.5, {200, 0})}));
-    addBox(harness.scene(), "Bobbing", {0, 300})
-        .runAction(act::forever(act::sequence({act::moveBy(0.5, {0, 20}), act::moveBy(0.5, {0, -20})})));
+    Node& bobbing = addBox(harness.scene(), "Bobbing", {0, 300});
+    bobbing.runAction(act::forever(act::sequence({act::moveBy(0.5, {0, 20}), act::moveBy(0.5, {0, -20})})));
+    // What fades in inside a loop is waited for, though the loop carries it up and down.
+    Node& fading = addBox(bobbing, "Fading", {10, 10});
+    fading.setOpacity(0).runAction(act::sequence({act::delay(1.5), act::fadeTo(1.5, 255)}));
     auto& counter = harness.scene().add<Label>("0", "Arial", 20);
     int count = 0;
     counter.everyFrame([&](double) {
@@ -128,6 +131,7 @@ TEST_F(Script, AShotWaitsUntilWhatEndsHasEndedAndLoopsPlayOn) {
     play("shot probe-settled");
     EXPECT_EQ(sliding.position(), Vec2(200, 100));
     EXPECT_EQ(counter.text(), "90");
+    EXPECT_EQ(fading.opacity(), 255);
 
     counter.everyFrame([&](double) { counter.setText(std::to_string(++count)); });
     EXPECT_THAT(failureOf("shot probe-restless"), HasSubstr("never settles: Label is changing"));

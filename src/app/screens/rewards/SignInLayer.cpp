@@ -18,13 +18,8 @@ constexpr BannerTimes kAwardTimes{.delay = 0.2, .shown = 4};
 constexpr IconScales kAwardIcon{.tile = 0.7f, .arm = 0.21f};
 constexpr IconScales kAwardCardIcon{.tile = 0.76f};
 constexpr float kAwardDrop = 25;
-constexpr float kAwardCountShift = 42;
-/// The reward's name, under its icon, so that the count is not all the banner says.
-constexpr float kAwardNameDrop = 52;
-constexpr float kAwardNameSize = 20;
-constexpr Color kAwardNameColor = Color::hex(0xf6ead0);
-constexpr Color kAwardNameOutline = Color::hex(0x1d1626);
-constexpr float kAwardNameOutlineWidth = 2;
+/// The icon stands left of the middle, so that it and its name and count beside it are centred together.
+constexpr float kAwardShift = 70;
 
 constexpr float kTipsTextSize = 20;
 constexpr Size kTipsTextBox{300, 56};
@@ -105,18 +100,14 @@ void SignInLayer::onSignInRes(const SignInDone& done) {
 void SignInLayer::showAward() {
     const db::Reward reward = signInDayInfo_->reward();
     Sprite& banner = addAwardBanner(*this, act::removeSelf(), kAwardTimes);
-    Node& place = banner.add<Node>().setPosition({banner.size().width / 2, banner.size().height / 2 - kAwardDrop});
+    Node& place =
+        banner.add<Node>().setPosition({banner.size().width / 2 - kAwardShift, banner.size().height / 2 - kAwardDrop});
     createIconByType(place, reward, reward.kind == db::RewardKind::CARD ? kAwardCardIcon : kAwardIcon);
+    auto& award = place.add<Layout>("Json/SignIn/SignInAward.json");
+    award.label("AwardName").setText(signInDayInfo_->name);
     if (signInDayInfo_->itemNum > 0) {
-        place.add<Label>("", "num/signInItemNum.fnt")
-            .setText(signInDayInfo_->countFor(mainPlayer().getVip()))
-            .setAnchor(anchor::kLeft)
-            .setX(kAwardCountShift);
+        award.label("AwardCount").setText("×" + std::to_string(signInDayInfo_->countFor(mainPlayer().getVip()))).show();
     }
-    place.add<Label>(signInDayInfo_->name, "", kAwardNameSize)
-        .setOutline(kAwardNameOutline, kAwardNameOutlineWidth)
-        .setColor(kAwardNameColor)
-        .setY(-kAwardNameDrop);
 }
 
 void SignInLayer::showItemTips(const db::SigninDef& row) {
