@@ -106,7 +106,7 @@ void SignInLayer::showAward() {
     auto& award = place.add<Layout>("Json/SignIn/SignInAward.json");
     award.label("AwardName").setText(signInDayInfo_->name);
     if (signInDayInfo_->itemNum > 0) {
-        award.label("AwardCount").setText("×" + std::to_string(signInDayInfo_->countFor(mainPlayer().getVip()))).show();
+        award.label("AwardCount").setText(std::to_string(signInDayInfo_->countFor(mainPlayer().getVip()))).show();
     }
 }
 
