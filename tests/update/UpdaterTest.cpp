@@ -40,18 +40,26 @@ TEST_F(Update, ArchivesAreUnpackedThreeSecondsApartAndThenDeleted) {
     EXPECT_EQ(secondsWaited, 6);
 }
 
-TEST_F(Update, AFailureAcceptsNothingAndLeavesNoDraft) {
+TEST_F(Update, AFailureAcceptsNothingAndTheNextRunReusesTheChangedFilesThatPassed) {
     const Tree files{{"res/added.txt", "added"}, {"res/changed.txt", "new"}, {"res/same.txt", "no longer"}};
-    publish(files);
-    serve("res/same.txt", "damaged");
-    EXPECT_EQ(update(), MD5_ERROR);
-    EXPECT_THAT(treeOf(upd()), IsEmpty());
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "no reply");
+        removePath(upd());
+        takeFileRequests();
+        publish(files);
+        if (damaged) serve("res/same.txt", "damaged");
+        if (!damaged) serve("res/same.txt", engine::replyCutOff);
+        EXPECT_EQ(update(), damaged ? MD5_ERROR : NETWORK_ERROR);
+        EXPECT_THAT(updated(), Each(Key(EndsWith(updateFilePostfix))));
+        EXPECT_THAT(drafts(), IsSupersetOf({"res/added.txt.upd", "res/changed.txt.upd"}));
 
-    takeFileRequests();
-    publish(files);
-    EXPECT_EQ(update(), SUCCESSED);
-    EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/changed.txt", "res/same.txt"));
-    EXPECT_EQ(updated(), files);
+        takeFileRequests();
+        publish(files);
+        EXPECT_EQ(update(), SUCCESSED);
+        EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/same.txt"));
+        EXPECT_EQ(updated(), files);
+        EXPECT_THAT(drafts(), IsEmpty());
+    }
 }
 
 TEST_F(Update, AWithdrawnUpdateLeavesNoCopyBehindAfterAFailedStart) {
