@@ -123,6 +123,18 @@ TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhol
     EXPECT_EQ(updated(), (Tree{{"res/changed.txt", ""}}));
 }
 
+TEST_F(Update, AFileMarkedUnfinishedIsFetchedAgainWhenTheNewListGivesItNoCode) {
+    folder.write("data/upd/" + std::string(fListName), R"(return {appVersion = 1, version = {unfinished = "2"},
+                                                          fileInfoList = {{name = "res/changed.txt"}}})");
+    folder.write("data/upd/res/changed.txt", "half");
+    serve(fListName, R"(return {appVersion = 1, version = 3, dirPaths = {{name = "res"}},
+                                fileInfoList = {{name = "res/changed.txt"}}})");
+    serve("res/changed.txt", "whole");
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/changed.txt"));
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", "whole"}}));
+}
+
 TEST_F(Update, ANewLauncherIsSavedAndStartedOnce) {
     const std::string archive = zipOf({{"res/launcher/config.json", "[]"}});
     serve(kLauncherZip, archive);

@@ -156,7 +156,9 @@ void Updater::_updateNeedDownloadFiles() {
     for (const FileInfo& file : _fileListNew.fileInfoList) {
         if (!seen.insert(file.name).second) continue;
         const auto known = unmatched.extract(file.name);
-        if (known && known.mapped()->code == file.code) {
+        // A file without a code in the list in use is unknown, and one marked unfinished has lost its code: either is
+        // changed whatever the new list says of it.
+        if (known && known.mapped()->code && known.mapped()->code == file.code) {
             if (isPackagedList_) removeStaleCopy(file.name);
             continue;
         }
