@@ -111,6 +111,13 @@ TEST_F(Update, AnArchiveUnpacksWithinTheLimitOfADownloadAndAFrameAtATime) {
     EXPECT_EQ(update(), OTHER_ERROR);
     EXPECT_EQ(updated(), (Tree{{"res/a.txt", large}}));
     EXPECT_THAT(log.lines(), Contains(HasSubstr("it unpacks to more than 5242880 bytes")));
+
+    // Entries cost time even when they hold nothing: 1,500 empty files take three frames.
+    std::vector<mkupdate::ZipEntry> empty;
+    for (int count = 0; count < 1500; ++count) empty.push_back({.name = fmt::format("res/e/{}", count)});
+    publish({{"e.zip", zipOf(empty)}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(secondsWaited, 2 + 3);
 }
 
 TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhole) {
