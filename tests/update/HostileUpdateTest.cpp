@@ -156,13 +156,16 @@ TEST_F(HostileUpdate, AFullDiskLeavesNoHalfFile) {
     const rlimit tight{1 << 16, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    publish({{"large", large}});
+    // A file that passed before the disk filled is dropped too, so that the next start finds room.
+    publish({{"a.txt", "a"}, {"large", large}});
     const UpdateRetType download = update();
+    const std::vector<std::string> draftsLeft = drafts();
     publish({{"a.zip", zipOf({{"large", large}})}});
     const UpdateRetType unpacking = update();
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(download, MD5_ERROR);
+    EXPECT_THAT(draftsLeft, IsEmpty());
     EXPECT_EQ(unpacking, OTHER_ERROR);
     EXPECT_THAT(updated(), IsEmpty());
 }
@@ -212,7 +215,8 @@ TEST_F(HostileUpdate, ADiskThatTurnsReadOnlyAtAnyPointIsNeverTakenForSuccessNorL
     }
 }
 
-TEST_F(HostileUpdate, AfterAKillAtAnyPointTheNextUpdateCompletes) {
+TEST_F(HostileUpdate, AfterAKillAtAnyPointTheNextUpdateCompletesOrIsWithdrawnWithoutDrafts) {
+    const Tree first{{"res/changed.txt", "first"}, {"res/dropped.txt", "dropped"}};
     const Tree expected = publishSecondUpdate();
     // Nothing is buffered, so the folder as it is at a moment is what a kill at that moment leaves.
     std::set<Tree> moments;
@@ -233,6 +237,18 @@ TEST_F(HostileUpdate, AfterAKillAtAnyPointTheNextUpdateCompletes) {
         restore(moment);
         EXPECT_EQ(update(), SUCCESSED);
         EXPECT_EQ(updated(), expected);
+
+        // The update withdrawn after the kill: the first list's files, and no draft of the killed pass.
+        restore(moment);
+        publish(first);
+        EXPECT_EQ(update(), SUCCESSED);
+        // What an archive unpacked stays when a list drops the archive, and so does the draft of a killed unpacking.
+        EXPECT_THAT(drafts(), Each(StartsWith("a/")));
+        Tree files = updated();
+        files.erase(kLauncherZip);
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with("a/"); });
+        EXPECT_EQ(files, first);
+        publishSecondUpdate();
     }
 }
 

@@ -40,18 +40,26 @@ TEST_F(Update, ArchivesAreUnpackedThreeSecondsApartAndThenDeleted) {
     EXPECT_EQ(secondsWaited, 6);
 }
 
-TEST_F(Update, AFailureAcceptsNothingAndLeavesNoDraft) {
+TEST_F(Update, AFailureAcceptsNothingAndTheNextRunReusesTheChangedFilesThatPassed) {
     const Tree files{{"res/added.txt", "added"}, {"res/changed.txt", "new"}, {"res/same.txt", "no longer"}};
-    publish(files);
-    serve("res/same.txt", "damaged");
-    EXPECT_EQ(update(), MD5_ERROR);
-    EXPECT_THAT(treeOf(upd()), IsEmpty());
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "no reply");
+        removePath(upd());
+        takeFileRequests();
+        publish(files);
+        if (damaged) serve("res/same.txt", "damaged");
+        if (!damaged) serve("res/same.txt", engine::replyCutOff);
+        EXPECT_EQ(update(), damaged ? MD5_ERROR : NETWORK_ERROR);
+        EXPECT_THAT(updated(), Each(Key(EndsWith(updateFilePostfix))));
+        EXPECT_THAT(drafts(), IsSupersetOf({"res/added.txt.upd", "res/changed.txt.upd"}));
 
-    takeFileRequests();
-    publish(files);
-    EXPECT_EQ(update(), SUCCESSED);
-    EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/changed.txt", "res/same.txt"));
-    EXPECT_EQ(updated(), files);
+        takeFileRequests();
+        publish(files);
+        EXPECT_EQ(update(), SUCCESSED);
+        EXPECT_THAT(takeFileRequests(), ElementsAre("res/added.txt", "res/same.txt"));
+        EXPECT_EQ(updated(), files);
+        EXPECT_THAT(drafts(), IsEmpty());
+    }
 }
 
 TEST_F(Update, AWithdrawnUpdateLeavesNoCopyBehindAfterAFailedStart) {
@@ -103,6 +111,13 @@ TEST_F(Update, AnArchiveUnpacksWithinTheLimitOfADownloadAndAFrameAtATime) {
     EXPECT_EQ(update(), OTHER_ERROR);
     EXPECT_EQ(updated(), (Tree{{"res/a.txt", large}}));
     EXPECT_THAT(log.lines(), Contains(HasSubstr("it unpacks to more than 5242880 bytes")));
+
+    // Entries cost time even when they hold nothing: 1,500 empty files take three frames.
+    std::vector<mkupdate::ZipEntry> empty;
+    for (int count = 0; count < 1500; ++count) empty.push_back({.name = fmt::format("res/e/{}", count)});
+    publish({{"e.zip", zipOf(empty)}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_EQ(secondsWaited, 2 + 3);
 }
 
 TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhole) {
@@ -113,6 +128,18 @@ TEST_F(Update, AnEntryWithoutACodePassesButItsHalfDownloadIsNeverTakenForTheWhol
     serve("res/changed.txt", "");
     EXPECT_EQ(update(), SUCCESSED);
     EXPECT_EQ(updated(), (Tree{{"res/changed.txt", ""}}));
+}
+
+TEST_F(Update, AFileMarkedUnfinishedIsFetchedAgainWhenTheNewListGivesItNoCode) {
+    folder.write("data/upd/" + std::string(fListName), R"(return {appVersion = 1, version = {unfinished = "2"},
+                                                          fileInfoList = {{name = "res/changed.txt"}}})");
+    folder.write("data/upd/res/changed.txt", "half");
+    serve(fListName, R"(return {appVersion = 1, version = 3, dirPaths = {{name = "res"}},
+                                fileInfoList = {{name = "res/changed.txt"}}})");
+    serve("res/changed.txt", "whole");
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_THAT(takeFileRequests(), ElementsAre("res/changed.txt"));
+    EXPECT_EQ(updated(), (Tree{{"res/changed.txt", "whole"}}));
 }
 
 TEST_F(Update, ANewLauncherIsSavedAndStartedOnce) {

@@ -11,15 +11,17 @@ namespace {
 
 constexpr int kServerTipZ = 100;
 constexpr double kServerTipFadeIn = 0.2;
-// Tips that arrive together overlap at the screen's middle, the newest on top. Past this many boxes the newest box
-// takes the tips that follow, so that a flood of them holds and draws no more than a few boxes.
+// Tips that arrive together overlap at the screen's middle, the newest on top. Past this many boxes on the running
+// screen the newest box takes the tips that follow, so that a flood of them holds and draws no more than a few boxes.
+// Boxes on a screen that another was pushed over wait there, hidden, and take no more tips.
 constexpr size_t kMostServerTips = 8;
 constexpr int kHoldOnZ = 999;
 
 }  // namespace
 
 void SessionPresenter::showServerTip(const std::string& tip) {
-    std::erase_if(serverTips_, [](const Weak<MessageBoxLayer>& box) { return !box; });
+    std::erase_if(serverTips_,
+                  [](const Weak<MessageBoxLayer>& box) { return !box || box->scene() != &runningScene(); });
     if (serverTips_.size() < kMostServerTips)
         serverTips_.emplace_back(&runningScene().addAt<MessageBoxLayer>(kServerTipZ));
     serverTips_.back()->showTextWithTime(tip, kServerTipFadeIn);

@@ -177,18 +177,26 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return std::move(content).str();
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view content) {
-    std::error_code error;
+bool writeFileAtomically(const fs::path& path, std::string_view content, std::error_code& error) {
     fs::create_directories(path.parent_path(), error);
     const fs::path draft = fs::path(path) += ".tmp";
-    fs::remove(draft, error);
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    errno = 0;
     std::ofstream file(draft, std::ios::binary);
     file.write(content.data(), std::ssize(content));
     file.close();
+    // The cause is read at once: removing the draft below sets errno again.
+    if (!file) error = std::error_code(errno ? errno : EIO, std::generic_category());
     if (file) fs::rename(draft, path, error);
     if (file && !error) return true;
-    fs::remove(draft, error);
+    fs::remove(draft, ignored);
     return false;
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view content) {
+    std::error_code ignored;
+    return writeFileAtomically(path, content, ignored);
 }
 
 }  // namespace engine

@@ -74,5 +74,7 @@ std::filesystem::path defaultWritableFolder();
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 /// Writes beside the file and renames, so that a kill leaves either the old content or the new.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+/// As above, and on failure tells why the step that failed did.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
 
 }  // namespace engine

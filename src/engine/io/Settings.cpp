@@ -43,15 +43,15 @@ void Settings::setString(std::string_view key, std::string_view value) {
     if (!added && entry->second == value) return;
     entry->second = value;
     const std::string text = nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    errno = 0;
-    const bool saved = writeFileAtomically(file_, text);
-    const int cause = errno;
+    std::error_code cause;
+    const bool saved = writeFileAtomically(file_, text, cause);
     if (saved || std::exchange(isFailing_, true)) {
         isFailing_ = !saved;
         return;
     }
-    const bool full = cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
-    logLine("cannot save the settings to {}: {}", file_.string(), full ? "the disk is full" : std::strerror(cause));
+    const int code = cause.value();
+    const bool full = code == ENOSPC || code == EDQUOT || code == EFBIG;
+    logLine("cannot save the settings to {}: {}", file_.string(), full ? "the disk is full" : cause.message());
     saveFailed_.emit(full ? SaveFailure::NoSpace : SaveFailure::NotWritable);
 }
 

@@ -8,6 +8,13 @@ namespace launcher {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What making one entry costs, counted as bytes written, so that a slice of folders or empty files stays short.
+constexpr uint64_t kBytesPerEntry = 4 << 10;
+
+}  // namespace
+
 Unpacking::Unpacking(const UpdateFolder& folder, std::string_view archiveName, uint64_t mostBytes)
     : folder_(folder), archive_(folder.pathOf(archiveName)) {
     if (!archive_.isOpen()) {
@@ -27,8 +34,11 @@ Unpacking::Unpacking(const UpdateFolder& folder, std::string_view archiveName, u
 
 Unpacking::State Unpacking::step(uint64_t bytes) {
     for (uint64_t written = 0; state_ == State::Going && written < bytes;) {
-        if (!stream_ && !openNext()) return fail("a folder cannot be made");
-        if (!stream_) continue;
+        if (!stream_) {
+            if (!openNext()) return fail("a folder cannot be made");
+            written += kBytesPerEntry;
+            continue;
+        }
         const auto piece = stream_->next();
         if (!piece) return fail("an entry is damaged");
         if (piece->empty()) {

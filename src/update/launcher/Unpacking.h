@@ -20,7 +20,7 @@ public:
 
     Unpacking(const UpdateFolder& folder, std::string_view archiveName, uint64_t mostBytes);
 
-    /// Writes about so many bytes more, and then tells how it stands.
+    /// Writes about so many bytes more, each entry counting a few KiB, and then tells how it stands.
     State step(uint64_t bytes);
     /// Why it failed.
     const std::string& failure() const { return failure_; }

@@ -93,7 +93,7 @@ void Updater::_requestFromServer(const std::string& name, RequestType type, Requ
 
 void Updater::_onResponse(const HttpResponse& response, RequestType type, const std::string& name) {
     if (response.status == 200 && download_ && !download_->file.isGood()) {
-        return _endUpdate(type == RequestType::RES ? MD5_ERROR : OTHER_ERROR, "cannot save " + name);
+        return _endUpdate(type == RequestType::RES ? MD5_ERROR : OTHER_ERROR, "cannot save " + name, Drafts::Drop);
     }
     if (!response.ok()) {
         const std::string reason = response.completed ? fmt::format("status {}", response.status) : response.error;
@@ -117,13 +117,13 @@ void Updater::_onLauncherPacakgeFinished() {
 
     if (!ZipReader(download_->file.path()).isOpen()) return _endUpdate(OTHER_ERROR, name + " is no archive");
     if (std::exchange(restarts_.forNewLauncher, true)) return _endUpdate(OTHER_ERROR, name + " keeps changing");
-    if (!download_->file.commit()) return _endUpdate(OTHER_ERROR, "cannot save " + name);
+    if (!download_->file.commit()) return _endUpdate(OTHER_ERROR, "cannot save " + name, Drafts::Drop);
     logLine("update: starting the new launcher");
     listener_.onRestart();
 }
 
 void Updater::_onFileListDownloaded(const std::string& text) {
-    if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list");
+    if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list", Drafts::Drop);
     auto list = FileList::parse(text);
     if (!list) return _endUpdate(OTHER_ERROR, "the server's list cannot be read");
     // Another build's files would be taken for its own, and dropped again at the next start.
@@ -136,7 +136,8 @@ void Updater::_onFileListDownloaded(const std::string& text) {
         if (isPackagedList_) {
             for (const FileInfo& file : _fileList.fileInfoList) removeStaleCopy(file.name);
         }
-        _path.remove(_newListFile);
+        // Drafts of a pass that was killed, or that failed, have no use once the list in use is the server's.
+        removeAllDrafts();
         return _endUpdate(SUCCESSED, "up to date");
     }
     if (!hasOnlySafeNames(*list)) return _endUpdate(OTHER_ERROR, "the server's list has an unsafe name");
@@ -155,7 +156,9 @@ void Updater::_updateNeedDownloadFiles() {
     for (const FileInfo& file : _fileListNew.fileInfoList) {
         if (!seen.insert(file.name).second) continue;
         const auto known = unmatched.extract(file.name);
-        if (known && known.mapped()->code == file.code) {
+        // A file without a code in the list in use is unknown, and one marked unfinished has lost its code: either is
+        // changed whatever the new list says of it.
+        if (known && known.mapped()->code && known.mapped()->code == file.code) {
             if (isPackagedList_) removeStaleCopy(file.name);
             continue;
         }
@@ -189,7 +192,7 @@ void Updater::_reqNextResFile() {
 
 void Updater::_onResFileDownloaded() {
     const FileInfo& file = _curFileInfo();
-    if (!download_->file.commit()) return _endUpdate(MD5_ERROR, "cannot save " + file.name);
+    if (!download_->file.commit()) return _endUpdate(MD5_ERROR, "cannot save " + file.name, Drafts::Drop);
     if (file.code && file.code != download_->code.finish()) return _endUpdate(MD5_ERROR, file.name + " is damaged");
     accept(file);
     progress_._hasDownloadSize += file.size;
@@ -203,7 +206,7 @@ void Updater::_onResProgress(int64_t bytes) {
 }
 
 void Updater::_endAllResFileDownloaded() {
-    if (!markUnfinished()) return _endUpdate(OTHER_ERROR, "cannot mark the update as under way");
+    if (!markUnfinished()) return _endUpdate(OTHER_ERROR, "cannot mark the update as under way", Drafts::Drop);
     for (const std::string& name : _downList) {
         if (!_path.rename(name + updateFilePostfix, name)) return _endUpdate(OTHER_ERROR, "cannot replace " + name);
     }
@@ -250,7 +253,7 @@ void Updater::unpackSlice() {
     _needUnCompressList.pop_front();
     _path.remove(name);
     if (state == Unpacking::State::Failed)
-        return _endUpdate(OTHER_ERROR, fmt::format("cannot unpack {}: {}", name, failure));
+        return _endUpdate(OTHER_ERROR, fmt::format("cannot unpack {}: {}", name, failure), Drafts::Drop);
     unpackTimer_ = scheduler().after(kSecondsPerArchive, [this] { unpackNext(); });
 }
 
@@ -268,23 +271,23 @@ void Updater::removeAllDrafts() const {
     for (fs::recursive_directory_iterator walk(_path.root(), error), end; !error && walk != end;
          walk.increment(error)) {
         const std::string name = walk->path().filename();
-        if (!walk->is_symlink() && (name.ends_with(updateFilePostfix) || name.ends_with(".upd.tmp"))) {
+        const bool listDraft = walk.depth() == 0 && name == std::string(_curListFile) + ".tmp";
+        if (!walk->is_symlink() && (name.ends_with(updateFilePostfix) || name.ends_with(".upd.tmp") || listDraft)) {
             drafts.push_back(walk->path());
         }
     }
     for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
-void Updater::_endUpdate(UpdateRetType outcome, std::string_view reason) {
+void Updater::_endUpdate(UpdateRetType outcome, std::string_view reason, Drafts drafts) {
     logLine("update: {} ({})", kOutcomeNames[static_cast<int>(outcome)], reason);
     download_.reset();
     unpacking_.reset();
-    // The list in "upd/" still tells what lies there, so it stays for the next pass to compare with. The drafts of
-    // this one go, lest they fill a small disk for good.
-    if (outcome != SUCCESSED) {
-        _path.remove(_newListFile);
-        for (const FileInfo& file : _fileListNew.fileInfoList) _path.remove(file.name + updateFilePostfix);
-    }
+    // The list in "upd/" still tells what lies there, so it stays for the next pass to compare with, and so do the
+    // files that this pass downloaded: the next one takes those that pass their check. Only when this pass could not
+    // write do the drafts go, lest they fill a small disk for good.
+    if (outcome != SUCCESSED) _path.remove(_newListFile);
+    if (drafts == Drafts::Drop) removeAllDrafts();
     listener_.onEnd(outcome);
 }
 

@@ -75,7 +75,10 @@ private:
     void unpackSlice();
     void commitList();
     void removeAllDrafts() const;
-    void _endUpdate(UpdateRetType outcome, std::string_view reason);
+    /// Whether the drafts in "upd/" go with a failure: only when this pass could not write, so that a small disk
+    /// recovers; otherwise the next pass takes those that pass their check.
+    enum class Drafts { Keep, Drop };
+    void _endUpdate(UpdateRetType outcome, std::string_view reason, Drafts drafts = Drafts::Keep);
 
     const FileInfo& _curFileInfo() const { return _needDownloadFiles.at(_numFileCheck - 1); }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "devserver/Server.h"
 #include "engine/base/LiveCount.h"
 #include "proto/common.pb.h"
@@ -24,6 +26,14 @@ TEST_F(ServerTips, AFloodHoldsAFewBoxesWithTheNewestOnTopAndGivesThemAllBack) {
     EXPECT_LE(engine::LiveCounts::now().nodes, before);
 
     play("push SYS_TIP Tip: '一'\npush SYS_TIP Tip: '二'\nsee Toast/\"一\"\nsee Toast/\"二\"");
+}
+
+TEST_F(ServerTips, ATipAfterAFloodIsShownOnAScreenPushedOverTheHub) {
+    play("login veteran\nwait 2");
+    for (int count = 1; count <= 8; ++count) play(fmt::format("push SYS_TIP Tip: '第 {} 則'", count));
+    play("wait 0.5");
+    app().pushLevelSelScene(1, 11, 1, false);
+    play("see LevelSelView\nwait 10\npush SYS_TIP Tip: '地圖上的公告'\nsee Toast/\"地圖上的公告\"");
 }
 
 }  // namespace

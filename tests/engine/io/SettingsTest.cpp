@@ -1,5 +1,10 @@
 #include "engine/io/Settings.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+
 #include "support/core/LogCatcher.h"
 #include "support/core/TempFolder.h"
 
@@ -49,6 +54,8 @@ TEST_F(SettingsStore, AChangeThatCannotBeSavedIsToldOnceUntilOneCanBe) {
     store.setString("a", "2");
     store.setString("b", "3");
     EXPECT_THAT(failures, testing::ElementsAre(SaveFailure::NotWritable));
+    // The cause is the failed open's, not that of clearing the draft after it.
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr(std::strerror(EISDIR))));
     EXPECT_EQ(store.getString("b"), "3");
     EXPECT_EQ(Settings(file).getString("a"), "1");
 
@@ -59,6 +66,25 @@ TEST_F(SettingsStore, AChangeThatCannotBeSavedIsToldOnceUntilOneCanBe) {
     store.setString("c", "5");
     EXPECT_THAT(failures, testing::SizeIs(2));
     EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("cannot save the settings")));
+}
+
+TEST_F(SettingsStore, AFullDiskIsToldAsSuch) {
+    Settings store(file);
+    std::vector<SaveFailure> failures;
+    const Subscription listening = store.onSaveFailure([&](SaveFailure failure) { failures.push_back(failure); });
+    // A file size limit makes writes fail as a full disk does, when its signal is ignored.
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{64, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.setString("a", std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(failures, testing::ElementsAre(SaveFailure::NoSpace));
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("the disk is full")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.tmp"));
 }
 
 }  // namespace
