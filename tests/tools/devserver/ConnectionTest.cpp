@@ -51,7 +51,8 @@ TEST_F(DevserverConnection, ANewUinIsFoundQuicklyAmongManyAccounts) {
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(authenticate(0).uin(), 100'001 + kAccounts);
     EXPECT_EQ(authenticate(0).uin(), 100'002 + kAccounts);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+    // Scanning every account for each candidate took seconds here; a second leaves room for the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
 }
 
 TEST_F(DevserverConnection, WrongKeyIsRefusedAndThenClosed) {
