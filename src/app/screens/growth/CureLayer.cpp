@@ -6,6 +6,7 @@
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
 #include "app/shell/BackKeyPadEventManager.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/guide/GuideManager.h"

@@ -3,7 +3,7 @@
 #include "app/data/db/CardTables.h"
 #include "app/data/db/EconomyTables.h"
 #include "app/data/db/EquipmentTables.h"
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "config/Message.h"
 #include "engine/scene/Sprite.h"
 

@@ -3,7 +3,7 @@
 #include "app/data/db/BattleTables.h"
 #include "app/screens/battle/cards/SlotPlaces.h"
 #include "app/screens/battle/effects/Scenery.h"
-#include "app/shell/Common.h"
+#include "app/shell/GameArmature.h"
 #include "config/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
