@@ -21,8 +21,9 @@ constexpr int kBaseTiliCost = 3;
 constexpr int kCureHintEndLevel = 10;
 
 template <class Key>
-void sortBy(CardList& cards, Key key) {
+CardList sortBy(CardList cards, Key key) {
     std::ranges::stable_sort(cards, {}, [key](const CardPtr& card) { return key(*card); });
+    return cards;
 }
 
 template <class Property>
@@ -113,61 +114,58 @@ void CardManager::onCardChange(const cs::CsCardInfoChgRes& change) {
     }
 }
 
-void CardManager::sortByCardLvDown() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardLvDown() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         return std::tuple(-card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardLvUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardLvUp() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         return std::tuple(card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardTypeDown() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardTypeDown() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         return std::tuple(-card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardTypeUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardTypeUp() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         return std::tuple(card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByQualityDown() {
-    sortBy(cardPlayers_,
-           [](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
+CardList CardManager::sortByQualityDown() const {
+    return sortBy(cardPlayers_,
+                  [](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
 }
 
-void CardManager::sortByQualityUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByQualityUp() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         return std::tuple(card.getQuality(), -card.getStar(), card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByInjuredLevel() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByInjuredLevel() const {
+    return sortBy(cardPlayers_, [](const PlayerCard& card) {
         const double health = card.getMaxHp() > 0 ? static_cast<double>(card.getHp()) / card.getMaxHp() : 1;
         return std::tuple(health, card.getWid());
     });
 }
 
-CardList CardManager::getPlayerCardListByType(int type) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getType, type);
+CardList CardManager::getPlayerCardListByType(int type) const {
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getType, type);
 }
 
-CardList CardManager::getPlayerCardListByGrade(int grade) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getGrade, grade);
+CardList CardManager::getPlayerCardListByGrade(int grade) const {
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getGrade, grade);
 }
 
-CardList CardManager::getPlayerCardListByCareer(int career) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getCareer, career);
+CardList CardManager::getPlayerCardListByCareer(int career) const {
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getCareer, career);
 }
 
 CardList CardManager::cardsOf(const std::vector<Wid>& wids) const {

@@ -60,7 +60,7 @@ public:
 
     // The bag.
 
-    /// The live list, in the order of the last sort.
+    /// The live list, in the order the cards came. The sorts below give sorted copies of it.
     const CardList& getPlayerCardList() const { return cardPlayers_; }
     CardPtr getCardByWid(Wid wid) const { return findCard(cardPlayers_, wid); }
     /// The cards of these world ids that are still in the bag, in the same order.
@@ -83,17 +83,17 @@ public:
     /// Empties the bag, the teams and the cure slots. The book and the two flags stay.
     void resetAllData();
 
-    void sortByCardLvDown();
-    void sortByCardLvUp();
-    void sortByCardTypeDown();
-    void sortByCardTypeUp();
-    void sortByQualityDown();
-    void sortByQualityUp();
-    void sortByInjuredLevel();
-    /// These three first sort the live list by descending level.
-    CardList getPlayerCardListByType(int type);
-    CardList getPlayerCardListByGrade(int grade);
-    CardList getPlayerCardListByCareer(int career);
+    CardList sortByCardLvDown() const;
+    CardList sortByCardLvUp() const;
+    CardList sortByCardTypeDown() const;
+    CardList sortByCardTypeUp() const;
+    CardList sortByQualityDown() const;
+    CardList sortByQualityUp() const;
+    CardList sortByInjuredLevel() const;
+    /// These three are in descending level.
+    CardList getPlayerCardListByType(int type) const;
+    CardList getPlayerCardListByGrade(int grade) const;
+    CardList getPlayerCardListByCareer(int career) const;
 
     // Teams. Look-ups skip a member that is no longer owned.
 

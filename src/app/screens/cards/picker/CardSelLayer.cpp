@@ -36,7 +36,11 @@ std::string_view filterTitle(int filter) {
 }  // namespace
 
 CardSelLayer::CardSelLayer(Wid wid, CallBack callBack, std::optional<int> teamIndex, GuideEntry ownerStep)
-    : wid_(wid), callBack_(std::move(callBack)), teamIndex_(teamIndex), ownerStep_(std::move(ownerStep)) {}
+    : wid_(wid),
+      callBack_(std::move(callBack)),
+      teamIndex_(teamIndex),
+      ownerStep_(std::move(ownerStep)),
+      order_(&CardManager::sortByQualityDown) {}
 
 void CardSelLayer::onEnter() {
     if (std::exchange(isBuilt_, true)) return;
@@ -48,8 +52,7 @@ void CardSelLayer::initUI() {
     addMaskLayer();
     add<Layout>("Json/GameBaseLayer/CardSelLayer.json");
     label("HeroCountLabel").setText(formatText("%d/%d", cards().getMaxSlot(), cards().getMaxGridNum()));
-    cards().sortByQualityDown();
-    resetCardLayer();
+    listInOrder(&CardManager::sortByQualityDown);
     initTableView(screenSize().height - kTableMargin);
     addButtonListener();
 }
@@ -104,12 +107,12 @@ void CardSelLayer::filterCardByType(int filter) {
 
 void CardSelLayer::rankCardByType(int sort) {
     switch (static_cast<RankType>(sort)) {
-        case RankType::HEROTYPEDOWN: cards().sortByCardTypeDown(); break;
-        case RankType::HEROTYPEUP: cards().sortByCardTypeUp(); break;
-        case RankType::LVDOWN: cards().sortByCardLvDown(); break;
-        case RankType::LVUP: cards().sortByCardLvUp(); break;
-        case RankType::RAREDOWN: cards().sortByQualityDown(); break;
-        case RankType::RAREUP: cards().sortByQualityUp(); break;
+        case RankType::HEROTYPEDOWN: order_ = &CardManager::sortByCardTypeDown; break;
+        case RankType::HEROTYPEUP: order_ = &CardManager::sortByCardTypeUp; break;
+        case RankType::LVDOWN: order_ = &CardManager::sortByCardLvDown; break;
+        case RankType::LVUP: order_ = &CardManager::sortByCardLvUp; break;
+        case RankType::RAREDOWN: order_ = &CardManager::sortByQualityDown; break;
+        case RankType::RAREUP: order_ = &CardManager::sortByQualityUp; break;
     }
     filterCardByType(kAllFilter);
     label("RankLabel").setText(MESSAGE_RANKTYPE[sort]);
@@ -119,16 +122,24 @@ void CardSelLayer::resetCardLayer() {
     clearCardLayer();
     if (hasLeaveCell()) cardWids_.push_back(kLeaveCell);
     if (wid_ != 0) cardWids_.push_back(wid_);
-    for (const CardPtr& card : cards().getPlayerCardList()) {
+    for (const CardPtr& card : (cards().*order_)()) {
         if (card->getWid() != wid_ && isListed(*card)) cardWids_.push_back(card->getWid());
     }
 }
 
+void CardSelLayer::listInOrder(Order order) {
+    order_ = order;
+    resetCardLayer();
+}
+
 void CardSelLayer::resetCardByGrade(int grade) {
+    // A filter orders the whole list by level, also for the "all" filter after it.
+    order_ = &CardManager::sortByCardLvDown;
     listFiltered(cards().getPlayerCardListByGrade(grade));
 }
 
 void CardSelLayer::resetCardByCareer(int career) {
+    order_ = &CardManager::sortByCardLvDown;
     listFiltered(cards().getPlayerCardListByCareer(career));
 }
 
@@ -254,33 +265,14 @@ CardLayer* CardSelLayer::getCardSlotById(int cardId) {
     return revealCard([cardId](const PlayerCard& card) { return card.getId() == cardId; });
 }
 
-CardList CardSelLayer::getCanAddCards() {
-    CardList candidates = guideManager().addableCards();
-    std::ranges::stable_sort(candidates, {}, [](const CardPtr& card) {
-        return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());
-    });
-    return candidates;
-}
-
-CardLayer* CardSelLayer::revealBestCandidate() {
-    const CardList candidates = getCanAddCards();
-    if (candidates.empty()) return nullptr;
-    return revealCard([&](const PlayerCard& card) { return &card == candidates.front().get(); });
-}
-
 void CardSelLayer::onEntered() {
     if (!teamIndex_) return;
-    const GuideProgress& guide = guideManager();
-    // Of the four cards that the tutorial puts in the team, the last ends the batch on the toolbar.
-    const int members = cards().getTeamPlayerNum(1);
-    const auto* towardsFour = guide.hook(members == 3 ? "picker.pickLastOfFour" : "picker.pickOneOfFour");
-    if (const auto* hook = guide.hook("picker.pick")) {
-        guideSelOneCard(hook->firstStep, revealBestCandidate(), toolBarEntry());
-    } else if (towardsFour && members <= 3) {
-        guideSelOneCard(towardsFour->firstStep, revealBestCandidate(), members == 3 ? toolBarEntry() : ownerStep_);
-    } else if (const auto* trained = guide.hook("picker.pickTrained")) {
-        guideSelOneCard(trained->firstStep, getCardSlotById(GuideProgress::kTrainedCardId), toolBarEntry());
-    }
+    const auto lesson = guideManager().slotPickLesson();
+    if (!lesson) return;
+    CardLayer* tile = lesson->cardId != 0
+                          ? getCardSlotById(lesson->cardId)
+                          : revealCard([&](const PlayerCard& card) { return &card == lesson->best.get(); });
+    guideSelOneCard(lesson->firstStep, tile, lesson->endsOnToolbar ? toolBarEntry() : ownerStep_);
 }
 
 void CardSelLayer::guideSelOneCard(int step, CardLayer* tile, GuideEntry next) {

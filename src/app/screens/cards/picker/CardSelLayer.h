@@ -16,6 +16,7 @@ class TableView;
 namespace game {
 
 class CardLayer;
+class CardManager;
 
 /// The picker of a card for a team slot, and the base of all card pickers: a grid of the owned cards with a filter,
 /// six sort orders and a detail toggle. It sends nothing; it hands its owner one result and closes.
@@ -68,8 +69,12 @@ protected:
     /// Hangs a vertical table of that height from "TopBg2", and loads it.
     void initTableView(float height);
     void attachTableView(TableView& table);
-    /// Lists every card of this picker, in the order of the last sort.
+    /// One of the card manager's sorts.
+    using Order = CardList (CardManager::*)() const;
+    /// Lists every card of this picker, in the picker's order.
     void resetCardLayer();
+    /// Makes that the picker's order, and lists every card in it.
+    void listInOrder(Order order);
     /// Null until the table is made.
     TableView* tableView() const { return tableView_; }
     /// The tiles of the rows in view.
@@ -107,9 +112,6 @@ private:
     /// Whether the same-group rule bars the card from the edited team.
     bool isCardAlreadyOnTeam(const PlayerCard& card) const;
 
-    /// The cards that the tutorial may add to team 1, the best first.
-    static CardList getCanAddCards();
-    CardLayer* revealBestCandidate();
     void guideSelOneCard(int step, CardLayer* tile, GuideEntry next);
 
     Wid wid_;
@@ -118,6 +120,7 @@ private:
     GuideEntry ownerStep_;
     /// Every place of the grid in order; 0 is the leave cell.
     std::vector<Wid> cardWids_;
+    Order order_;
     /// A tile ends when its row scrolls away.
     std::map<Wid, Weak<CardLayer>> cardLayers_;
     TableView* tableView_ = nullptr;
