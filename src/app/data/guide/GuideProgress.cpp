@@ -100,7 +100,7 @@ bool GuideProgress::repairOnce() {
 
 CardList GuideProgress::addableCards() const {
     const CardManager& cards = player_.getCardManager();
-    CardList addable = cards.getPlayerCardList();
+    CardList addable = cards.getSortedCardList();
     std::erase_if(addable, [&](const CardPtr& card) { return cards.isTeamPlayerByIdExist(kTeam, card->getId()); });
     std::ranges::stable_sort(addable, {}, [](const CardPtr& card) {
         return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());

@@ -70,7 +70,7 @@ protected:
     void initTableView(float height);
     void attachTableView(TableView& table);
     /// One of the card manager's sorts.
-    using Order = CardList (CardManager::*)() const;
+    using Order = CardList (CardManager::*)();
     /// Lists every card of this picker, in the picker's order.
     void resetCardLayer();
     /// Makes that the picker's order, and lists every card in it.
