@@ -13,11 +13,12 @@ namespace {
 constexpr int kToastZ = 100;
 constexpr int kCureStep = 16;
 constexpr float kColumnWidth = 106;
-// A tile with the cure plate that hangs under it reaches this far above and below the tile's middle.
+// A tile with the cure plate that hangs under it shows this far above and below the place that it is given: its
+// badges stand over its top edge, and the plate's picture ends in a clear foot, which may overlap the next row.
 constexpr float kPlateAbove = 199;
-constexpr float kPlateBelow = 304;
+constexpr float kPlateBelow = 306;
 constexpr float kPlateHeight = kPlateAbove + kPlateBelow;
-constexpr float kRowGap = 10;
+constexpr float kRowGap = 4;
 
 void setHeroFilterPanelPos(Node& panel) {
     panel.get("RankBtnBg").setPosition({229, 649});
