@@ -41,8 +41,7 @@ CardCureSelLayer::CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, Node
 void CardCureSelLayer::initUI() {
     addMaskLayer().setY(-kRaise);
     add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
-    mainPlayer().getCardManager().sortByInjuredLevel();
-    resetCardLayer();
+    listInOrder(&CardManager::sortByInjuredLevel);
     auto& table = get<TableView>("CardTable");
     stripHeight_ = table.size().height;
     rows_ = std::max(1, static_cast<int>((stripHeight_ + kRowGap) / (kPlateHeight + kRowGap)));
@@ -96,7 +95,7 @@ void CardCureSelLayer::showRootPanel() {
 }
 
 void CardCureSelLayer::onEntered() {
-    if (!std::exchange(guideManager().needCure, false)) return;
+    if (!guideManager().takeCureDue()) return;
     CardLayer* tile = revealCard([](const PlayerCard&) { return true; });
     if (!tile) {
         showRootPanel();
