@@ -364,6 +364,12 @@ std::map<std::string, RestFigures> restAt(const Settings& settings, const std::s
     return figures;
 }
 
+bool playsByItself(const std::string& name) {
+    return std::ranges::any_of(everyScreen(), [&](const Screen& screen) {
+        return screen.playsByItself && std::regex_replace(screen.name, std::regex(" "), "_") == name;
+    });
+}
+
 void reportRest(const Settings& settings) {
     const auto small = restAt(settings, kSmallSize);
     const auto large = restAt(settings, kLargeSize);
@@ -382,9 +388,12 @@ void reportRest(const Settings& settings) {
         worstMain = std::max(worstMain, std::pair(figure.main, name));
         worstProcess = std::max(worstProcess, std::pair(figure.process, name));
         worstRatio = std::max(worstRatio, std::pair(ratio, name));
-        // What runs at every frame (a battle, a count) keeps 60; the floor is for ambient loops and still screens.
-        const bool tooMany = figure.loops != "every-frame" &&
-                             figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
+        // Nothing runs at every frame on a screen at rest but a battle, which plays by itself: a count that has
+        // reached its figure, or a timer left on every frame, is a miss however few frames it draws.
+        const bool inMotion = figure.loops == "every-frame" && playsByItself(name);
+        const bool tooMany =
+            !inMotion && (figure.loops == "every-frame" ||
+                          figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5);
         if (tooMany) frameFaults += fmt::format(" {} {:.1f}/s ({});", name, figure.drawn, figure.loops);
         overAmbient += tooMany;
         drawnStill += figure.loops == "none" && figure.drawn > 0;
@@ -404,7 +413,8 @@ void reportRest(const Settings& settings) {
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),
-            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without", kAmbientFrames, kTickFrames),
+            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame but a battle",
+                        kAmbientFrames, kTickFrames),
             overAmbient == 0);
 }
 

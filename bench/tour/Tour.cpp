@@ -33,6 +33,9 @@ namespace {
 constexpr int kChapter = 3;
 constexpr int kSection = 34;
 constexpr int kNodeOfSix = 903401;
+constexpr double kFrameTime = 1.0 / 60;
+/// Of the frames of a rest, the share run at every frame above which a screen counts as moving at every frame.
+constexpr double kEveryFrameShare = 0.1;
 
 double cpuMilliseconds(clockid_t clock) {
     timespec time{};
@@ -148,7 +151,7 @@ std::vector<Screen> everyScreen() {
          "LevelSelView"},
         {"ArmSelView", "", calling([](MyApp& app) { app.pushArmSelView([](int64_t) {}); }), "ArmSelView"},
         {"AttackView", "", calling([](MyApp& app) { app.pushAttackView(kSection, kNodeOfSix, 1, 1, false); }),
-         "AttackView"},
+         "AttackView", "", true},
         {"TouchEffectLayer", "", calling([](MyApp& app) { app.open("TouchEffectLayer"); }), "TouchEffectLayer"},
         {"GameSettingLayer", "", {}, "GameSettingLayer", "Mask"},
         {"CDKeyLayer", "tap Mask", {}, "CDKeyLayer", "Panel_CDKey"},
@@ -307,7 +310,8 @@ std::vector<Screen> everyScreen() {
          "see chooseLayout",
          {},
          "PvpAttackView",
-         "Button_1"},
+         "Button_1",
+         true},
         {"GloryStoreLayer",
          "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap RankBtn\nsee RankCell#1/roleName",
          {},
@@ -469,8 +473,9 @@ Rest Tour::rest(double settle, double seconds) {
     rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
-    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame.
-    rest.everyFrame = everyFrameSteps > steps / 2;
+    // A moment's work, such as a timer's call and the frame after it, does not make a screen one that moves at every
+    // frame; work at every frame for a tenth of the frames does.
+    rest.everyFrame = everyFrameSteps > rest.seconds * kEveryFrameShare / kFrameTime;
     rest.ambient = !rest.everyFrame && ambientSteps > 0;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {
         std::string path;

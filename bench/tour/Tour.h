@@ -23,6 +23,8 @@ struct Screen {
     std::string tap;
     /// With neither `open` nor `tap`, the screen comes on by itself after the lead-up (as a battle's formation
     /// chooser does once the battle's lead-in has played): the timing begins with the frame that makes it.
+    /// A battle plays by itself, so its view may run at every frame while nobody touches it; no other screen may.
+    bool playsByItself = false;
 };
 
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.
@@ -59,7 +61,8 @@ struct Rest {
     double steps = 0;
     /// Of the picture, the share that a drawn frame drew again, on average.
     double shareDrawn = 0;
-    /// What the engine found running in that time: work at every frame for most of it, ambient loops, or neither.
+    /// What the engine found running in that time: work at every frame for more than a moment's steps (a tenth of the
+    /// frames), ambient loops, or neither.
     bool everyFrame = false;
     bool ambient = false;
     /// The nodes that kept it awake at the end, by their paths, with "*" for those at every frame.
