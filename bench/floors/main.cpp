@@ -195,8 +195,12 @@ int changeScreens(int rounds) {
         tour.round();
         if (i % 20 == 0) {
             const Residence now = residence();
-            fmt::print("round {} resident {} heap {} (main heap {}, other anonymous {}, files {})\n", i, residentKb(),
-                       heapKb(), now.heap, now.anonymous, now.files);
+            const struct mallinfo2 heap = mallinfo2();
+            fmt::print(
+                "round {} resident {} heap {} (main heap {}, other anonymous {}, files {}; blocks mapped apart {}, "
+                "held free {})\n",
+                i, residentKb(), heapKb(), now.heap, now.anonymous, now.files, heap.hblkhd / 1024,
+                heap.fordblks / 1024);
         }
     }
     const engine::LiveCounts after = engine::LiveCounts::now();

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ListView.h"
 #include "support/stage/WidgetTest.h"
 
 namespace engine {
@@ -147,6 +148,16 @@ TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(second.drawn, 0);
     EXPECT_EQ(second.wakes, 5);
+}
+
+TEST_F(PaceTest, AScrollThatGlidesOnAfterTheTouchRunsAtEveryFrame) {
+    auto& list = scene().add<ListView>(Size(400, 400));
+    for (int row = 0; row < 40; ++row) list.addItem(std::make_unique<Node>(Size(300, 100)));
+    fling({200, 100}, {0, 300});
+    const Second second = watch(*list.item(0)->parent(), 0.1, 0.35);
+    EXPECT_EQ(second.wakes, 15);
+    EXPECT_EQ(second.drawn, 15);
+    EXPECT_EQ(second.samples, 15);
 }
 
 TEST_F(PaceTest, CountsAndTransitionsRunAtEveryFrame) {
