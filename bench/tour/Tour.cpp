@@ -33,9 +33,6 @@ namespace {
 constexpr int kChapter = 3;
 constexpr int kSection = 34;
 constexpr int kNodeOfSix = 903401;
-constexpr double kFrameTime = 1.0 / 60;
-/// Of the frames of a rest, the share run at every frame above which a screen counts as moving at every frame.
-constexpr double kEveryFrameShare = 0.1;
 
 double cpuMilliseconds(clockid_t clock) {
     timespec time{};
@@ -473,9 +470,9 @@ Rest Tour::rest(double settle, double seconds) {
     rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
-    // A moment's work, such as a timer's call and the frame after it, does not make a screen one that moves at every
-    // frame; work at every frame for a tenth of the frames does.
-    rest.everyFrame = everyFrameSteps > rest.seconds * kEveryFrameShare / kFrameTime;
+    // A moment's work, such as a timer's call, or an opening that is still playing out, does not make a screen one
+    // that moves at every frame; work at every frame for most of the time does.
+    rest.everyFrame = everyFrameSteps > steps / 2;
     rest.ambient = !rest.everyFrame && ambientSteps > 0;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {
         std::string path;

@@ -61,8 +61,7 @@ struct Rest {
     double steps = 0;
     /// Of the picture, the share that a drawn frame drew again, on average.
     double shareDrawn = 0;
-    /// What the engine found running in that time: work at every frame for more than a moment's steps (a tenth of the
-    /// frames), ambient loops, or neither.
+    /// What the engine found running in that time: work at every frame for most of it, ambient loops, or neither.
     bool everyFrame = false;
     bool ambient = false;
     /// The nodes that kept it awake at the end, by their paths, with "*" for those at every frame.
