@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 
 namespace game {
 namespace {
@@ -93,8 +93,7 @@ StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked) {
 
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot) {
     const db::CardDef& kind = target.getCardInfo();
-    cards.sortByCardLvUp();
-    for (const CardPtr& card : cards.getPlayerCardList()) {
+    for (const CardPtr& card : cards.sortByCardLvUp()) {
         const bool fits = card->getId() == kind.activeID[slot - 1] && card->getLv() >= kind.activeLvl[slot - 1];
         const bool isFree = !card->isInPvpTeam() && !card->isOnCure() && card->getTeamIndex() == 0;
         if (fits && isFree && card->getWid() != target.getWid()) return card;

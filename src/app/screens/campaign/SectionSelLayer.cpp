@@ -3,11 +3,11 @@
 #include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/net/Net.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/CampaignTables.h"
 #include "engine/scene/Armature.h"
 #include "engine/ui/CheckBox.h"
 #include "proto/campaign.pb.h"
@@ -279,8 +279,7 @@ void SectionSelLayer::guideSelSection(int place) {
 void SectionSelLayer::fightOutJudge(int place, int cureStep) {
     GuideManager& guide = guideManager();
     const bool isPassed = levels_.isSectionPass(db::sectionKey(kGuidedChapter, place));
-    if (!mainPlayer().getCardManager().cureListEmpty()) {
-        guide.needCure = true;
+    if (guide.checkCureDue()) {
         if (isPassed) {
             startStory(runningScene(), kStoryZ);
         } else {
