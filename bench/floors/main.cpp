@@ -199,8 +199,12 @@ int changeScreens(int rounds) {
         tour.round();
         if (i % 20 == 0) {
             const Residence now = residence();
-            fmt::print("round {} resident {} heap {} (main heap {}, other anonymous {}, files {})\n", i, residentKb(),
-                       heapKb(), now.heap, now.anonymous, now.files);
+            const struct mallinfo2 heap = mallinfo2();
+            fmt::print(
+                "round {} resident {} heap {} (main heap {}, other anonymous {}, files {}; blocks mapped apart {}, "
+                "held free {})\n",
+                i, residentKb(), heapKb(), now.heap, now.anonymous, now.files, heap.hblkhd / 1024,
+                heap.fordblks / 1024);
         }
     }
     const engine::LiveCounts after = engine::LiveCounts::now();
@@ -399,6 +403,12 @@ std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
     return tables;
 }
 
+bool playsByItself(const std::string& name) {
+    return std::ranges::any_of(everyScreen(), [&](const Screen& screen) {
+        return screen.playsByItself && std::regex_replace(screen.name, std::regex(" "), "_") == name;
+    });
+}
+
 void reportRest(const Settings& settings) {
     const auto [small, large] = restEverywhere(settings);
     fmt::print("  {:<26} {:>8} {:>9} {:>7} {:>7} {:>12} | {}: {:>9} {:>6}\n", "at rest (% of a core)", "main",
@@ -416,9 +426,12 @@ void reportRest(const Settings& settings) {
         worstMain = std::max(worstMain, std::pair(figure.main, name));
         worstProcess = std::max(worstProcess, std::pair(figure.process, name));
         worstRatio = std::max(worstRatio, std::pair(ratio, name));
-        // What runs at every frame (a battle, a count) keeps 60; the floor is for ambient loops and still screens.
-        const bool tooMany = figure.loops != "every-frame" &&
-                             figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
+        // Nothing runs at every frame on a screen at rest but a battle, which plays by itself: a count that has
+        // reached its figure, or a timer left on every frame, is a miss however few frames it draws.
+        const bool inMotion = figure.loops == "every-frame" && playsByItself(name);
+        const bool tooMany =
+            !inMotion && (figure.loops == "every-frame" ||
+                          figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5);
         if (tooMany) frameFaults += fmt::format(" {} {:.1f}/s ({});", name, figure.drawn, figure.loops);
         overAmbient += tooMany;
         drawnStill += figure.loops == "none" && figure.drawn > 0;
@@ -438,7 +451,8 @@ void reportRest(const Settings& settings) {
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),
-            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without", kAmbientFrames, kTickFrames),
+            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame but a battle",
+                        kAmbientFrames, kTickFrames),
             overAmbient == 0);
 }
 

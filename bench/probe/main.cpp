@@ -91,7 +91,8 @@ public:
     float pixelScale() const override { return window_->pixelScale(); }
     std::unique_ptr<Audio> openAudio() override { return window_->openAudio(); }
     void deliverInput(Director& director) override { window_->deliverInput(director); }
-    void waitForInput(double seconds) override { window_->waitForInput(seconds); }
+    double frameTime() const override { return window_->frameTime(); }
+    void waitUntil(double time, bool untilInput) override { window_->waitUntil(time, untilInput); }
 
     void present(Director& director) override {
         const uint64_t before = director.drawCount();

@@ -148,7 +148,7 @@ std::vector<Screen> everyScreen() {
          "LevelSelView"},
         {"ArmSelView", "", calling([](MyApp& app) { app.pushArmSelView([](int64_t) {}); }), "ArmSelView"},
         {"AttackView", "", calling([](MyApp& app) { app.pushAttackView(kSection, kNodeOfSix, 1, 1, false); }),
-         "AttackView"},
+         "AttackView", "", true},
         {"TouchEffectLayer", "", calling([](MyApp& app) { app.open("TouchEffectLayer"); }), "TouchEffectLayer"},
         {"GameSettingLayer", "", {}, "GameSettingLayer", "Mask"},
         {"CDKeyLayer", "tap Mask", {}, "CDKeyLayer", "Panel_CDKey"},
@@ -307,7 +307,8 @@ std::vector<Screen> everyScreen() {
          "see chooseLayout",
          {},
          "PvpAttackView",
-         "Button_1"},
+         "Button_1",
+         true},
         {"GloryStoreLayer",
          "tap Button_Fight\ntap Button_Arena\nsee RankBMFont\ntap RankBtn\nsee RankCell#1/roleName",
          {},
@@ -469,7 +470,8 @@ Rest Tour::rest(double settle, double seconds) {
     rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
-    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame.
+    // A moment's work, such as a timer's call, or an opening that is still playing out, does not make a screen one
+    // that moves at every frame; work at every frame for most of the time does.
     rest.everyFrame = everyFrameSteps > steps / 2;
     rest.ambient = !rest.everyFrame && ambientSteps > 0;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {

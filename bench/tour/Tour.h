@@ -23,6 +23,8 @@ struct Screen {
     std::string tap;
     /// With neither `open` nor `tap`, the screen comes on by itself after the lead-up (as a battle's formation
     /// chooser does once the battle's lead-in has played): the timing begins with the frame that makes it.
+    /// A battle plays by itself, so its view may run at every frame while nobody touches it; no other screen may.
+    bool playsByItself = false;
 };
 
 /// Every scene, hub layer, view and dialog that the tour visits, in order. Each begins from the home screen.

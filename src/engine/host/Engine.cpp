@@ -4,10 +4,9 @@
 #include <malloc.h>
 #endif
 
-#include <chrono>
+#include <algorithm>
 #include <limits>
 #include <random>
-#include <thread>
 
 #include "engine/host/ArmatureFigures.h"
 #include "engine/host/TextWebView.h"
@@ -16,9 +15,6 @@
 
 namespace engine {
 namespace {
-
-using Steady = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
 
 constexpr double kFrameTime = 1.0 / 60;
 /// A hitch longer than this holds the animations up instead of skipping them.
@@ -77,40 +73,42 @@ void Engine::run() {
 }
 
 void Engine::run(double seconds, const std::function<void(double)>& afterEachStep) {
-    auto last = Steady::now();
-    const auto end = seconds == std::numeric_limits<double>::infinity()
-                         ? Steady::time_point::max()
-                         : last + std::chrono::duration_cast<Steady::duration>(Seconds(seconds));
-    const auto lap = [&last] {
-        const auto before = std::exchange(last, Steady::now());
-        return Seconds(last - before).count();
-    };
+    Host& host = *host_;
+    double last = host.frameTime();
+    const double end = last + seconds;
     const auto stepped = [&afterEachStep](double time) {
         if (afterEachStep) afterEachStep(time);
     };
-    while (!director_.hasQuit() && Steady::now() < end) {
-        const double time = std::min(lap(), kLongestFrame);
+    while (!director_.hasQuit() && host.frameTime() < end) {
+        const double now = host.frameTime();
+        const double time = std::min(now - std::exchange(last, now), kLongestFrame);
         step(time);
         stepped(time);
-        host_->present(director_);
+        host.present(director_);
         // Web requests get the rest of the frame, or a row of them would take several frames each.
-        const auto frameEnd = last + Seconds(kFrameTime);
-        while (http_.pendingCount() > 0 && Steady::now() < frameEnd) {
-            http_.wait(Seconds(frameEnd - Steady::now()).count());
+        const double frameEnd = last + kFrameTime;
+        while (http_.pendingCount() > 0 && host.frameTime() < frameEnd) {
+            http_.wait(frameEnd - host.frameTime());
             http_.poll();
         }
-        std::this_thread::sleep_until(frameEnd);
+        if (director_.hasQuit()) break;
 
-        const double rest = std::min(director_.timeToNextStep().value_or(kLongestSleep) - kFrameTime,
-                                     Seconds(end - Steady::now()).count());
-        if (rest <= 0 || http_.pendingCount() > 0 || director_.hasQuit()) continue;
-        host_->waitForInput(std::min(rest, kLongestSleep));
+        // One wait to the next thing that changes: the next frame, or later the next timer or ambient sample, or
+        // input. Each wake is then a frame, and each ambient sample one wake.
+        const double due = std::min(director_.timeToNextStep().value_or(kLongestSleep), kLongestSleep);
+        if (due <= kFrameTime || http_.pendingCount() > 0) {
+            host.waitUntil(std::min(frameEnd, end), false);
+            continue;
+        }
+        const double wake = std::min(last + due, end);
+        host.waitUntil(wake, true);
         // The time slept passes before the input is heard, so that it is not taken from what the input starts.
-        // It stops short of the next timer, so that what the timer starts does not count it either.
-        const Seconds slept = std::min(Seconds(Steady::now() - last), Seconds(rest));
-        last += std::chrono::duration_cast<Steady::duration>(slept);
-        director_.step(slept.count());
-        stepped(slept.count());
+        // It stops a frame short of the next timer, which the next frame runs, so that what the timer starts does not
+        // count it either.
+        const double slept = std::clamp(host.frameTime(), last, std::max(last, wake - kFrameTime)) - last;
+        last += slept;
+        director_.step(slept);
+        stepped(slept);
     }
 }
 

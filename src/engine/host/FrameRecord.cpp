@@ -16,8 +16,9 @@ namespace {
 constexpr float kNear = 16;
 /// At most so many rectangles are drawn again; more are merged.
 constexpr size_t kMostAreas = 8;
-/// Beyond this share of the output, the whole picture is drawn again.
-constexpr float kWholeShare = 0.5f;
+/// Beyond this share of the output, the whole picture is drawn again. Below it, what lies outside the rectangles is
+/// left as it is: a large figure that breathes, with its bounds some 70 % of the picture, spares the rest.
+constexpr float kWholeShare = 0.85f;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
 /// As the canvas does: text is rasterised at three sizes for each doubling of its scale.

@@ -26,8 +26,11 @@ public:
     virtual void deliverInput(Director& director) = 0;
     /// Shows the frame, if it differs from the last and can be seen.
     virtual void present(Director& director) = 0;
-    /// Sleeps until there is input, or for `seconds` at most.
-    virtual void waitForInput(double seconds) = 0;
+    /// The frame loop's time, in seconds on a clock that never goes back. The frame loop keeps time by it alone, so
+    /// that a host on a virtual clock runs the real loop.
+    virtual double frameTime() const = 0;
+    /// Sleeps until `time` on that clock; with `untilInput`, only until there is input if that comes first.
+    virtual void waitUntil(double time, bool untilInput) = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/host/OffscreenEngine.h"
 
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -8,6 +9,21 @@
 
 namespace engine {
 namespace {
+
+using Steady = std::chrono::steady_clock;
+
+/// Takes a frame's drawing and shows nothing.
+class BlindCanvas final : public Canvas {
+public:
+    void drawQuad(const Paint&, const Quad&) override {}
+    void drawGlyphs(const GlyphRun&, const Transform&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginLayer() override {}
+    void beginErasing(float) override {}
+    void endLayer() override {}
+    float pixelsPerPoint() const override { return 1; }
+};
 
 /// What drawing takes. Starting it is slow, so it waits for the first screenshot.
 struct Darkroom {
@@ -48,11 +64,35 @@ public:
     std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
     void deliverInput(Director&) override {}
     void present(Director& director) override {
-        if (!showroom_ || !director.needsDrawing()) return;
+        if (!director.needsDrawing()) return;
+        // On its own clock, the frames are drawn and nothing is shown.
+        if (!showroom_) {
+            if (ownClock_) director.draw(blind_);
+            return;
+        }
         if (!showroom_->picture.draw(director, Viewport(screenSize(), pixels_))) return;
         showroom_->picture.show();
         SDL_RenderPresent(showroom_->renderer.get());
     }
+
+    double frameTime() const override {
+        return ownClock_ ? time_ : std::chrono::duration<double>(Steady::now().time_since_epoch()).count();
+    }
+    /// No input comes but the director's own, which the caller gives between runs.
+    void waitUntil(double time, bool) override {
+        ++wakes_;
+        if (!ownClock_)
+            return std::this_thread::sleep_until(
+                Steady::time_point(std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(time))));
+        if (time <= time_) return;
+        ownClock_->advance(time - time_);
+        time_ = time;
+    }
+    void keepTimeBy(ManualClock& clock) {
+        ownClock_ = &clock;
+        time_ = 0;
+    }
+    uint64_t wakes() const { return wakes_; }
 
     void showFrames() {
         if (showroom_) return;
@@ -62,7 +102,6 @@ public:
     }
     uint64_t framesShown() const { return showroom_ ? showroom_->picture.framesDrawn() : 0; }
     double picturesShown() const { return showroom_ ? showroom_->picture.outputsDrawn() : 0; }
-    void waitForInput(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
     Image capture(Director& director) {
         Image image(static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
@@ -83,6 +122,11 @@ private:
     Size pixels_;
     std::optional<Darkroom> darkroom_;
     std::optional<Showroom> showroom_;
+    ManualClock* ownClock_ = nullptr;
+    /// On its own clock, the seconds it has waited.
+    double time_ = 0;
+    uint64_t wakes_ = 0;
+    BlindCanvas blind_;
 };
 
 }  // namespace
@@ -100,6 +144,14 @@ void OffscreenEngine::showFrames() {
 
 uint64_t OffscreenEngine::framesShown() const {
     return static_cast<const OffscreenHost&>(host()).framesShown();
+}
+
+void OffscreenEngine::keepTimeBy(ManualClock& clock) {
+    static_cast<OffscreenHost&>(host()).keepTimeBy(clock);
+}
+
+uint64_t OffscreenEngine::wakes() const {
+    return static_cast<const OffscreenHost&>(host()).wakes();
 }
 
 double OffscreenEngine::picturesShown() const {

@@ -22,6 +22,13 @@ public:
     /// How many frames have been drawn since showFrames, and the share of the picture that they drew, summed.
     uint64_t framesShown() const;
     double picturesShown() const;
+
+    /// From now on, the frame loop (run) keeps time by `clock`, which must outlive the engine: where it would wait, it
+    /// moves the clock on to the moment, and it draws each frame that changes (into nothing), as a test of its pace
+    /// would have it.
+    void keepTimeBy(ManualClock& clock);
+    /// How often the frame loop has waited, and so woken.
+    uint64_t wakes() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/host/WindowHost.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/host/SilentAudio.h"
 #include "engine/host/sdl/KeptPicture.h"
@@ -9,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+using Steady = std::chrono::steady_clock;
 
 constexpr float kShortestScreen = 960;
 constexpr float kUsualScreen = 1136;
@@ -70,6 +75,11 @@ public:
         const Viewport viewport(screenSize(), Size(width, height));
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) isStale_ = true;
+            // A lost device or its targets lose the kept picture with them.
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                picture_.forget();
+                isStale_ = true;
+            }
             input_.deliver(event, viewport, director);
         }
         input_.followFocus(viewport, director.keyboard());
@@ -84,7 +94,13 @@ public:
         SDL_RenderPresent(renderer_.get());
     }
 
-    void waitForInput(double seconds) override {
+    double frameTime() const override {
+        return std::chrono::duration<double>(Steady::now().time_since_epoch()).count();
+    }
+    void waitUntil(double time, bool untilInput) override {
+        const double seconds = time - frameTime();
+        if (seconds <= 0) return;
+        if (!untilInput) return std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
     }
 

@@ -41,6 +41,15 @@ public:
     }
 
     double duration() const override { return rounds_ == kEndless || rounds_ == 0 ? rounds_ : roundTime_ * rounds_; }
+    double ambientAfter() const override {
+        // Its first endless part is where it stays; before that, the parts that end are its lead.
+        double lead = 0;
+        for (const Action& action : rounds_ == 0 ? std::vector<Action>{} : actions_) {
+            if (action.recipe().duration() == kEndless) return lead + action.recipe().ambientAfter();
+            lead += action.recipe().duration();
+        }
+        return rounds_ == kEndless ? 0 : kEndless;
+    }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -82,6 +91,16 @@ public:
     }
 
     double duration() const override { return duration_; }
+    /// Once the parts that end are over, and the endless ones have become loops.
+    double ambientAfter() const override {
+        if (duration_ != kEndless) return kEndless;
+        double after = 0;
+        for (const Action& action : actions_) {
+            const ActionRecipe& recipe = action.recipe();
+            after = std::max(after, recipe.duration() == kEndless ? recipe.ambientAfter() : recipe.duration());
+        }
+        return after;
+    }
     std::unique_ptr<ActionRun> start(Node&) const override {
         auto run = std::make_unique<Run>();
         for (const Action& action : actions_) run->members.emplace_back(action);
@@ -117,6 +136,7 @@ public:
     EaseRecipe(Action inner, Curve curve) : inner_(std::move(inner)), curve_(std::move(curve)) {}
 
     double duration() const override { return inner_.recipe().duration(); }
+    double ambientAfter() const override { return inner_.recipe().ambientAfter(); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -145,7 +165,7 @@ public:
     PacedRecipe(Action inner, Pace pace) : inner_(std::move(inner)), pace_(pace) {}
 
     double duration() const override { return inner_.recipe().duration(); }
-    Pace pace() const override { return pace_; }
+    double ambientAfter() const override { return pace_ == Pace::Ambient ? 0 : kEndless; }
     std::unique_ptr<ActionRun> start(Node& node) const override { return inner_.recipe().start(node); }
 
 private:

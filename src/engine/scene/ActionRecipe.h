@@ -12,6 +12,11 @@ namespace engine {
 
 class Node;
 
+/// Whether `time` has come to `moment`. Six frames of 1/60 s count as 0.1 s in spite of rounding.
+constexpr bool hasReached(double time, double moment) {
+    return time >= moment - 1e-6;
+}
+
 /// The node that an action runs on.
 class ActionTarget {
 public:
@@ -45,17 +50,13 @@ public:
 
     /// Infinite for one that never ends.
     virtual double duration() const = 0;
-    /// An action that never ends is an ambient loop, run at the ambient pace, unless it is marked otherwise
-    /// (act::ambient, act::everyFrame).
-    virtual Pace pace() const { return duration() == kEndless ? Pace::Ambient : Pace::EveryFrame; }
+    /// How long after its start the action becomes an ambient loop, run at the ambient pace (see Pace); until then it
+    /// runs at every frame. An action that never ends is one from its start, one that ends never is, and a sequence
+    /// that ends in a loop becomes one when its lead is over; a mark (act::ambient, act::everyFrame) says otherwise.
+    virtual double ambientAfter() const { return duration() == kEndless ? 0 : kEndless; }
     /// Called when the action's turn comes.
     virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
 };
-
-/// Whether `time` has come to `moment`. Six frames of 1/60 s count as 0.1 s in spite of rounding.
-constexpr bool hasReached(double time, double moment) {
-    return time >= moment - 1e-6;
-}
 
 /// Gets the share of the time that has passed, ending with exactly 1.
 using ActionStep = std::function<void(Node& node, float progress)>;

@@ -11,7 +11,7 @@ namespace engine {
 
 struct ActionRunner::Entry final : Registration, ActionTarget {
     Entry(const NodeClock& clock, Action action)
-        : clock(clock), action(std::move(action)), pace(this->action.recipe().pace()) {}
+        : clock(clock), action(std::move(action)), ambientAfter(this->action.recipe().ambientAfter()) {}
 
     Node& node() const override { return *clock.node; }
     bool isInterrupted() const override { return ended || !clock.isRunning(); }
@@ -30,12 +30,14 @@ struct ActionRunner::Entry final : Registration, ActionTarget {
     double idle(double untilAmbientFrame) const {
         if (!run) return 0;
         const double idle = run->idleAfter(elapsed) - owed;
-        return pace == Pace::Ambient ? std::max(idle, untilAmbientFrame) : std::max(idle, 0.0);
+        return isAmbient() ? std::max(idle, untilAmbientFrame) : std::max(idle, 0.0);
     }
+    /// A lead that ends runs at every frame, and what loops after it at the ambient pace.
+    bool isAmbient() const { return hasReached(elapsed + owed, ambientAfter); }
 
     const NodeClock& clock;
     Action action;
-    Pace pace;
+    double ambientAfter;
     std::unique_ptr<ActionRun> run;
     double elapsed = 0;
     /// The time that an ambient action has not yet been given.
@@ -72,7 +74,7 @@ void ActionRunner::advance(double seconds, bool samplesAmbient) {
     for (size_t i = 0; i < dueCount_; ++i) {
         Entry& entry = *entries_[i];
         if (entry.isInterrupted()) continue;
-        if (entry.pace == Pace::EveryFrame) {
+        if (!entry.isAmbient()) {
             entry.advance(seconds);
         } else if (entry.owed += seconds; samplesAmbient || !entry.run) {
             // Its first frame comes at once, as any action's does; it is sampled at the ambient pace after that.

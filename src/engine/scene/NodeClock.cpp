@@ -1,5 +1,7 @@
 #include "engine/scene/NodeClock.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -9,8 +11,16 @@ bool NodeClock::isRunning() const {
     return node && node->isOnStage() && !isPaused;
 }
 
+bool NodeClock::isShown() const {
+    for (const Node* shown = node; shown; shown = shown->parent()) {
+        if (!shown->isVisible()) return false;
+    }
+    return true;
+}
+
 std::optional<double> NodeClock::timeToNextStep(double untilAmbientFrame) const {
     if (!isRunning()) return std::nullopt;
+    if (!isShown()) untilAmbientFrame = std::numeric_limits<double>::infinity();
     if (isUpdating && updatePace == Pace::EveryFrame) return 0;
     std::optional<double> soonest = timers.timeToNextTimer(untilAmbientFrame);
     for (const auto time :

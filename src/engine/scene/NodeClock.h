@@ -16,8 +16,14 @@ public:
 
     /// Whether the node is alive, on stage and not paused.
     bool isRunning() const;
-    /// Nothing when it is not running or has no work. Ambient work waits for the next frame that samples it.
+    /// Whether the node and every one above it are visible. Ambient work on a node that is not shown is not sampled and
+    /// does not wake the frame loop: it waits, with its time kept, until the node shows again.
+    bool isShown() const;
+    /// Nothing when it is not running or has no work. Ambient work waits for the next frame that samples it; on a node
+    /// that is not shown, for ever.
     std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+    /// Whether this frame samples its ambient work: one that samples ambient work, while the node is shown.
+    bool samplesAmbient(bool ambientFrame) const { return ambientFrame && isShown(); }
     void advanceTimers(double seconds, bool samplesAmbient);
     /// Ends everything, for good.
     void release();

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxParticles = 1000;
 constexpr double kPrewarmStep = 0.05;
+/// Longer than any frame that the loop gives, however late.
+constexpr double kLongGap = 1;
 
 Color colorAt(const EmitterData& data, Color birth, float share) {
     float presence = 1;
@@ -66,7 +68,15 @@ void ParticleSystem::update(double seconds) {
         for (Particle& particle : particles_) particle.position = particle.position + leftBehind;
     }
     lastPosition_ = position();
-    if (data_) simulate(seconds);
+    if (data_ && seconds > kLongGap && !data_->duration) {
+        // A long wait, as while it was hidden, ends as if it had run: of it, only the last of a particle's lives can
+        // still show, and that is made up in short steps.
+        if (seconds >= data_->life.high) particles_.clear();
+        const double shown = std::min<double>(seconds, data_->life.high);
+        for (double left = shown; left > 1e-9; left -= kPrewarmStep) simulate(std::min(left, kPrewarmStep));
+    } else if (data_) {
+        simulate(seconds);
+    }
     markDirty();
 
     if (emitting_ || !particles_.empty()) return;

@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/Runtime.h"
@@ -51,8 +52,10 @@ void Stage::advance(double seconds) {
     const size_t count = clocks_.size();
     for (const auto& clock : clocks_) clock->actions.beginFrame();
     scheduler().advance(seconds, sampledAmbient_);
-    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, sampledAmbient_);
-    for (size_t i = 0; i < count; ++i) clocks_[i]->actions.advance(seconds, sampledAmbient_);
+    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, clocks_[i]->samplesAmbient(sampledAmbient_));
+    for (size_t i = 0; i < count; ++i) {
+        clocks_[i]->actions.advance(seconds, clocks_[i]->samplesAmbient(sampledAmbient_));
+    }
     std::erase_if(clocks_, [](const auto& clock) {
         clock->isEnlisted = clock->timeToNextStep(0).has_value();
         return !clock->isEnlisted;
@@ -60,7 +63,10 @@ void Stage::advance(double seconds) {
 }
 
 std::optional<double> Stage::timeToNextStep() const {
-    return timeToNextStep(std::max(kAmbientInterval - sinceAmbientFrame_, 0.0));
+    const auto time = timeToNextStep(std::max(kAmbientInterval - sinceAmbientFrame_, 0.0));
+    // Only hidden loops are left, which wait for ever.
+    if (time && std::isinf(*time)) return std::nullopt;
+    return time;
 }
 
 std::optional<Pace> Stage::pace() const {

@@ -12,6 +12,26 @@
 #include "engine/ui/layout/WidgetSpec.h"
 
 namespace engine {
+namespace {
+
+bool holds(const Node& holder, const Node* node) {
+    for (; node; node = node->parent()) {
+        if (node == &holder) return true;
+    }
+    return false;
+}
+
+/// The nearest node within `root` that is or holds every one of `nodes`; the root when they are none.
+Node& holderOf(const std::vector<Node*>& nodes, Node& root) {
+    if (nodes.empty() || !holds(root, nodes.front())) return root;
+    Node* holder = nodes.front();
+    for (const Node* node : nodes) {
+        while (holder != &root && !holds(*holder, node)) holder = holder->parent();
+    }
+    return *holder;
+}
+
+}  // namespace
 
 struct Layout::Playback {
     Playback(Timeline timeline, Callback onEnd) : timeline(std::move(timeline)), onEnd(std::move(onEnd)) {}
@@ -71,9 +91,11 @@ void Layout::play(std::string_view timeline, Callback onEnd) {
         return;
     }
     auto playback = std::make_shared<Playback>(Timeline(*timelines_, timeline, *this), std::move(onEnd));
-    // A looping timeline is an ambient loop.
-    const Pace pace = playback->timeline.loops() ? Pace::Ambient : Pace::EveryFrame;
-    playback->timer = everyFrame(
+    // A looping timeline is an ambient loop, sampled only while what it moves is shown: it runs on the nearest node
+    // that holds all of that.
+    const bool loops = playback->timeline.loops();
+    Node& runner = loops ? holderOf(playback->timeline.widgets(), *this) : *this;
+    playback->timer = runner.everyFrame(
         [this, &playback = *playback](double seconds) {
             playback.elapsed += seconds;
             if (playback.timeline.loops() || playback.elapsed < playback.timeline.duration()) {
@@ -82,7 +104,7 @@ void Layout::play(std::string_view timeline, Callback onEnd) {
                 end(playback);
             }
         },
-        pace);
+        loops ? Pace::Ambient : Pace::EveryFrame);
     playback->timeline.show(0);
     stop(timeline);
     playing_.emplace(timeline, std::move(playback));

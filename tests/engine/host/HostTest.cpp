@@ -74,6 +74,17 @@ TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {
     EXPECT_EQ(director().drawCount(), 1);
 }
 
+TEST_F(HostTest, ALostPictureIsDrawnWholeAgainThoughNothingChanged) {
+    for (const Uint32 loss : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        Engine engine(options, openUnseenWindow("dummy"));
+        startScene(engine).add<ColorLayer>(Color::hex(0x3a2440));
+        const Subscription lose = scheduler().after(0.2, [loss] { post({.type = loss}); });
+        const Subscription end = scheduler().after(0.4, [] { director().quit(); });
+        engine.run();
+        EXPECT_EQ(director().drawCount(), 2);
+    }
+}
+
 TEST_F(HostTest, WhatATimerStartsAfterASleepDoesNotCountTheTimeSlept) {
     Engine engine(options, openUnseenWindow("dummy"));
     Node& node = startScene(engine).add<Node>();

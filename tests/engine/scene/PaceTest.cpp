@@ -3,74 +3,69 @@
 
 #include "engine/scene/Armature.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ListView.h"
 #include "support/stage/WidgetTest.h"
 
 namespace engine {
 namespace {
 
-/// Takes a frame's drawing and shows nothing.
-class BlindCanvas final : public Canvas {
-public:
-    void drawQuad(const Paint&, const Quad&) override {}
-    void drawGlyphs(const GlyphRun&, const Transform&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void beginErasing(float) override {}
-    void endLayer() override {}
-    float pixelsPerPoint() const override { return 1; }
-};
-
-/// What one second of the frame loop did.
+/// What the frame loop did in a span of time.
 struct Second {
-    /// How often the loop woke to run a frame.
+    /// How often it woke.
     int wakes = 0;
-    /// How many frames were drawn.
+    /// How many frames it drew.
     int drawn = 0;
     /// How many different places the watched node took.
     int samples = 0;
 };
 
+/// Drives the engine's own frame loop (Engine::run) on the test's clock, which moves on where the loop would wait.
 class PaceTest : public WidgetTest {
 protected:
-    /// Runs one second as the frame loop does: a frame, drawn if the picture changed, and then a sleep until the
-    /// next thing is due, but never less than a frame.
-    Second runASecond(const Node& watched) {
-        BlindCanvas canvas;
+    PaceTest() { engine.keepTimeBy(clock); }
+
+    /// Runs the loop until `to` seconds from now, and counts what it did in its steps from `from` on: the wakes that
+    /// led to them, the frames drawn after them, and the places that they gave the watched node.
+    Second watch(const Node& watched, double from, double to) {
+        constexpr double kRounding = 1e-6;
+        const double start = clock.now();
         Second second;
+        uint64_t wakesBefore = engine.wakes(), wakesIn = wakesBefore;
+        std::optional<uint64_t> drawnBefore, drawnAfter;
         Vec2 last = watched.position();
         float lastRotation = watched.rotation();
-        for (double time = 0; time < 1 - 1e-9;) {
-            const double rest = std::max(kFrame, director().timeToNextStep().value_or(1));
-            const double lap = std::min(rest, 1 - time);
-            clock.advance(lap);
-            engine.step(lap);
-            time += lap;
-            ++second.wakes;
-            if (director().needsDrawing()) {
-                director().draw(canvas);
-                ++second.drawn;
-            }
-            if (watched.position() != last || watched.rotation() != lastRotation) ++second.samples;
+        engine.run(to + 0.25, [&](double) {
+            const double time = clock.now() - start;
+            const bool moved = watched.position() != last || watched.rotation() != lastRotation;
             last = watched.position();
             lastRotation = watched.rotation();
-        }
+            if (time < from - kRounding) {
+                wakesBefore = wakesIn = engine.wakes();
+            } else if (time < to - kRounding) {
+                if (!drawnBefore) drawnBefore = director().drawCount();
+                wakesIn = engine.wakes();
+                second.samples += moved;
+            } else if (!drawnAfter) {
+                drawnAfter = director().drawCount();
+            }
+        });
+        second.wakes = static_cast<int>(wakesIn - wakesBefore);
+        if (drawnBefore) second.drawn = static_cast<int>(drawnAfter.value_or(director().drawCount()) - *drawnBefore);
         return second;
     }
 
     /// A second to let what was started settle into its pace, and the second that is counted.
-    Second settleAndRunASecond(const Node& watched) {
-        runASecond(watched);
-        return runASecond(watched);
-    }
+    Second settleAndRunASecond(const Node& watched) { return watch(watched, 1, 2); }
 
     Sprite& sprite = scene().add<Sprite>("tile.png");
 };
 
 TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
-    const Action bob = act::sequence({act::moveBy(0.5, {0, 10}), act::moveBy(0.5, {0, -10})});
+    // It rises and starts again from the bottom, so that no two samples find it in one place.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
     const std::vector<std::tuple<std::string, Action, int>> cases{
         {"a move", act::moveBy(5, {100, 0}), 60},
         {"a repeat that ends", act::repeat(bob, 10), 60},
@@ -138,31 +133,95 @@ TEST_F(PaceTest, EndlessEmittersLoopingMovementsAndTimelinesAreAmbientAndTheirEn
 }
 
 TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
-    runASecond(sprite);
+    Second second = settleAndRunASecond(sprite);
     EXPECT_EQ(director().timeToNextStep(), std::nullopt);
-    EXPECT_EQ(runASecond(sprite).drawn, 0);
+    EXPECT_EQ(second.drawn, 0);
+    EXPECT_EQ(second.wakes, 0);
 
-    // A delay changes nothing, so the loop sleeps through it; so does a timer's wait.
+    // A delay changes nothing, so the loop sleeps through it; so does a timer's wait. It wakes for each call alone.
     int calls = 0;
     sprite.after(0.75, [&] { ++calls; });
     const Ticket timer = sprite.every(0.5, [&] { ++calls; });
     step();
     EXPECT_NEAR(director().timeToNextStep().value_or(0), 0.5 - kFrame, 1e-6);
-    const Second second = runASecond(sprite);
-    EXPECT_EQ(calls, 3);
+    second = watch(sprite, 0, 2);
+    EXPECT_EQ(calls, 5);
     EXPECT_EQ(second.drawn, 0);
-    EXPECT_LE(second.wakes, 4);
+    EXPECT_EQ(second.wakes, 5);
+}
 
-    // An ambient loop wakes the loop only when it is sampled; what a player starts wakes it at every frame.
-    sprite.runAction(act::forever(act::rotateBy(1, 360)));
-    for (int frame = 0; frame < 2; ++frame) {
-        step();
-        EXPECT_GT(director().timeToNextStep().value_or(0), kFrame / 2);
-        EXPECT_LE(director().timeToNextStep().value_or(1), kAmbientInterval);
+TEST_F(PaceTest, AScrollThatGlidesOnAfterTheTouchRunsAtEveryFrame) {
+    auto& list = scene().add<ListView>(Size(400, 400));
+    for (int row = 0; row < 40; ++row) list.addItem(std::make_unique<Node>(Size(300, 100)));
+    fling({200, 100}, {0, 300});
+    const Second second = watch(*list.item(0)->parent(), 0.1, 0.35);
+    EXPECT_EQ(second.wakes, 15);
+    EXPECT_EQ(second.drawn, 15);
+    EXPECT_EQ(second.samples, 15);
+}
+
+TEST_F(PaceTest, CountsAndTransitionsRunAtEveryFrame) {
+    Label& count = scene().add<Label>("0");
+    const Ticket counting = count.everyFrame([&](double) { count.setText(std::stoi(count.text()) + 1); });
+    EXPECT_EQ(settleAndRunASecond(sprite).drawn, 60);
+    EXPECT_EQ(settleAndRunASecond(sprite).wakes, 60);
+    count.stopAllTimers();
+
+    director().replaceScene(std::make_unique<Scene>(), {.duration = 5});
+    const Second second = settleAndRunASecond(sprite);
+    EXPECT_EQ(second.drawn, 60);
+    EXPECT_EQ(second.wakes, 60);
+}
+
+TEST_F(PaceTest, ALoopAfterALeadRunsTheLeadAtEveryFrameAndTheLoopAtThirty) {
+    const Action bob = act::forever(act::sequence({act::moveBy(0.5, {0, 10}), act::moveBy(0.5, {0, -10})}));
+    const std::vector<std::pair<std::string, Action>> cases{
+        {"a sequence", act::sequence({act::moveBy(2, {120, 0}), bob})},
+        {"a spawn", act::spawn({act::moveBy(2, {120, 0}), bob})},
+        {"an eased sequence", act::easeInOut(act::sequence({act::moveBy(2, {120, 0}), bob}), 2)},
+    };
+    for (const auto& [name, action] : cases) {
+        SCOPED_TRACE(name);
+        sprite.stopAllActions();
+        sprite.setPosition({100, 100});
+        sprite.runAction(action);
+        EXPECT_EQ(watch(sprite, 0.5, 1.5).samples, 60);
+        EXPECT_EQ(watch(sprite, 1, 2).samples, 30);
     }
-    sprite.runAction(act::moveBy(1, {10, 0}));
-    step();
-    EXPECT_EQ(director().timeToNextStep(), 0);
+    // Its timing is the same as if it had all run at every frame: the lead ends where it should, and the bob goes on.
+    sprite.stopAllActions();
+    sprite.setPosition({0, 0});
+    sprite.runAction(act::sequence({act::moveBy(2, {120, 0}), bob}));
+    engine.run(2.25, {});
+    EXPECT_NEAR(sprite.position().x, 120, 1e-3);
+    EXPECT_NEAR(sprite.position().y, 5, 0.7);
+}
+
+TEST_F(PaceTest, ALoopOnANodeThatIsNotShownNeitherWakesNorDrawsAndKeepsItsTime) {
+    Layout& layout = addLayout(R"({"children": [{"name": "Badge", "children": [{"name": "Dot", "size": [10, 10]}]}],
+        "timelines": {"Pulse": {"loop": true, "autoplay": true, "Dot": {"rotation": [0, 360], "time": 1}}}})");
+    Node& dot = layout.get("Dot");
+    const double started = clock.now();
+    sprite.runAction(act::forever(act::rotateBy(1, 360)));
+    sprite.hide();
+    EXPECT_EQ(settleAndRunASecond(sprite).wakes, 30);
+    layout.get("Badge").hide();
+    Second second = settleAndRunASecond(dot);
+    EXPECT_EQ(second.wakes, 0);
+    EXPECT_EQ(second.drawn, 0);
+    EXPECT_EQ(second.samples, 0);
+    EXPECT_EQ(director().timeToNextStep(), std::nullopt);
+    EXPECT_EQ(director().pace(), std::nullopt);
+
+    // Shown again, it is where it would have been had it run all along, give or take a sample.
+    layout.get("Badge").show();
+    sprite.show();
+    advance(kAmbientInterval);
+    const double turn = std::remainder(sprite.rotation() - 360 * (clock.now() - started), 360);
+    EXPECT_LE(std::abs(turn), 360 * kAmbientInterval + 1e-3);
+    second = settleAndRunASecond(dot);
+    EXPECT_EQ(second.wakes, 30);
+    EXPECT_EQ(second.samples, 30);
 }
 
 }  // namespace

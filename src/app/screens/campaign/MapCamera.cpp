@@ -7,7 +7,11 @@ namespace game {
 namespace {
 
 constexpr double kGlideTime = 0.2;
+/// How far the camera glides after the marker in a frame of 1/60 s.
 constexpr float kFollowStep = 4;
+constexpr double kFrame = 1.0 / 60;
+/// A longer wait, such as the first call's, counts as this.
+constexpr double kLongestFollow = 0.1;
 constexpr float kSideMargin = 150;
 constexpr float kBottomMargin = 180;
 constexpr float kTopMargin = 240;
@@ -33,7 +37,9 @@ MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Nod
                              onTouchEnded();
                          },
                      .cancelled = [this](const Touch&) { onTouchEnded(); }});
-    everyFrame([this](double) { followMarker(); });
+    // The marker bobs at the ambient pace, and the camera looks at it as often; a march is followed by glides, which
+    // run at every frame, of a length that keeps the camera's speed whatever the pace.
+    everyFrame([this](double seconds) { followMarker(seconds); }, Pace::Ambient);
     clearTitle(title);
 }
 
@@ -84,11 +90,13 @@ void MapCamera::onTouchEnded() {
     glideBy(curMapPos_ - map_.position());
 }
 
-void MapCamera::followMarker() {
+void MapCamera::followMarker(double seconds) {
     if (isTouchMoved_) return;
     const Vec2 corner = marker_.worldBox().origin;
-    const Vec2 step{followStep(corner.x, kSideMargin, size().width - kSideMargin),
-                    followStep(corner.y, kBottomMargin, size().height - kTopMargin)};
+    const auto frames = static_cast<float>(std::min(seconds, kLongestFollow) / kFrame);
+    const Vec2 step = Vec2{followStep(corner.x, kSideMargin, size().width - kSideMargin),
+                           followStep(corner.y, kBottomMargin, size().height - kTopMargin)} *
+                      frames;
     if (limited(map_.position() + step) != map_.position()) glideBy(step);
 }
 

@@ -19,7 +19,7 @@ private:
     TouchClaim onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
-    void followMarker();
+    void followMarker(double seconds);
     void clearTitle(const Node& title);
     /// Glides add up.
     void glideBy(Vec2 offset);

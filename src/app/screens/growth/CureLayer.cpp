@@ -70,12 +70,16 @@ void CureLayer::onEnter() {
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setQuickCureNum(); }));
     whileEntered(net().addEventListener(Net::EVENT_CONNECTED, [this] { recastCurePanel(); }));
     takeCureTimes();
-    countdown_ = everyFrame([this](double seconds) { updateCureTime(seconds); });
+    // The countdowns change at the turn of each second, and the frame loop sleeps between.
+    countdown_.start(*this, [this] {
+        takeCureTimes();
+        updateCureTime(0);
+    });
     requests().onCureInfoReq();
 }
 
 void CureLayer::onExit() {
-    countdown_.cancel();
+    countdown_.stop();
     AnimatedLayer::onExit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/shell/AnimatedLayer.h"
+#include "app/shell/widgets/SecondTicker.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ private:
 
     CardManager& cards_;
     std::vector<Node*> slots_;
-    Ticket countdown_;
+    SecondTicker countdown_;
     std::array<int64_t, CardManager::kCureSlotCount> shownRest_{};
     /// The part of a millisecond that the countdowns have not been charged yet.
     double uncounted_ = 0;

@@ -16,7 +16,6 @@ using enum SevenDayTab;
 
 constexpr int kDays = 7;
 constexpr int kBoxZ = 200;
-constexpr double kCountdownInterval = 0.01;
 constexpr float kDotLow = 0.8f;
 constexpr int kFullPriceFactor = 3;
 
@@ -58,7 +57,7 @@ SevenDayActivityLayer::SevenDayActivityLayer()
     tabs_.allowReselecting();
     dayTabs_.allowReselecting();
     onButton(get("Button_Discount2"), [this] { checkboxSelected(DISCOUNT); });
-    every(kCountdownInterval, [this] { updateCountdown(); });
+    countdown_.start(*this, [this] { updateCountdown(); });
 
     dayCheckBoxSelected(data_.getCurDay());
     initDayCheckBoxs();

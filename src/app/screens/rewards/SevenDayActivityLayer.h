@@ -4,6 +4,7 @@
 
 #include "app/data/rewards/SevenDayData.h"
 #include "app/shell/BaseLayer.h"
+#include "app/shell/widgets/SecondTicker.h"
 #include "app/shell/widgets/TabGroup.h"
 #include "engine/ui/ListView.h"
 
@@ -48,6 +49,8 @@ private:
     int curSelDay_ = 1;
     int curDay_ = 1;
     SevenDayTab curGiftSelType_ = SevenDayTab::EVERYDAY;
+    /// The time left, which the label shows to the minute.
+    SecondTicker countdown_;
 };
 
 }  // namespace game

@@ -20,6 +20,9 @@ public:
     bool draw(Director& director, const Viewport& viewport, bool whole = false);
     /// Puts the picture on the renderer's own target, to be presented.
     void show();
+    /// Drops the picture, which the renderer has lost with its targets or its device: the next frame is drawn whole
+    /// into a new one.
+    void forget() { picture_.reset(); }
 
     SDL_Texture* texture() const { return picture_.get(); }
     SdlCanvas& canvas() { return canvas_; }

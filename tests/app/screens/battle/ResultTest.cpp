@@ -22,9 +22,11 @@ TEST_F(BattleResult, CountsUpAndMarksTheLeaderAndTheBestCard) {
             count ExtraAddPic 2
             see CardInfo3/MVP
             absent Leader
-            wait 1
-            tap 320 480
-            see MainLayer)");
+            wait 1)");
+    // Counted to their figures, nothing is left to run at every frame.
+    play("wait 5");
+    EXPECT_NE(engine::director().pace(), engine::Pace::EveryFrame);
+    play("tap 320 480\nsee MainLayer");
 }
 
 TEST_F(BattleResult, AnEarlyTapShowsTheFinalValuesForGood) {

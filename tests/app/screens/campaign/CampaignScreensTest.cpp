@@ -156,6 +156,12 @@ TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
             see MainScene)");
 }
 
+TEST_F(SectionMap, TheCameraWatchesTheMarkerAtTheAmbientPaceWhileNothingMarches) {
+    open(11);
+    play("wait 2");
+    EXPECT_EQ(engine::director().pace(), engine::Pace::Ambient);
+}
+
 TEST_F(SectionMap, TheBackKeyLeavesTheTutorialForANewHub) {
     const Weak<Node> oldHub = runningHub();
     open(7011);

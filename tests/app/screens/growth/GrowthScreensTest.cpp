@@ -111,10 +111,20 @@ TEST_F(HealingScreen, TheBarDoesNotFallBackWhenTheServerHealsHerFirst) {
     play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn\ntap Card_1");
     play("see CureSlot_1/GoingState");
     const CardPtr patient = mainPlayer().getCardManager().getCardByWid(1);
-    patient->setRestOfTime(900);
+    patient->setRestOfTime(1900);
     patient->setHp(patient->getMaxHp());
-    play("wait 0.1");
+    // The countdowns are drawn again at the turn of the second.
+    play("wait 1");
     EXPECT_EQ(widget<ProgressBar>("CureSlot_1/CureBar").percent(), 100);
+}
+
+TEST_F(HealingScreen, ACountdownTicksOnceASecondAndTheScreenRestsBetween) {
+    play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn\ntap Card_1");
+    play("see CureSlot_1/GoingState\nwait 2");
+    const std::string shown(widget<Label>("CureSlot_1/Time").text());
+    EXPECT_NE(engine::director().pace(), engine::Pace::EveryFrame);
+    play("wait 1");
+    EXPECT_NE(widget<Label>("CureSlot_1/Time").text(), shown);
 }
 
 TEST_F(HealingScreen, TheTutorialGoesHomeWhenNobodyNeedsHealing) {

@@ -42,7 +42,7 @@ MemberTile::MemberTile(const PlayerCard& card, int gainedExp, bool isLeader, boo
 void MemberTile::start() {
     if (finished_) return;
     if (Node* mark = setMarks()) mark->runAction(act::moveTo(kMvpRiseTime, mvpMarkEnd_));
-    everyFrame([this](double seconds) { count(seconds); });
+    counting_ = everyFrame([this](double seconds) { count(seconds); });
 }
 
 void MemberTile::finish() {
@@ -59,8 +59,14 @@ void MemberTile::finish() {
 
 void MemberTile::count(double seconds) {
     Label& gained = label("AddExpTTF");
-    gained.setText(countedText(gained.text(), gainedExp_, seconds)).show();
-    showBar(countedPercent(get<ProgressBar>("ExpBar").percent(), percent_, seconds));
+    std::string text = countedText(gained.text(), gainedExp_, seconds);
+    const ProgressBar& bar = get<ProgressBar>("ExpBar");
+    const double percent = countedPercent(bar.percent(), percent_, seconds);
+    // Both have come to their figures, and the tile rests.
+    const bool counted = text == gained.text() && percent == bar.percent();
+    if (counted && gained.isVisible() && bar.isVisible()) return counting_.cancel();
+    gained.setText(std::move(text)).show();
+    showBar(percent);
 }
 
 void MemberTile::showBar(double percent) {

@@ -28,6 +28,7 @@ private:
     bool isMvp_;
     Vec2 mvpMarkEnd_;
     bool finished_ = false;
+    Ticket counting_;
 };
 
 }  // namespace game

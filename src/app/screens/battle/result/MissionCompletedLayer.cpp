@@ -79,7 +79,13 @@ void MissionCompletedLayer::enterValue(std::string_view panel, double delay, std
     slideIn(entry, delay, {0, entry.position().y}, [this, &figure, value] {
         figure.show();
         if (skipped_) return;
-        everyFrame([&figure, value](double seconds) { figure.setText(countedText(figure.text(), value, seconds)); });
+        // The count ends with its figure, and the screen then rests.
+        Ticket& counting = counts_.emplace_back();
+        counting = everyFrame([&figure, value, &counting](double seconds) {
+            std::string next = countedText(figure.text(), value, seconds);
+            if (next == figure.text()) return counting.cancel();
+            figure.setText(std::move(next));
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
     ResultInfo resultInfo_;
     std::vector<Node*> rows_;
     std::vector<MemberTile*> tiles_;
+    /// The figures counting up, each until it shows its value.
+    std::list<Ticket> counts_;
     bool bTouchJump_ = false;  ///< a tap leaves, instead of skipping
     bool skipped_ = false;
     Weak<NewCardLayer> newCard_;
