@@ -4,8 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "engine/scene/Texture.h"
 
@@ -21,6 +21,8 @@ constexpr size_t kMostAreas = 8;
 constexpr float kWholeShare = 0.85f;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
+/// A clip still open at the end of the frame.
+constexpr uint32_t kNoEnd = std::numeric_limits<uint32_t>::max();
 /// As the canvas does: text is rasterised at three sizes for each doubling of its scale.
 constexpr float kSizesPerDoubling = 3;
 
@@ -119,6 +121,8 @@ void FrameRecord::begin(const Viewport& viewport, Canvas& canvas) {
     runs_.clear();
     glyphs_.clear();
     clipBoxes_.clear();
+    clipEnds_.clear();
+    openClips_.clear();
     thresholds_.clear();
     clips_ = {Rect{{}, viewport.output()}};
     erasing_.clear();
@@ -206,12 +210,18 @@ void FrameRecord::pushClip(const Rect& box) {
     const Vec2 low = rounded(pixels.origin);
     const Vec2 high = rounded({pixels.right(), pixels.top()});
     clips_.push_back(clips_.back().intersected(Rect::between(low.x, low.y, high.x, high.y)));
+    openClips_.push_back(clipBoxes_.size());
     add(Kind::PushClip, clipBoxes_.size(), 0, clips_.back());
     clipBoxes_.push_back(box);
+    clipEnds_.push_back(kNoEnd);
 }
 
 void FrameRecord::popClip() {
     if (!isRecording()) return canvas_->popClip();
+    if (!openClips_.empty()) {
+        clipEnds_[openClips_.back()] = static_cast<uint32_t>(commands_.size());
+        openClips_.pop_back();
+    }
     add(Kind::PopClip, 0, 0, clips_.back());
     if (clips_.size() > 1) clips_.pop_back();
 }
@@ -254,26 +264,35 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
         ++tail;
     }
     const size_t oldEnd = old.size() - tail, newEnd = commands_.size() - tail;
-    // Where each drawing between lies, in order, for the old ones to find.
-    std::unordered_map<uint64_t, std::vector<uint32_t>> places;
+    // Where each drawing between lies, by its hash and then in order, for the old ones to find: one sorted list,
+    // with no allocation for each drawing.
+    std::vector<std::pair<uint64_t, uint32_t>> places;
+    places.reserve(newEnd - head);
     for (auto i = static_cast<uint32_t>(head); i < newEnd; ++i) {
-        if (!isClip(commands_[i])) places[commands_[i].hash].push_back(i);
+        if (!isClip(commands_[i])) places.emplace_back(commands_[i].hash, i);
     }
-    std::unordered_map<uint64_t, size_t> taken;
+    std::sort(places.begin(), places.end());
+    // For each run of one hash, at its first entry: how many of the run are taken or passed.
+    std::vector<uint32_t> taken(places.size());
     std::vector<bool> matched(newEnd - head);
     std::vector<Rect> damage;
     // Each old drawing takes the first like it after the last one taken, so the matches keep their order.
     int64_t last = -1;
     for (size_t o = head; o < oldEnd; ++o) {
         if (isClip(old[o])) continue;
-        const auto found = places.find(old[o].hash);
-        if (found != places.end()) {
-            size_t& next = taken[old[o].hash];
-            const auto& list = found->second;
-            while (next < list.size() && static_cast<int64_t>(list[next]) <= last) ++next;
-            if (next < list.size()) {
-                last = list[next];
-                matched[list[next++] - head] = true;
+        const uint64_t hash = old[o].hash;
+        const auto first = std::lower_bound(places.begin(), places.end(), std::pair{hash, uint32_t{0}});
+        if (first != places.end() && first->first == hash) {
+            const auto start = static_cast<size_t>(first - places.begin());
+            uint32_t& next = taken[start];
+            const auto at = [&](size_t k) -> const std::pair<uint64_t, uint32_t>* {
+                return start + k < places.size() && places[start + k].first == hash ? &places[start + k] : nullptr;
+            };
+            while (at(next) && static_cast<int64_t>(at(next)->second) <= last) ++next;
+            if (const auto* place = at(next)) {
+                last = place->second;
+                matched[place->second - head] = true;
+                ++next;
                 continue;
             }
         }
@@ -286,7 +305,8 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
 }
 
 void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
-    for (const Command& command : commands_) {
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
         switch (command.kind) {
             case Kind::Quad:
                 if (!command.reach.intersected(pixels).isEmpty()) {
@@ -301,7 +321,15 @@ void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
                                       run.transform);
                 }
                 break;
-            case Kind::PushClip: canvas.pushClip(clipBoxes_[command.index]); break;
+            case Kind::PushClip:
+                // A clip that misses the pixels leaves nothing within it to draw there: a clip and the breaks in the
+                // batches that it would make are saved.
+                if (command.reach.intersected(pixels).isEmpty() && clipEnds_[command.index] != kNoEnd) {
+                    i = clipEnds_[command.index];
+                    break;
+                }
+                canvas.pushClip(clipBoxes_[command.index]);
+                break;
             case Kind::PopClip: canvas.popClip(); break;
             case Kind::BeginLayer: canvas.beginLayer(); break;
             case Kind::BeginErasing: canvas.beginErasing(thresholds_[command.index]); break;

@@ -73,6 +73,10 @@ private:
     std::vector<Run> runs_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Rect> clipBoxes_;
+    /// For each clip, the place of the command that ends it; nothing within reaches outside it.
+    std::vector<uint32_t> clipEnds_;
+    /// While recording: the clips begun and not yet ended.
+    std::vector<size_t> openClips_;
     std::vector<float> thresholds_;
     /// While recording: the clips in output pixels, the whole output first, and for each layer how it is erased
     /// (0 while it is not).

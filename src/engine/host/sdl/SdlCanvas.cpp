@@ -157,20 +157,26 @@ void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
 }
 
 void SdlCanvas::pushClip(const Rect& box) {
-    flush();
     const Rect pixels = viewport_.toOutput(box);
     const Vec2 low = rounded(pixels.origin);
     const Vec2 high = rounded({pixels.right(), pixels.top()});
     const Rect clip = Rect::between(low.x, low.y, high.x, high.y);
-    clips_.push_back(clips_.back().intersected(clip));
     if (isPreparing_) reaches_.push_back(reaches_.back().intersected(withReach(clip)));
-    applyClip();
+    changeClip([&] { clips_.push_back(clips_.back().intersected(clip)); });
 }
 
 void SdlCanvas::popClip() {
-    flush();
-    clips_.pop_back();
     if (isPreparing_) reaches_.pop_back();
+    changeClip([&] { clips_.pop_back(); });
+}
+
+template <class Change>
+void SdlCanvas::changeClip(const Change& change) {
+    const Rect before = clips_.back();
+    change();
+    // A clip that leaves the pixels as they were cut (one that holds all of a damaged area, say) keeps the batch.
+    if (clips_.back() == before) return;
+    flush();
     applyClip();
 }
 

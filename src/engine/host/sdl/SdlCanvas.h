@@ -51,6 +51,9 @@ private:
     /// Appends a rectangle, given in a space that `toPixels` maps to the output.
     void appendRect(SDL_Texture* texture, const Rect& box, const Transform& toPixels, const Rect& uv, SDL_Color color);
     void flush();
+    /// Flushes the batch and sets the renderer's clip only when the change gives another clip.
+    template <class Change>
+    void changeClip(const Change& change);
     void applyClip();
     void startFrame(const Viewport& viewport);
 
