@@ -24,6 +24,7 @@ Node::Node(const Node& other)
       name_(other.name_),
       tag_(other.tag_),
       z_(other.z_),
+      isModal_(other.isModal_),
       pose_(other.pose_),
       looks_(other.looks_) {
     if (!other.input_) return;
@@ -196,6 +197,11 @@ Node& Node::setVisible(bool visible) {
     if (looks_.visible != visible) markDirty();
     if (visible && !looks_.visible) markNewContent();
     return change(looks_.visible, visible);
+}
+
+Node& Node::setModal(bool modal) {
+    isModal_ = modal;
+    return *this;
 }
 
 bool Node::isShowing() const {

@@ -159,6 +159,9 @@ public:
     /// Whether children are cut to the node's rectangle, for drawing and for touches.
     Node& setClipping(bool clipping);
     bool isClipping() const { return looks_.clips; }
+    /// A dialog or a tip: a box that holds the player's attention, which passing notes such as a toast keep clear of.
+    Node& setModal(bool modal);
+    bool isModal() const { return isModal_; }
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
 
@@ -334,6 +337,7 @@ private:
     int64_t tag_ = kNoTag;
     int z_ = 0;
     bool isPart_ = false;
+    bool isModal_ = false;
     bool hasEntered_ = false;
     Pose pose_;
     Looks looks_;

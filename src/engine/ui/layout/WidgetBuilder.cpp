@@ -63,6 +63,7 @@ void readLooks(Fields& fields, Node& node) {
     if (const auto cascade = fields.flag("cascade")) node.setCascadeOpacity(*cascade);
     if (const auto visible = fields.flag("visible")) node.setVisible(*visible);
     if (const auto clip = fields.flag("clip")) node.setClipping(*clip);
+    if (const auto modal = fields.flag("modal")) node.setModal(*modal);
 }
 
 void readTouch(Fields& fields, Node& node) {
