@@ -2,11 +2,11 @@
 
 #include "app/data/arena/PvpManager.h"
 #include "app/data/campaign/LevelManager.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/ExploreTables.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
+#include "db/ExploreTables.h"
 #include "proto/campaign.pb.h"
 
 namespace game {

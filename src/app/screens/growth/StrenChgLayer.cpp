@@ -1,13 +1,13 @@
 #include "app/screens/growth/StrenChgLayer.h"
 
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
 #include "app/data/growth/GrowthRules.h"
 #include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
 #include "app/shell/Screen.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "app/screens/guide/StoryLayer.h"
 
-#include "app/data/db/StoryTables.h"
 #include "app/data/guide/StoryCast.h"
 #include "app/net/Net.h"
 #include "app/screens/guide/StoryGuides.h"
@@ -8,6 +7,7 @@
 #include "app/screens/hub/MainScene.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/StoryTables.h"
 #include "proto/guide.pb.h"
 
 namespace game {
