@@ -1,7 +1,7 @@
 // Measures each performance floor of the client against what it is compared with, in one run, and prints the figure,
 // the floor and the verdict of each. It runs the programs it measures as children of its own:
 //
-//   floors [--repeats N] [--rounds N] [--still SECONDS]   every row, the default
+//   floors [--repeats N] [--rounds N] [--still SECONDS] [--rest SECONDS] [--rest-shares N]   every row, the default
 //   floors visit FRAMES [SCREEN...]                        (child) every screen once: opening and frame times
 //   floors rounds N                                        (child) N rounds of screen changes: counts and memory
 //   floors rest WxH SETTLE SECONDS [SCREEN...]             (child) every screen at rest, on the real frame loop
@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "floors/Child.h"
@@ -55,6 +57,8 @@ struct Settings {
     int frames = 600;
     double restSettle = 3;
     double restSeconds = 10;
+    /// How many children share the screens at each size; 0 picks by the count of cores.
+    unsigned restShares = 0;
     int checkFrames = 120;
 };
 
@@ -349,12 +353,12 @@ struct RestFigures {
     std::string loops;
 };
 
-std::map<std::string, RestFigures> restAt(const Settings& settings, const std::string& size) {
-    const Finished rest = runToEnd({(binFolder() / "floors").string(), "rest", size,
-                                    fmt::format("{}", settings.restSettle), fmt::format("{}", settings.restSeconds)});
+using RestTable = std::map<std::string, RestFigures>;
+
+RestTable restOf(const Finished& rest, const std::string& size) {
     if (rest.status != 0)
         throw std::runtime_error(fmt::format("the rest at {} failed with status {}", size, rest.status));
-    std::map<std::string, RestFigures> figures;
+    RestTable figures;
     for (const std::string& line : rest.lines) {
         const auto fields = words(line);
         if (fields.size() < 7 || fields[0] != "rest") continue;
@@ -364,9 +368,39 @@ std::map<std::string, RestFigures> restAt(const Settings& settings, const std::s
     return figures;
 }
 
+/// Every screen at rest at both sizes. A screen's figures are its own child's processor time over its own seconds,
+/// so children that each take a share of the screens may run side by side while the cores are not all busy: at each
+/// size one for every six cores (a child at rest needs far less than one core, but its lead-ups and its rasteriser's
+/// threads do not).
+std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
+    const unsigned shares =
+        settings.restShares > 0 ? settings.restShares : std::max(1U, std::thread::hardware_concurrency() / 6);
+    std::vector<std::string> names;
+    for (const Screen& screen : everyScreen()) names.push_back(screen.name);
+    struct Child {
+        std::string size;
+        std::future<Finished> finished;
+    };
+    std::vector<Child> children;
+    for (const char* size : {kSmallSize, kLargeSize}) {
+        for (unsigned share = 0; share < shares; ++share) {
+            std::vector<std::string> arguments{(binFolder() / "floors").string(), "rest", size,
+                                               fmt::format("{}", settings.restSettle),
+                                               fmt::format("{}", settings.restSeconds)};
+            for (size_t i = share; i < names.size(); i += shares) arguments.push_back(names[i]);
+            children.push_back({size, std::async(std::launch::async, runToEnd, arguments)});
+        }
+    }
+    std::pair<RestTable, RestTable> tables;
+    for (Child& child : children) {
+        RestTable& table = child.size == kSmallSize ? tables.first : tables.second;
+        table.merge(restOf(child.finished.get(), child.size));
+    }
+    return tables;
+}
+
 void reportRest(const Settings& settings) {
-    const auto small = restAt(settings, kSmallSize);
-    const auto large = restAt(settings, kLargeSize);
+    const auto [small, large] = restEverywhere(settings);
     fmt::print("  {:<26} {:>8} {:>9} {:>7} {:>7} {:>12} | {}: {:>9} {:>6}\n", "at rest (% of a core)", "main",
                "process", "drawn/s", "steps/s", "loops", kLargeSize, "process", "ratio");
     std::pair<double, std::string> worstMain, worstProcess, worstRatio;
@@ -473,6 +507,8 @@ int main(int argc, char** argv) {
                 settings.stillSeconds = std::stod(arguments[i + 1]);
             else if (arguments[i] == "--rest")
                 settings.restSeconds = std::stod(arguments[i + 1]);
+            else if (arguments[i] == "--rest-shares")
+                settings.restShares = static_cast<unsigned>(std::stoul(arguments[i + 1]));
             else if (arguments[i] == "--check")
                 settings.checkFrames = std::stoi(arguments[i + 1]);
             else

@@ -270,24 +270,34 @@ TEST_F(DrawingTest, WhatIsDrawnAfterTheWalkIsWhatTheDrawingAloneGives) {
     EXPECT_EQ(plain.colorAt(withWalk, {90, 100}), Color::hex(0xbf4040));
 }
 
-TEST_F(DrawingTest, AQuadClippedAwayIsNotDecodedAndAMissOfTheCounterStillDraws) {
+TEST_F(DrawingTest, AQuadFarOutsideItsClipIsNotDecodedAndAMissOfTheCounterStillDraws) {
     Node& window = scene().add<Node>();
     window.setSize({200, 200}).setClipping(true);
     window.add<Sprite>(picture(kRed, kRed)).setPosition({100, 100});
     Sprite& away = window.add<Sprite>(picture(kBlue, kBlue));
     away.setPosition({500, 100});
+    // Within the clip's own width of it, as a row or a page that is about to slide in.
+    Sprite& near = window.add<Sprite>(picture(kGreen, kGreen));
+    near.setPosition({330, 100});
 
     Darkroom room;
     const auto frame = [&] { return room.shoot([](Canvas& canvas) { director().draw(canvas); }); };
     Image image = frame();
-    EXPECT_EQ(room.canvas.textureCopies(), 1);
+    EXPECT_EQ(room.canvas.textureCopies(), 2);
     EXPECT_EQ(room.colorAt(image, {100, 100}), kRed);
+    EXPECT_EQ(room.colorAt(image, {330, 100}), Color::black());
     EXPECT_EQ(room.colorAt(image, {500, 100}), Color::black());
+
+    // It slides in with nothing new by the counter's rules, and its picture was got ready with the rest.
+    near.setPosition({60, 100});
+    image = frame();
+    EXPECT_EQ(room.canvas.textureCopies(), 2);
+    EXPECT_EQ(room.colorAt(image, {50, 100}), kGreen);
 
     // A move brings nothing new by the counter's rules, yet it shows a picture not decoded before.
     away.setPosition({150, 100});
     image = frame();
-    EXPECT_EQ(room.canvas.textureCopies(), 2);
+    EXPECT_EQ(room.canvas.textureCopies(), 3);
     EXPECT_EQ(room.colorAt(image, {155, 100}), kBlue);
 }
 

@@ -20,9 +20,9 @@ constexpr int64_t kPreloaderTag = 1;
 constexpr double kEnterDelay = 0.3;
 constexpr int kGuideSection = 13;
 
-/// Of the place on a page, counted from 0.
+/// Of the place on a page, counted from 0, in its row, which the page's layout puts at the height of the page.
 Vec2 slotCenter(int place) {
-    return {59 + place % kColumns * 105, 732 - place / kColumns * 294};
+    return {59 + place % kColumns * 105, 0};
 }
 
 }  // namespace
@@ -68,7 +68,10 @@ void CardBookScene::buildPages() {
         if (place == 0)
             panel = &pageView_.addPage(std::make_unique<Layout>("Json/CardBook/CardSlot.json")).get("Panel_0");
         const auto entry = cards.getCardBookInfo(number);
-        panel->add<CardBookSlot>(number, entry, showDetail).setAnchor({0.5f, 0.5f}).setPosition(slotCenter(place));
+        panel->get("Row" + std::to_string(place / kColumns + 1))
+            .add<CardBookSlot>(number, entry, showDetail)
+            .setAnchor({0.5f, 0.5f})
+            .setPosition(slotCenter(place));
         defined += entry.has_value();
         collected += entry && entry->isOpen;
     }

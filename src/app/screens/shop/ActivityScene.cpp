@@ -28,6 +28,7 @@ std::string pageAddress() {
 
 ActivityScene::ActivityScene() {
     add<Sprite>("bg/mapbg.png").setPosition(screenCenter());
+    addAt<Layout>(kFrameZ, "Json/Activity/ActivityFrame.json");
     addAt<Sprite>(kFrameZ, "activity/xianshi.png").setPosition(screenCenter());
     addAt<MainMenuLayer>(kToolBarZ);
     addEffect();

@@ -5,6 +5,15 @@
 namespace engine {
 namespace {
 
+/// The preparing walk decodes the pictures within a clip's own size of it, on every side, besides those inside it: a
+/// row or a page that slides in, or a panel that comes in from the edge of the screen, comes into view with nothing
+/// new on stage, and the drawing would decode it on the frame's thread. Glyphs keep to the clip: they are made on
+/// that thread either way.
+Rect withReach(const Rect& clip) {
+    const Size size = clip.size;
+    return {{clip.origin.x - size.width, clip.origin.y - size.height}, {3 * size.width, 3 * size.height}};
+}
+
 /// Text on a scaled node is rasterised at so many sizes for each doubling, so that a zoom does not fill the atlas.
 constexpr float kSizesPerDoubling = 3;
 constexpr float kNegligible = 1e-3f;
@@ -84,11 +93,14 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    if (isClippedAway(Rect::between(low.x, low.y, high.x, high.y))) return;
+    const Rect box = Rect::between(low.x, low.y, high.x, high.y);
     if (isPreparing_) {
-        if (paint.texture) textures_.prefetch(*paint.texture, {paint.grey, threshold});
+        if (paint.texture && !box.intersected(reaches_.back()).isEmpty()) {
+            textures_.prefetch(*paint.texture, {paint.grey, threshold});
+        }
         return;
     }
+    if (isClippedAway(box)) return;
     if (!paint.texture) return append(nullptr, corners);
     if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
 }
@@ -102,6 +114,7 @@ bool SdlCanvas::beginPreparing(bool treeChanged) {
     preparedOutput_ = viewport_.output();
     flush();
     isPreparing_ = true;
+    reaches_ = {withReach({{}, viewport_.output()})};
     glyphs_.holdUploads();
     return true;
 }
@@ -148,13 +161,16 @@ void SdlCanvas::pushClip(const Rect& box) {
     const Rect pixels = viewport_.toOutput(box);
     const Vec2 low = rounded(pixels.origin);
     const Vec2 high = rounded({pixels.right(), pixels.top()});
-    clips_.push_back(clips_.back().intersected(Rect::between(low.x, low.y, high.x, high.y)));
+    const Rect clip = Rect::between(low.x, low.y, high.x, high.y);
+    clips_.push_back(clips_.back().intersected(clip));
+    if (isPreparing_) reaches_.push_back(reaches_.back().intersected(withReach(clip)));
     applyClip();
 }
 
 void SdlCanvas::popClip() {
     flush();
     clips_.pop_back();
+    if (isPreparing_) reaches_.pop_back();
     applyClip();
 }
 

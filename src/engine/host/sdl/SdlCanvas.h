@@ -65,6 +65,8 @@ private:
 
     /// In pixels. The first is the whole scene.
     std::vector<Rect> clips_;
+    /// Within the preparing walk, for each clip: what its pictures are got ready within (see withReach).
+    std::vector<Rect> reaches_;
     std::vector<Layer> layers_;
     /// One for each depth of layers, kept from frame to frame.
     std::vector<SdlPointer<SDL_Texture>> layerTargets_;

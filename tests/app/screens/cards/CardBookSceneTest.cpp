@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "CardScreenTest.h"
 #include "app/shell/guide/GuideManager.h"
 
@@ -24,6 +26,42 @@ TEST_F(CardBook, TheSwipeGuideLetsOnlyLongLeftSwipesThrough) {
         see PageNumber "4/12"
         absent SwipeFinger)");
 }
+
+/// The book on a screen of that height.
+class CardBookHeight : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    CardBookHeight() : PlayTest({.size = {640, GetParam()}}) {}
+};
+
+// The book reaches from the top of the screen (but for a margin of 20 on the tallest) to its foot, or to the hint
+// where there is room for it; page one's three rows lie between the top bar and that, and share the height evenly
+// rather than stand in a band of the shortest screen's height.
+TEST_P(CardBookHeight, TheRowsOfAPageSpreadOverTheSheet) {
+    play("login veteran\ntap Button_Book\nsee Collected\nwait 1");
+    std::vector<engine::Rect> rows;
+    for (int row = 1; row <= 3; ++row) {
+        engine::Rect box = widget("Slot" + std::to_string(row * 6 - 5)).worldBox();
+        for (int column = 2; column <= 6; ++column) {
+            const engine::Rect slot = widget("Slot" + std::to_string(row * 6 - 6 + column)).worldBox();
+            EXPECT_FLOAT_EQ(slot.bottom(), box.bottom()) << "row " << row << " column " << column;
+        }
+        rows.push_back(box);
+    }
+    const float roof = widget("Top").worldBox().bottom();
+    const float floor = GetParam() > 960 ? widget(R"("左右滑動翻頁")").worldBox().top() : 0;
+    EXPECT_GE(widget("Top").worldBox().top(), GetParam() - 20);
+    EXPECT_LT(floor, 80);
+    const float above = roof - rows[0].top();
+    const float below = rows[2].bottom() - floor;
+    const float between = rows[0].bottom() - rows[1].top();
+    EXPECT_GE(above, 0);
+    EXPECT_GE(below, 0);
+    EXPECT_GE(between, 0);
+    EXPECT_NEAR(rows[1].bottom() - rows[2].top(), between, 1);
+    EXPECT_LT(std::max(above, below), rows[0].size.height / 3) << "above " << above << ", below " << below;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CardBookHeight, testing::Values(960.f, 1136.f, 1386.f));
 
 }  // namespace
 }  // namespace game

@@ -214,6 +214,50 @@ TEST_F(Picker, TheCurePickerListsTheWorstWoundFirstAndChecksThePrice) {
     EXPECT_TRUE(root.isVisible());
 }
 
+/// The cure picker on a screen of that height, and the rows of plates that its strip holds there.
+class CurePickerHeight : public PlayTest, public testing::WithParamInterface<std::pair<float, int>> {
+protected:
+    CurePickerHeight() : PlayTest({.size = {640, GetParam().first}}) {}
+
+    /// The top of what is shown of the node and what it holds.
+    static float shownTop(const Node& node) {
+        float top = node.worldBox().size.height > 0 ? node.worldBox().top() : -1e9f;
+        for (const Node* child : node.children()) {
+            if (child->isVisible()) top = std::max(top, shownTop(*child));
+        }
+        return top;
+    }
+};
+
+TEST_P(CurePickerHeight, TheStripStacksAsManyRowsOfPlatesAsItsWellHolds) {
+    play("login veteran\nserver card 1 Hp: 10\nserver card 2 Hp: 20\nserver card 3 Hp: 30\nserver card 4 Hp: 40");
+    Node& root = runningScene().add<Node>().hide();
+    auto& picker = runningScene().addPopup<CardCureSelLayer>(30, 1, CardCureSelLayer::CallBack{}, root);
+    auto& table = picker.get<TableView>("CardTable");
+    const engine::Rect strip = table.worldBox();
+
+    // What a plate shows reaches from the badges over its card to its cure time.
+    std::vector<std::pair<float, float>> plates;
+    for (Node* child : table.cellAt(0)->children()) {
+        if (auto* tile = dynamic_cast<CardLayer*>(child)) {
+            plates.emplace_back(shownTop(*tile), tile->get("CureTime").worldBox().bottom());
+        }
+    }
+    ASSERT_EQ(std::ssize(plates), GetParam().second);
+    std::ranges::sort(plates, std::greater{});
+    for (size_t i = 0; i < plates.size(); ++i) {
+        const auto [top, bottom] = plates[i];
+        EXPECT_LE(top, strip.top()) << "plate " << i;
+        EXPECT_GE(bottom, strip.bottom()) << "plate " << i;
+        if (i > 0) {
+            EXPECT_LE(top, plates[i - 1].second) << "plate " << i << " overlaps the one above";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CurePickerHeight,
+                         testing::Values(std::pair{960.f, 1}, std::pair{1136.f, 1}, std::pair{1386.f, 2}));
+
 TEST_F(Picker, TheTutorialScrollsToACardFarDownTheList) {
     guideManager().episode = Episode::Train;
     open<AssistCardSelLayer>(0, record(), ownerButton());

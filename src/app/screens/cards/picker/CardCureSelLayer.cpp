@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kToastZ = 100;
 constexpr int kCureStep = 16;
+constexpr float kColumnWidth = 106;
+// A tile with the cure plate that hangs under it shows this far above and below the place that it is given: its
+// badges stand over its top edge, and the plate's picture ends in a clear foot, which may overlap the next row.
+constexpr float kPlateAbove = 199;
+constexpr float kPlateBelow = 306;
+constexpr float kPlateHeight = kPlateAbove + kPlateBelow;
+constexpr float kRowGap = 4;
 
 void setHeroFilterPanelPos(Node& panel) {
     panel.get("RankBtnBg").setPosition({229, 649});
@@ -35,7 +42,10 @@ void CardCureSelLayer::initUI() {
     addMaskLayer().setY(-kRaise);
     add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
     listInOrder(&CardManager::sortByInjuredLevel);
-    attachTableView(get<TableView>("CardTable").setCellSize(cellSize()));
+    auto& table = get<TableView>("CardTable");
+    stripHeight_ = table.size().height;
+    rows_ = std::max(1, static_cast<int>((stripHeight_ + kRowGap) / (kPlateHeight + kRowGap)));
+    attachTableView(table.setCellSize(cellSize()));
 
     Node& filterPanel = initHeroTypeSelLayer();
     Node& rankPanel = initRankTypeSelLayer();
@@ -53,9 +63,15 @@ bool CardCureSelLayer::isListed(const PlayerCard& card) const {
     return card.getHp() < card.getMaxHp() && !mainPlayer().getCardManager().isCardOnCure(card.getWid());
 }
 
-Vec2 CardCureSelLayer::tileCenter(int) const {
-    // Counted from the strip's top, because the plate hangs far below the tile.
-    return {cellSize().width / 2, tableView()->size().height - cellSize().height / 2};
+Size CardCureSelLayer::cellSize() const {
+    return {kColumnWidth, stripHeight_};
+}
+
+Vec2 CardCureSelLayer::tileCenter(int place) const {
+    // The rows share the strip's height evenly, and each plate stands in the middle of its share.
+    const float share = stripHeight_ / static_cast<float>(rows_);
+    const float top = stripHeight_ - share * static_cast<float>(place) - (share - kPlateHeight) / 2;
+    return {kColumnWidth / 2, top - kPlateAbove};
 }
 
 void CardCureSelLayer::decorate(CardLayer& tile) {

@@ -6,7 +6,8 @@ namespace game {
 
 class MessageBoxLayer;
 
-/// Picks a wounded card for a cure slot, from a strip of plates that show each cure's price and time.
+/// Picks a wounded card for a cure slot, from a strip of plates that show each cure's price and time. The strip
+/// scrolls sideways and stacks its plates in as many rows as the screen's height leaves room for.
 class CardCureSelLayer : public CardSelLayer {
 public:
     /// It stands this far above the scene's origin, where it puts itself.
@@ -22,8 +23,9 @@ protected:
     void initUI() override;
     void addBackKeyPadEvent() override;
     bool isListed(const PlayerCard& card) const override;
-    int cardsPerRow() const override { return 1; }
-    Size cellSize() const override { return {106, 428}; }
+    /// A cell of the strip is a column, of as many plates as its height holds.
+    int cardsPerRow() const override { return rows_; }
+    Size cellSize() const override;
     Vec2 tileCenter(int place) const override;
     void decorate(CardLayer& tile) override;
     void setCardTouchFunc(CardLayer& tile) override;
@@ -36,6 +38,8 @@ private:
     CallBack cardSelCallBack_;
     Weak<Node> rootPanel_;
     MessageBoxLayer& msgBox_;
+    float stripHeight_ = 0;
+    int rows_ = 1;
 };
 
 }  // namespace game
