@@ -4,6 +4,7 @@
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/db/CampaignTables.h"
 #include "app/data/db/ExploreTables.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
 #include "app/shell/Screen.h"
@@ -183,7 +184,9 @@ void ExploreScene::offerSpeedUp() {
     const auto event = explore_.getRunningEvent();
     if (!event || !event->row()) return;
     const int cost = event->row()->speedUpUse;
-    if (mainPlayer().getQReelInfo() < cost) return showMessageBox(formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost));
+    const std::string lack = formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost);
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kSpeedUpScroll, cost, lack))
+        return showMessageBox(*refusal);
     showConfirmBox(*this, formatText(MESSAGE_TIPS::EXPLORE_SPEEDUP_EVENT, cost), [this, svrIdx = event->svrIdx] {
         app().playSound(SOUNDS_FX::EXPLORESPEED);
         explore_.eventSpeedReq(svrIdx);

@@ -2,6 +2,7 @@
 
 #include "app/data/db/CampaignTables.h"
 #include "app/data/db/TaskTables.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
@@ -168,7 +169,9 @@ void SevenDayActivityLayer::showDiscountShop(std::optional<int> wanted) {
 }
 
 void SevenDayActivityLayer::buyOffer(int day, int price) {
-    if (mainPlayer().getDiamond() < price) return toast_.showText(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+        return toast_.showText(*refusal);
     confirmBox_.showConfirmMessageBox(formatText(MESSAGE_TIPS::SEVEN_DAY_SHOP_BUY, price),
                                       [&data = data_, day] { data.giftsShopReq(day); });
 }
