@@ -8,7 +8,6 @@
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -188,8 +187,8 @@ void SevenDayActivityLayer::updateGiftLists(const SevenDayChange& change) {
     initDayCheckBoxs();
     if (change.day <= kDays) dayCheckBoxSelected(curSelDay_);
     checkboxSelected(curGiftSelType_);
-    if (change.operaType == cs::REG_TASK_REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
-    if (change.operaType == cs::REG_TASK_SHOP) toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
+    if (change.operaType == SevenDayOp::REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
+    if (change.operaType == SevenDayOp::SHOP) toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
 }
 
 }  // namespace game
