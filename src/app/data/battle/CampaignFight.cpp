@@ -1,6 +1,7 @@
 #include "app/data/battle/CampaignFight.h"
 
 #include "app/data/battle/Resend.h"
+#include "app/data/campaign/LevelManager.h"
 #include "proto/campaign.pb.h"
 
 namespace game {
@@ -47,6 +48,11 @@ void CampaignFight::requestAward() {
 void CampaignFight::send(const cs::CsTollgateReq& request, int answerKind) {
     awaited_ = answerKind;
     sendUntilAnswered(net_, reconnect_, MSG_TYPE::TOLLGATE_REQ, request);
+}
+
+Subscription CampaignFight::follow(LevelManager& levels) {
+    return levels.addEventListener(LevelManager::kTollgateAnswer,
+                                   [this](const cs::CsTollgateRes& answer) { onAnswer(answer); });
 }
 
 void CampaignFight::onAnswer(const cs::CsTollgateRes& answer) {

@@ -9,6 +9,7 @@ class FightInfo;
 
 namespace game {
 
+class LevelManager;
 class ReconnectManager;
 
 /// The exchange with the server for the fight at one node. Requests are repeated, so only the first answer to the step
@@ -32,6 +33,8 @@ public:
 
     /// Takes every answer that `LevelManager` relays.
     void onAnswer(const cs::CsTollgateRes& answer);
+    /// Takes them for as long as the subscription lasts.
+    Subscription follow(LevelManager& levels);
 
 private:
     static constexpr int kNothing = 0;

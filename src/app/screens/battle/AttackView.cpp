@@ -55,8 +55,7 @@ AttackView::AttackView(int sectionId, int tollgateId, int spy, int teamIdx, bool
 }
 
 void AttackView::onEnter() {
-    whileEntered(mainPlayer().getLevelManager().addEventListener(
-        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { fight_.onAnswer(answer); }));
+    whileEntered(fight_.follow(mainPlayer().getLevelManager()));
     BattleView::onEnter();
     app().playMusic(isBoss() ? SOUNDS_FX::BOSSATTACK : SOUNDS_FX::ATTACK);
 }

@@ -8,7 +8,6 @@
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
 #include "app/shell/Screen.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -60,7 +59,7 @@ void ExploreScene::onEnter() {
     }));
     whileEntered(player.addEventListener(EVENT_CODE::UPDATEROLE, [this] { updateRoleInfo(); }));
     whileEntered(player.getLevelManager().addEventListener(
-        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
+        EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { bossEventRes(answer); }));
     whileEntered(player.getPvpManager().addEventListener(PVP_EVENT::ENTER_PVP, robEventRes));
     explore_.allInfoReq();
     layerManager().setState(HubState::CLEAR);
@@ -210,8 +209,8 @@ void ExploreScene::startEvent(const ExploreEvent& event) {
     explore_.eventStartReq(event.svrIdx);
 }
 
-void ExploreScene::bossEventRes(const cs::CsTollgateRes& answer) {
-    if (!bossSection_ || (answer.msgtype() == cs::SVR_TG_SECTION_ENTER && answer.enter().succ() != 0)) return;
+void ExploreScene::bossEventRes(const TollgateAnswer& answer) {
+    if (!bossSection_ || (answer.kind == TollgateAnswer::Kind::ENTER && answer.succ != 0)) return;
     if (const auto* section = db::sectionDef.find(*bossSection_))
         app().pushLevelSelScene(section->chapterid, *bossSection_, kBossTeam, false);
     bossSection_.reset();
