@@ -68,12 +68,12 @@ void CampaignFight::onAnswer(const cs::CsTollgateRes& answer) {
 
 void CampaignFight::onLineUp(const cs::CsTollgateRes& answer) {
     if (bFastFight_ || !answer.has_lineup() || answer.lineup().succ() != 0) return requestAward();
-    dispatchEvent(kFightResolved, answer.lineup().fightinfo());
+    dispatchEvent(kFightResolved, {&answer.lineup().fightinfo()});
 }
 
 void CampaignFight::onChase(const cs::CsTollgateRes& answer) {
     if (!answer.has_fightselect() || answer.fightselect().succ() != 0) return dispatchEvent(kChaseRefused);
-    dispatchEvent(kChaseResolved, answer.fightselect().fightinfo());
+    dispatchEvent(kChaseResolved, {&answer.fightselect().fightinfo()});
 }
 
 void CampaignFight::onAward(const cs::CsTollgateRes& answer) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/data/Model.h"
+#include "app/data/battle/FightActions.h"
 #include "app/data/battle/ResultInfo.h"
-
-namespace cs {
-class FightInfo;
-}  // namespace cs
 
 namespace game {
 
@@ -17,8 +14,8 @@ class ReconnectManager;
 class CampaignFight : public EventSource {
 public:
     /// Stratagems and melee. A fast fight and a refused line-up have none, and go straight on to the award.
-    static constexpr Event<cs::FightInfo> kFightResolved{"fightResolved"};
-    static constexpr Event<cs::FightInfo> kChaseResolved{"chaseResolved"};
+    static constexpr Event<FightActions> kFightResolved{"fightResolved"};
+    static constexpr Event<FightActions> kChaseResolved{"chaseResolved"};
     static constexpr Event<> kChaseRefused{"chaseRefused"};
     static constexpr Event<ResultInfo> kAwarded{"awarded"};
     static constexpr Event<> kAwardRefused{"awardRefused"};

@@ -46,9 +46,9 @@ AttackView::AttackView(int sectionId, int tollgateId, int spy, int teamIdx, bool
     initAtkPlayer(mainPlayer().getCardManager().getTeamByIndex(teamIdx));
 
     whileAlive(fight_.addEventListener(CampaignFight::kFightResolved,
-                                       [this](const cs::FightInfo& actions) { onFight(actions); }));
+                                       [this](const FightActions& actions) { onFight(actions); }));
     whileAlive(fight_.addEventListener(CampaignFight::kChaseResolved,
-                                       [this](const cs::FightInfo& actions) { onChase(actions); }));
+                                       [this](const FightActions& actions) { onChase(actions); }));
     whileAlive(fight_.addEventListener(CampaignFight::kChaseRefused, [this] { fire(Trigger::finish); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwarded, [this](const ResultInfo& result) { onAward(result); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwardRefused, [] { app().popView(); }));
@@ -78,7 +78,7 @@ void AttackView::chooseFormation() {
     if (allowsFastFight()) chooser.offerFastFight([this] { fastFight(); });
 }
 
-void AttackView::onFight(const cs::FightInfo& actions) {
+void AttackView::onFight(const FightActions& actions) {
     for (const auto& monster : LevelManager::createMonster(levelid_)) addEnemy("Json/cardTemplate/Enemy.json", monster);
     fileActions(actions);
     showDefCards();
@@ -120,7 +120,7 @@ void AttackView::startChase() {
     });
 }
 
-void AttackView::onChase(const cs::FightInfo& actions) {
+void AttackView::onChase(const FightActions& actions) {
     fileActions(actions);
     fire(Trigger::catch_);
 }
