@@ -54,10 +54,3 @@ function(add_suite name)
     target_precompile_headers(${name} REUSE_FROM test_pch)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
-
-# Takes the sources below FOLDER out of a module.
-function(exclude_folder name folder)
-    get_target_property(sources ${name} SOURCES)
-    list(FILTER sources EXCLUDE REGEX "/${folder}/")
-    set_target_properties(${name} PROPERTIES SOURCES "${sources}")
-endfunction()

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <set>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
 #include "content/ContentTest.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 
 namespace {
 

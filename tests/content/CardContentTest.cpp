@@ -1,10 +1,10 @@
 #include <set>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/GrowthTables.h"
-#include "app/data/db/RecruitTables.h"
 #include "content/ContentTest.h"
+#include "db/BattleTables.h"
+#include "db/CardTables.h"
+#include "db/GrowthTables.h"
+#include "db/RecruitTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "content/ContentTest.h"
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
 
 ContentTest::ContentTest()
     : files_(engine::defaultPackageFolder(), std::filesystem::path(testing::TempDir()) / "peach-banner-content"),

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/data/db/Table.h"
+#include "db/Table.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 

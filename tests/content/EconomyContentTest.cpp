@@ -1,14 +1,14 @@
 #include <set>
 #include <utility>
 
-#include "app/data/db/ArenaTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/data/db/ExploreTables.h"
-#include "app/data/db/ManorTables.h"
 #include "content/ContentTest.h"
+#include "db/ArenaTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
+#include "db/ExploreTables.h"
+#include "db/ManorTables.h"
 
 namespace {
 

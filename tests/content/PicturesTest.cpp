@@ -1,14 +1,14 @@
 #include <fmt/format.h>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/data/db/ExploreTables.h"
-#include "app/data/db/GrowthTables.h"
-#include "app/data/db/StoryTables.h"
 #include "content/ContentTest.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
+#include "db/ExploreTables.h"
+#include "db/GrowthTables.h"
+#include "db/StoryTables.h"
 
 namespace {
 

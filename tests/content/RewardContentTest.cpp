@@ -1,13 +1,13 @@
 #include <set>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/data/db/GiftTables.h"
-#include "app/data/db/TaskTables.h"
 #include "content/ContentTest.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
+#include "db/GiftTables.h"
+#include "db/TaskTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CardTables.h"
 #include "content/ContentTest.h"
+#include "db/BattleTables.h"
+#include "db/CardTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/StoryTables.h"
 #include "content/ContentTest.h"
+#include "db/CardTables.h"
+#include "db/StoryTables.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "app/data/login/Session.h"
 #include "app/data/login/SessionDelegate.h"
 #include "app/net/MsgInfo.h"
-#include "app/net/wire/Catalogue.h"
-#include "app/net/wire/Frame.h"
 #include "config/Deployment.h"
 #include "support/LocalServer.h"
 #include "support/Sandbox.h"
 #include "support/net/LoginScript.h"
+#include "wire/Catalogue.h"
+#include "wire/Frame.h"
 
 namespace fuzz {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/data/db/GrowthTables.h"
+#include "db/CardTables.h"
+#include "db/EquipmentTables.h"
+#include "db/GrowthTables.h"
 #include "devserver/Refusal.h"
 
 namespace devserver {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/net/wire/Frame.h"
 #include "devserver/Server.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 

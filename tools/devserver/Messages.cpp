@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/net/wire/Catalogue.h"
-#include "app/net/wire/Frame.h"
 #include "devserver/Refusal.h"
+#include "wire/Catalogue.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 

@@ -1,8 +1,8 @@
 #include "devserver/Player.h"
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/RoleDetail.h"
 #include "devserver/World.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data/db/Reward.h"
+#include "db/Reward.h"
 #include "devserver/AccountKind.h"
 #include "devserver/Calendar.h"
 #include "devserver/Deed.h"

@@ -1,8 +1,8 @@
 #include "devserver/PreparedAccounts.h"
 
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/RoleDetail.h"
 

@@ -1,6 +1,6 @@
 #include "devserver/RoleDetail.h"
 
-#include "app/net/wire/Frame.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 

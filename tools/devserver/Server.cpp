@@ -4,13 +4,13 @@
 #include <list>
 #include <set>
 
-#include "app/net/wire/Catalogue.h"
 #include "devserver/Directory.h"
 #include "devserver/Listener.h"
 #include "devserver/Messages.h"
 #include "devserver/WebServer.h"
 #include "devserver/World.h"
 #include "engine/base/Log.h"
+#include "wire/Catalogue.h"
 
 namespace devserver {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/net/wire/MsgType.h"
 #include "devserver/AccountKind.h"
+#include "wire/MsgType.h"
 
 namespace engine {
 class Clock;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/net/wire/Catalogue.h"
 #include "engine/base/Text.h"
 #include "playtest/Failure.h"
+#include "wire/Catalogue.h"
 
 namespace playtest {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/net/wire/MsgType.h"
 #include "playtest/Target.h"
+#include "wire/MsgType.h"
 
 namespace playtest {
 

@@ -11,9 +11,9 @@
 
 #include <google/protobuf/message.h>
 #include "app/data/login/Session.h"
-#include "app/net/wire/Catalogue.h"
 #include "app/shell/Globals.h"
 #include "app/shell/MyApp.h"
+#include "wire/Catalogue.h"
 
 #include "devserver/Player.h"
 #include "engine/scene/Director.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/net/wire/MsgType.h"
 #include "engine/base/EventSource.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/net/wire/Catalogue.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/net/wire/Frame.h"
 #include "engine/base/Signal.h"
+#include "wire/Frame.h"
 
 namespace game {
 

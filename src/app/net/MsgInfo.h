@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/net/wire/MsgType.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

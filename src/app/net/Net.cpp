@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/net/Inbox.h"
-#include "app/net/wire/Catalogue.h"
 #include "engine/base/Runtime.h"
 #include "engine/io/TcpSocket.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "app/net/wire/Catalogue.h"
 #include "engine/base/Log.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 namespace {

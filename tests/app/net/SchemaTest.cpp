@@ -3,11 +3,11 @@
 #include <google/protobuf/descriptor.pb.h>
 
 #include "app/net/MsgInfo.h"
-#include "app/net/wire/Catalogue.h"
 #include "config/Config.h"
 #include "proto/equipment.pb.h"
 #include "proto/forge.pb.h"
 #include "support/core/HeadlessTest.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 namespace {

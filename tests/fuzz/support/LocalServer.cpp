@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "app/net/wire/Catalogue.h"
 #include "engine/io/TcpSocket.h"
+#include "wire/Catalogue.h"
 
 namespace fuzz {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/net/wire/Frame.h"
 #include "engine/base/Current.h"
+#include "wire/Frame.h"
 
 namespace fuzz {
 

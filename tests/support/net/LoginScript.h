@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/net/wire/MsgType.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 
 #include <system_error>
 
-#include "app/net/wire/Catalogue.h"
 #include "engine/base/Runtime.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 namespace {

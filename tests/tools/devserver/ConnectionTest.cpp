@@ -6,10 +6,10 @@
 #include <fstream>
 #include <thread>
 
-#include "app/net/wire/Frame.h"
 #include "devserver/Messages.h"
 #include "proto/shop.pb.h"
 #include "tools/devserver/ServerTest.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 namespace {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/data/db/GrowthTables.h"
+#include "db/GrowthTables.h"
 #include "devserver/features/battle/Army.h"
 #include "proto/campaign.pb.h"
 #include "proto/cards.pb.h"

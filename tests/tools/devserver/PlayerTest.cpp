@@ -1,11 +1,11 @@
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/net/wire/Frame.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
 #include "devserver/CardRules.h"
 #include "proto/cards.pb.h"
 #include "proto/equipment.pb.h"
 #include "tools/devserver/ServerTest.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 namespace {

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 #include "tools/devserver/ServerTest.h"
 

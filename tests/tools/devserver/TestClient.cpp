@@ -6,9 +6,9 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
-#include "app/net/wire/Catalogue.h"
-#include "app/net/wire/Frame.h"
 #include "devserver/Messages.h"
+#include "wire/Catalogue.h"
+#include "wire/Frame.h"
 
 namespace devserver {
 

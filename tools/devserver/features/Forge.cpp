@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/data/db/EquipmentTables.h"
+#include "db/EquipmentTables.h"
 #include "devserver/Registry.h"
 #include "devserver/state/forge.pb.h"
 

@@ -1,4 +1,4 @@
-#include "app/data/db/StoryTables.h"
+#include "db/StoryTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/PreparedAccounts.h"
 #include "devserver/Registry.h"

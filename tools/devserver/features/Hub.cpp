@@ -1,4 +1,4 @@
-#include "app/data/db/EconomyTables.h"
+#include "db/EconomyTables.h"
 #include "devserver/Registry.h"
 #include "devserver/RoleDetail.h"
 #include "devserver/Session.h"

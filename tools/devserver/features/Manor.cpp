@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/data/db/ManorTables.h"
+#include "db/ManorTables.h"
 #include "devserver/Registry.h"
 #include "devserver/state/manor.pb.h"
 

@@ -1,4 +1,4 @@
-#include "app/data/db/ExploreTables.h"
+#include "db/ExploreTables.h"
 #include "devserver/Registry.h"
 #include "devserver/state/explore.pb.h"
 

@@ -2,9 +2,9 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/net/wire/Catalogue.h"
 #include "playtest/Commands.h"
 #include "playtest/Messages.h"
+#include "wire/Catalogue.h"
 
 namespace playtest {
 

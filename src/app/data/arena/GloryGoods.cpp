@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/data/arena/PvpManager.h"
-#include "app/data/db/ArenaTables.h"
+#include "db/ArenaTables.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "app/data/Percent.h"
 #include "app/data/Rows.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/ArenaTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/net/Net.h"
+#include "db/ArenaTables.h"
 #include "proto/arena.pb.h"
 
 namespace game {

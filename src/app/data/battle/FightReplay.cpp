@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/data/db/BattleTables.h"
+#include "db/BattleTables.h"
 #include "engine/base/Log.h"
 #include "proto/battle.pb.h"
 

@@ -5,9 +5,9 @@
 
 #include "app/data/campaign/RoadConditions.h"
 #include "app/data/cards/MonsterCard.h"
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/net/Net.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
 #include "proto/campaign.pb.h"
 
 namespace game {

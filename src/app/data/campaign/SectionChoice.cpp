@@ -1,6 +1,6 @@
 #include "app/data/campaign/SectionChoice.h"
 
-#include "app/data/db/CampaignTables.h"
+#include "db/CampaignTables.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CardTables.h"
+#include "db/BattleTables.h"
+#include "db/CardTables.h"
 
 namespace game {
 

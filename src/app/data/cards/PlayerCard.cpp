@@ -6,11 +6,11 @@
 
 #include "app/data/Rows.h"
 #include "app/data/cards/CardOwner.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/login/ServerClock.h"
 #include "config/Message.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 #include "engine/base/Text.h"
 #include "proto/common.pb.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/data/Model.h"
 #include "app/data/cards/MonsterCard.h"
-#include "app/data/db/CardTables.h"
 #include "app/data/equipment/Arm.h"
+#include "db/CardTables.h"
 
 namespace game {
 

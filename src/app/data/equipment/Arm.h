@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/data/Model.h"
-#include "app/data/db/EquipmentTables.h"
+#include "db/EquipmentTables.h"
 
 namespace game {
 

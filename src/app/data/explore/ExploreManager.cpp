@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/ExploreTables.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
+#include "db/ExploreTables.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 #include "proto/explore.pb.h"

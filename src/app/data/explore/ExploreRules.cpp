@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/data/db/ExploreTables.h"
+#include "db/ExploreTables.h"
 #include "engine/base/Text.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 
 namespace game {
 namespace {

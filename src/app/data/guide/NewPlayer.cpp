@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/StoryTables.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
+#include "db/CardTables.h"
+#include "db/StoryTables.h"
 #include "engine/base/Runtime.h"
 #include "proto/common.pb.h"
 #include "proto/guide.pb.h"

@@ -1,10 +1,10 @@
 #include "app/data/guide/StoryCast.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/StoryTables.h"
 #include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
+#include "db/CardTables.h"
+#include "db/StoryTables.h"
 #include "engine/base/Text.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/data/db/EconomyTables.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
+#include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
 
 namespace game {

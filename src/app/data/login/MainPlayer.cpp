@@ -21,11 +21,11 @@
 #include "app/data/shop/MonthCardData.h"
 #include "app/data/shop/ShopData.h"
 #include "app/net/Net.h"
-#include "app/net/wire/Catalogue.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "proto/guide.pb.h"
 #include "proto/login.pb.h"
+#include "wire/Catalogue.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/data/login/PlayerRecord.h"
 
 #include "app/data/Rows.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/data/login/MoneyType.h"
+#include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
 
 namespace game {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "app/data/Rows.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/ManorTables.h"
 #include "app/data/login/MoneyType.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
+#include "db/EconomyTables.h"
+#include "db/ManorTables.h"
 #include "engine/base/Text.h"
 #include "proto/manor.pb.h"
 

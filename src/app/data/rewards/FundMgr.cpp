@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/data/db/EconomyTables.h"
 #include "app/net/Net.h"
+#include "db/EconomyTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "proto/rewards.pb.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/data/Model.h"
-#include "app/data/db/GiftTables.h"
+#include "db/GiftTables.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "app/data/rewards/GiftDataManager.h"
 
-#include "app/data/db/GiftTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/net/Net.h"
+#include "db/GiftTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
 

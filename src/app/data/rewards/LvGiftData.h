@@ -2,7 +2,7 @@
 
 #include "app/data/IdList.h"
 #include "app/data/Model.h"
-#include "app/data/db/GiftTables.h"
+#include "db/GiftTables.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/data/Rows.h"
-#include "app/data/db/TaskTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/net/Net.h"
+#include "db/TaskTables.h"
 #include "proto/rewards.pb.h"
 
 namespace game {

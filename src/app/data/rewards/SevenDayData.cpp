@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/data/db/TaskTables.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
+#include "db/TaskTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
 

@@ -1,9 +1,9 @@
 #include "app/data/rewards/SignInData.h"
 
-#include "app/data/db/TaskTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
+#include "db/TaskTables.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/TaskTables.h"
+#include "db/TaskTables.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/data/Rows.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/net/Net.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 
 namespace game {

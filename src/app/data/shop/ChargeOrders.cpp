@@ -1,7 +1,7 @@
 #include "app/data/shop/ChargeOrders.h"
 
-#include "app/data/db/EconomyTables.h"
 #include "app/net/Net.h"
+#include "db/EconomyTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "proto/shop.pb.h"

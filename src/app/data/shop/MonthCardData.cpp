@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/data/db/EconomyTables.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/ServerClock.h"
 #include "app/data/shop/ChargeOrders.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
+#include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 
 #include "app/data/Rows.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 
 namespace game {

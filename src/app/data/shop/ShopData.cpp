@@ -1,9 +1,9 @@
 #include "app/data/shop/ShopData.h"
 
-#include "app/data/db/EconomyTables.h"
 #include "app/data/shop/ChargeOrders.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
+#include "db/EconomyTables.h"
 #include "engine/base/Log.h"
 #include "proto/shop.pb.h"
 

@@ -1,11 +1,11 @@
 #include "app/screens/arena/GloryStoreLayer.h"
 
 #include "app/data/arena/PvpManager.h"
-#include "app/data/db/ArenaTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EquipmentTables.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "db/ArenaTables.h"
+#include "db/CardTables.h"
+#include "db/EquipmentTables.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/screens/arena/PvpRankLayer.h"
 
 #include "app/data/arena/PvpManager.h"
-#include "app/data/db/CardTables.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/screens/arena/PvpLayer.h"
 #include "app/screens/arena/PvpWidgets.h"
 #include "app/shell/Screen.h"
+#include "db/CardTables.h"
 
 namespace game {
 namespace {

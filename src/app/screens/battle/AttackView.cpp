@@ -2,11 +2,11 @@
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/screens/battle/ChooseLayoutLayer.h"
 #include "app/screens/battle/effects/Scenery.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/CampaignTables.h"
 
 namespace game {
 namespace {

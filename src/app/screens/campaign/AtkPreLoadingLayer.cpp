@@ -1,7 +1,7 @@
 #include "app/screens/campaign/AtkPreLoadingLayer.h"
 
-#include "app/data/db/CampaignTables.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {

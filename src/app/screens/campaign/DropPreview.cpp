@@ -1,9 +1,9 @@
 #include "app/screens/campaign/DropPreview.h"
 
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,6 @@
 #include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/screens/campaign/LevelWarnLayer.h"
 #include "app/screens/campaign/MapCamera.h"
 #include "app/screens/campaign/ResourceBanner.h"
@@ -16,6 +15,7 @@
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/CampaignTables.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/screens/campaign/RoadPanel.h"
 
 #include "app/data/campaign/LevelManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/screens/campaign/SectionPlace.h"
 
-#include "app/data/db/CampaignTables.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
 #include "engine/io/Files.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "app/net/Net.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/CampaignTables.h"
 #include "engine/scene/Armature.h"
 #include "engine/ui/CheckBox.h"
 

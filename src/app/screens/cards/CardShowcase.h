@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/data/db/CardTables.h"
+#include "db/CardTables.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/data/Model.h"
-#include "app/data/db/CardTables.h"
+#include "db/CardTables.h"
 #include "engine/scene/Audio.h"
 #include "engine/scene/Layer.h"
 

@@ -1,8 +1,8 @@
 #include "app/screens/cards/StuntDetailPanel.h"
 
-#include "app/data/db/GrowthTables.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/shell/Screen.h"
+#include "db/GrowthTables.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "app/screens/explore/EventDialogue.h"
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/ExploreTables.h"
 #include "app/shell/Screen.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/ExploreTables.h"
 
 namespace game {
 namespace {

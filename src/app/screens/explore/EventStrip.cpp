@@ -1,9 +1,9 @@
 #include "app/screens/explore/EventStrip.h"
 
-#include "app/data/db/ExploreTables.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/DiamondOffer.h"
+#include "db/ExploreTables.h"
 
 namespace game {
 namespace {

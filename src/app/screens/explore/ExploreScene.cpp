@@ -2,12 +2,12 @@
 
 #include "app/data/arena/PvpManager.h"
 #include "app/data/campaign/LevelManager.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/ExploreTables.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
+#include "db/ExploreTables.h"
 
 namespace game {
 namespace {

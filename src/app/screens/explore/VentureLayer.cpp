@@ -1,9 +1,9 @@
 #include "app/screens/explore/VentureLayer.h"
 
-#include "app/data/db/ExploreTables.h"
 #include "app/data/login/TimeManager.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/shell/Screen.h"
+#include "db/ExploreTables.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,14 @@
 #include "app/screens/growth/StrenChgLayer.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
 #include "app/data/growth/GrowthRules.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
 #include "app/shell/Screen.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {

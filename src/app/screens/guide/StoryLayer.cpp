@@ -1,6 +1,5 @@
 #include "app/screens/guide/StoryLayer.h"
 
-#include "app/data/db/StoryTables.h"
 #include "app/data/guide/NewPlayer.h"
 #include "app/data/guide/StoryCast.h"
 #include "app/net/Net.h"
@@ -9,6 +8,7 @@
 #include "app/screens/hub/MainScene.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
+#include "db/StoryTables.h"
 
 namespace game {
 namespace {

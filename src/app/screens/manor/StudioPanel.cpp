@@ -1,8 +1,8 @@
 #include "app/screens/manor/StudioPanel.h"
 
-#include "app/data/db/ManorTables.h"
 #include "app/shell/Screen.h"
 #include "app/shell/widgets/ItemIcon.h"
+#include "db/ManorTables.h"
 #include "engine/ui/ListView.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "app/screens/rewards/FirstChargeLayer.h"
 
-#include "app/data/db/GiftTables.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "db/GiftTables.h"
 
 namespace game {
 namespace {

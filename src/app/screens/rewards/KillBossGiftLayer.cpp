@@ -1,8 +1,8 @@
 #include "app/screens/rewards/KillBossGiftLayer.h"
 
-#include "app/data/db/GiftTables.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/shell/Screen.h"
+#include "db/GiftTables.h"
 
 namespace game {
 namespace {

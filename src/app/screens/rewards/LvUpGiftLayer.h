@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/net/wire/Declarations.h"
 #include "app/screens/rewards/GiftListLayer.h"
+#include "wire/Declarations.h"
 
 namespace game {
 

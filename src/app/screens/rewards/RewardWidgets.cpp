@@ -1,7 +1,7 @@
 #include "app/screens/rewards/RewardWidgets.h"
 
-#include "app/data/db/CardTables.h"
 #include "app/shell/Common.h"
+#include "db/CardTables.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 

@@ -1,13 +1,13 @@
 #include "app/screens/rewards/SevenDayActivityLayer.h"
 
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/TaskTables.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "db/CampaignTables.h"
+#include "db/TaskTables.h"
 
 namespace game {
 namespace {

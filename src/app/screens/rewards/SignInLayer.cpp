@@ -1,10 +1,10 @@
 #include "app/screens/rewards/SignInLayer.h"
 
-#include "app/data/db/TaskTables.h"
 #include "app/data/login/TimeManager.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "db/TaskTables.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "app/screens/shop/CardScoreLayer.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CardTables.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "db/CardTables.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/screens/shop/MallLayer.h"
 
-#include "app/data/db/EconomyTables.h"
 #include "app/shell/Screen.h"
+#include "db/EconomyTables.h"
 #include "engine/io/Files.h"
 #include "engine/ui/ListView.h"
 

@@ -1,8 +1,8 @@
 #include "app/screens/shop/VipPanel.h"
 
 #include "app/data/Percent.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/shell/Screen.h"
+#include "db/EconomyTables.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ProgressBar.h"

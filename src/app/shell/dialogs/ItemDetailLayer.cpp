@@ -1,7 +1,7 @@
 #include "app/shell/dialogs/ItemDetailLayer.h"
 
-#include "app/data/db/EconomyTables.h"
 #include "app/shell/widgets/ItemIcon.h"
+#include "db/EconomyTables.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Layout.h"
 

@@ -1,10 +1,10 @@
 #include "app/shell/widgets/ItemIcon.h"
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
 #include "app/shell/Common.h"
 #include "config/Message.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {

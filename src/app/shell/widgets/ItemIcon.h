@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/data/db/Reward.h"
+#include "db/Reward.h"
 #include "engine/scene/Node.h"
 
 namespace game {

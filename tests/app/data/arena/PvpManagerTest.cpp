@@ -1,7 +1,7 @@
 #include "app/data/arena/PvpManager.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/ArenaTables.h"
+#include "db/ArenaTables.h"
 #include "proto/arena.pb.h"
 #include "support/net/LoggedInTest.h"
 

@@ -4,8 +4,8 @@
 #include "app/data/campaign/RoadConditions.h"
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/CampaignTables.h"
 #include "config/Message.h"
+#include "db/CampaignTables.h"
 #include "proto/campaign.pb.h"
 #include "support/net/LoggedInTest.h"
 

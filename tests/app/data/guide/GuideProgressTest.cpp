@@ -2,10 +2,10 @@
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/StoryTables.h"
 #include "app/data/guide/NewPlayer.h"
 #include "app/data/guide/StoryCast.h"
 #include "config/Message.h"
+#include "db/StoryTables.h"
 #include "proto/common.pb.h"
 #include "support/net/LoggedInTest.h"
 

@@ -1,6 +1,6 @@
 #include "app/data/cards/CardManager.h"
-#include "app/data/db/EconomyTables.h"
 #include "app/data/equipment/ArmManager.h"
+#include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
 #include "support/net/LoggedInTest.h"
 

@@ -1,4 +1,3 @@
-#include "app/data/db/TaskTables.h"
 #include "app/data/rewards/FundMgr.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
@@ -6,6 +5,7 @@
 #include "app/data/rewards/SevenDayData.h"
 #include "app/data/rewards/SignInData.h"
 #include "app/data/rewards/TaskRules.h"
+#include "db/TaskTables.h"
 #include "proto/rewards.pb.h"
 #include "support/net/LoggedInTest.h"
 

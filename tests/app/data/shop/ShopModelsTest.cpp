@@ -1,8 +1,8 @@
-#include "app/data/db/EconomyTables.h"
 #include "app/data/shop/ChargeOrders.h"
 #include "app/data/shop/MonthCardData.h"
 #include "app/data/shop/ShopData.h"
 #include "config/Message.h"
+#include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 #include "support/net/LoggedInTest.h"
 

@@ -1,8 +1,8 @@
 #include "app/screens/battle/effects/EffectPlayer.h"
 
-#include "app/data/db/BattleTables.h"
 #include "app/screens/battle/BattleTest.h"
 #include "app/shell/Screen.h"
+#include "db/BattleTables.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/data/db/CampaignTables.h"
 #include "app/screens/campaign/DropPreview.h"
 #include "app/screens/campaign/RoadPanel.h"
 #include "app/shell/Hub.h"
 #include "app/shell/Screen.h"
+#include "db/CampaignTables.h"
 #include "support/play/PlayTest.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/data/db/ArenaTables.h"
+#include "db/ArenaTables.h"
 #include "proto/arena.pb.h"
 
 namespace devserver {

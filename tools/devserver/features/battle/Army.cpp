@@ -1,10 +1,10 @@
 #include "devserver/features/battle/Army.h"
 
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/GrowthTables.h"
-#include "app/data/db/ManorTables.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/GrowthTables.h"
+#include "db/ManorTables.h"
 #include "devserver/Player.h"
 
 namespace devserver {

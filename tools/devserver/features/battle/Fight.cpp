@@ -5,7 +5,7 @@
 #include <numeric>
 #include <utility>
 
-#include "app/data/db/BattleTables.h"
+#include "db/BattleTables.h"
 
 namespace devserver {
 

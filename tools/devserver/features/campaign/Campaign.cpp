@@ -1,6 +1,6 @@
 #include "devserver/features/campaign/Campaign.h"
 
-#include "app/data/db/CardTables.h"
+#include "db/CardTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/PreparedAccounts.h"
 #include "devserver/Registry.h"

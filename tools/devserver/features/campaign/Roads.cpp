@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "app/data/db/CardTables.h"
+#include "db/CardTables.h"
 #include "devserver/Refusal.h"
 
 namespace devserver {

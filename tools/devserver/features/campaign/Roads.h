@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/data/db/CampaignTables.h"
+#include "db/CampaignTables.h"
 #include "engine/base/Random.h"
 #include "proto/common.pb.h"
 

@@ -1,7 +1,7 @@
 #include "devserver/features/campaign/Spoils.h"
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EquipmentTables.h"
+#include "db/CardTables.h"
+#include "db/EquipmentTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/features/battle/Fight.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/CampaignTables.h"
+#include "db/CampaignTables.h"
 #include "devserver/Player.h"
 #include "devserver/state/campaign.pb.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "devserver/Registry.h"
 #include "devserver/state/cure.pb.h"
 

@@ -2,9 +2,9 @@
 #include <bit>
 #include <cmath>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GrowthTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/GrowthTables.h"
 #include "devserver/CardRules.h"
 #include "devserver/Registry.h"
 #include "proto/growth.pb.h"

@@ -1,5 +1,5 @@
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GiftTables.h"
+#include "db/EconomyTables.h"
+#include "db/GiftTables.h"
 #include "devserver/Registry.h"
 #include "devserver/features/rewards/Claims.h"
 #include "devserver/state/rewards.pb.h"

@@ -1,5 +1,5 @@
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/TaskTables.h"
+#include "db/CampaignTables.h"
+#include "db/TaskTables.h"
 #include "devserver/Registry.h"
 #include "devserver/features/rewards/Claims.h"
 #include "devserver/state/rewards.pb.h"

@@ -1,4 +1,4 @@
-#include "app/data/db/TaskTables.h"
+#include "db/TaskTables.h"
 #include "devserver/Registry.h"
 #include "devserver/state/rewards.pb.h"
 #include "engine/base/Clock.h"

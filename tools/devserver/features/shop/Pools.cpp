@@ -1,7 +1,7 @@
 #include "devserver/features/shop/Pools.h"
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/RecruitTables.h"
+#include "db/CardTables.h"
+#include "db/RecruitTables.h"
 #include "devserver/Refusal.h"
 
 namespace devserver {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/EconomyTables.h"
+#include "db/EconomyTables.h"
 #include "devserver/Player.h"
 
 /// What a purchase brings, whether it came as the feature's own request or through the publisher.

@@ -1,9 +1,9 @@
 #include <array>
 #include <numeric>
 
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/RecruitTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/RecruitTables.h"
 #include "devserver/Registry.h"
 #include "devserver/features/shop/Pools.h"
 #include "proto/shop.pb.h"

@@ -1,5 +1,5 @@
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
 #include "devserver/Registry.h"
 #include "devserver/features/shop/Pools.h"
 #include "devserver/state/shop.pb.h"

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "app/data/Percent.h"
-#include "app/data/db/BattleTables.h"
 #include "app/screens/battle/cards/SlotPlaces.h"
 #include "app/screens/battle/effects/EffectPlayer.h"
 #include "app/screens/battle/effects/SceneShake.h"
 #include "app/screens/battle/effects/SkillLayer.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
+#include "db/BattleTables.h"
 #include "engine/scene/Preloader.h"
 #include "engine/ui/ProgressBar.h"
 

@@ -1,10 +1,10 @@
 #include "app/screens/battle/effects/EffectPlayer.h"
 
-#include "app/data/db/BattleTables.h"
 #include "app/screens/battle/cards/SlotPlaces.h"
 #include "app/screens/battle/effects/Scenery.h"
 #include "app/shell/Common.h"
 #include "config/Assets.h"
+#include "db/BattleTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "engine/io/Files.h"

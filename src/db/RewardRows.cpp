@@ -1,8 +1,8 @@
 // The rewards that tables spell out in columns or constants of their own.
 
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/GiftTables.h"
-#include "app/data/db/TaskTables.h"
+#include "db/EconomyTables.h"
+#include "db/GiftTables.h"
+#include "db/TaskTables.h"
 
 namespace db {
 namespace {

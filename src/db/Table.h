@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/Row.h"
+#include "db/Row.h"
 
 #include <atomic>
 #include <unordered_map>

@@ -1,18 +1,18 @@
 // The table objects. They share one file so that `allTables` is complete in every program.
 
-#include "app/data/db/ArenaTables.h"
-#include "app/data/db/BattleTables.h"
-#include "app/data/db/CampaignTables.h"
-#include "app/data/db/CardTables.h"
-#include "app/data/db/EconomyTables.h"
-#include "app/data/db/EquipmentTables.h"
-#include "app/data/db/ExploreTables.h"
-#include "app/data/db/GiftTables.h"
-#include "app/data/db/GrowthTables.h"
-#include "app/data/db/ManorTables.h"
-#include "app/data/db/RecruitTables.h"
-#include "app/data/db/StoryTables.h"
-#include "app/data/db/TaskTables.h"
+#include "db/ArenaTables.h"
+#include "db/BattleTables.h"
+#include "db/CampaignTables.h"
+#include "db/CardTables.h"
+#include "db/EconomyTables.h"
+#include "db/EquipmentTables.h"
+#include "db/ExploreTables.h"
+#include "db/GiftTables.h"
+#include "db/GrowthTables.h"
+#include "db/ManorTables.h"
+#include "db/RecruitTables.h"
+#include "db/StoryTables.h"
+#include "db/TaskTables.h"
 
 namespace db {
 

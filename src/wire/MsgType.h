@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/net/wire/Declarations.h"
+#include "wire/Declarations.h"
 
 namespace game {
 

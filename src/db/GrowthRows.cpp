@@ -1,6 +1,6 @@
 // What the growth tables say beyond their single rows.
 
-#include "app/data/db/GrowthTables.h"
+#include "db/GrowthTables.h"
 
 namespace db {
 

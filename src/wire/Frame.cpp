@@ -1,4 +1,4 @@
-#include "app/net/wire/Frame.h"
+#include "wire/Frame.h"
 
 namespace game {
 

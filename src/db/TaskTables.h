@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/data/db/Table.h"
+#include "db/Table.h"
 
 namespace db {
 

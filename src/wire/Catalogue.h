@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/net/wire/MsgType.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

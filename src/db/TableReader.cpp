@@ -1,4 +1,4 @@
-#include "app/data/db/TableReader.h"
+#include "db/TableReader.h"
 
 #include <csv.h>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "app/net/wire/Catalogue.h"
+#include "wire/Catalogue.h"
 
 #include <algorithm>
 

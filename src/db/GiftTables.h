@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/Table.h"
+#include "db/Table.h"
 
 namespace db {
 

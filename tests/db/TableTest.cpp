@@ -1,4 +1,4 @@
-#include "app/data/db/Table.h"
+#include "db/Table.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/data/db/TableReader.h"
+#include "db/TableReader.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 

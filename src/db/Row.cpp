@@ -1,6 +1,6 @@
-#include "app/data/db/Row.h"
+#include "db/Row.h"
 
-#include "app/data/db/TableReader.h"
+#include "db/TableReader.h"
 
 namespace db {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/data/db/Table.h"
+#include "db/Table.h"
 
 #include <fmt/format.h>
 
 #include <mutex>
 
-#include "app/data/db/TableReader.h"
+#include "db/TableReader.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/db/Reward.h"
+#include "db/Reward.h"
 
 #include <array>
 #include <cstddef>
