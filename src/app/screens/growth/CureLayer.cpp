@@ -2,6 +2,7 @@
 
 #include "app/data/growth/GrowthRequests.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MoneyType.h"
 #include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
@@ -157,7 +158,9 @@ bool CureLayer::cureSlotResponse(int slot) {
 }
 
 void CureLayer::fastCure(int slot) {
-    if (mainPlayer().getCureCoin() <= 0) return runningScene().showMessageBox(MESSAGE_TIPS::QCOIN_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kCureCoin, 1, MESSAGE_TIPS::QCOIN_NOT_ENOUGH))
+        return runningScene().showMessageBox(*refusal);
     const CardPtr patient = patientIn(slot);
     if (!patient) return;
     app().playSound(kCuredSound);

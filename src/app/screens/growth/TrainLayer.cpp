@@ -108,11 +108,12 @@ const char* TrainLayer::getReelPath() const {
 void TrainLayer::trainCard() {
     const CardPtr card = requireCard();
     if (!card) return;
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kGold, getMoneyNum(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
+    const PlayerRecord& purse = mainPlayer().record();
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
         return toast(*refusal);
-    const int64_t reels = isExpert() ? mainPlayer().getXlReelGaoInfo() : mainPlayer().getXlReelInfo();
-    if (reels < getReelNum()) return toast(costOf(isExpert()).lackText);
+    const int scroll = isExpert() ? MoneyType::kAdvancedTrainingScroll : MoneyType::kTrainingScroll;
+    if (const auto refusal = purse.refusalToPay(scroll, getReelNum(), costOf(isExpert()).lackText))
+        return toast(*refusal);
     requests().onTrainCardReq(*card, isExpert());
     app().playSound(SOUNDS_FX::TRAINSTART);
 }
