@@ -35,8 +35,7 @@ CardCureSelLayer::CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, Node
 void CardCureSelLayer::initUI() {
     addMaskLayer().setY(-kRaise);
     add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
-    mainPlayer().getCardManager().sortByInjuredLevel();
-    resetCardLayer();
+    listInOrder(&CardManager::sortByInjuredLevel);
     attachTableView(get<TableView>("CardTable").setCellSize(cellSize()));
 
     Node& filterPanel = initHeroTypeSelLayer();
@@ -83,7 +82,7 @@ void CardCureSelLayer::showRootPanel() {
 }
 
 void CardCureSelLayer::onEntered() {
-    if (!std::exchange(guideManager().needCure, false)) return;
+    if (!guideManager().takeCureDue()) return;
     CardLayer* tile = revealCard([](const PlayerCard&) { return true; });
     if (!tile) {
         showRootPanel();
