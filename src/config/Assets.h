@@ -2,12 +2,19 @@
 
 #include <string_view>
 
+#include "engine/base/Geometry.h"
+
 namespace game {
 
 namespace TTF_FILE {
 inline constexpr std::string_view HEADING = "Font/heading.ttf";
 inline constexpr std::string_view BODY = "Font/body.ttf";
 }  // namespace TTF_FILE
+
+/// The outline of card names and figures.
+namespace TTF_COLOR {
+inline constexpr engine::Color BROWN{138, 65, 44, 255};
+}
 
 namespace SOUNDS_FX {
 inline constexpr std::string_view ADDBUFF = "music/addbuff.mp3";

@@ -46,8 +46,8 @@ protected:
 private:
     template <class... Args>
     void request(std::string_view name, Args... args);
-    /// Whether `name` is the layer last asked for; it becomes so either way.
-    bool isLayerExist(std::string_view name);
+    /// Notes `name` as the layer last asked for; true when it already was.
+    bool noteRequest(std::string_view name);
     void addLayer(std::unique_ptr<BaseLayer> layer);
     void completeSwap();
 

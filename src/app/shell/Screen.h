@@ -3,7 +3,7 @@
 // What nearly every screen's source needs. Headers include only what they use.
 
 #include "app/data/login/MainPlayer.h"
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/Globals.h"
 #include "app/shell/MyApp.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <unordered_set>
 
 #include "app/data/Rows.h"
 #include "app/data/cards/CardOwner.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int kBaseTiliCost = 3;
 constexpr int kCureHintEndLevel = 10;
-
-template <class Key>
-void sortBy(CardList& cards, Key key) {
-    std::ranges::stable_sort(cards, {}, [key](const CardPtr& card) { return key(*card); });
-}
 
 template <class Property>
 int countWith(const CardList& cards, Property property, int value) {
@@ -97,6 +93,7 @@ void CardManager::removeCard(Wid wid) {
 void CardManager::resetAllData() {
     maxGridNum_ = 0;
     cardPlayers_.clear();
+    sortedWids_.clear();
     cureCardInfo_.clear();
     cardPlayerTeam_ = {};
 }
@@ -113,61 +110,75 @@ void CardManager::onCardChange(const cs::CsCardInfoChgRes& change) {
     }
 }
 
-void CardManager::sortByCardLvDown() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+template <class Key>
+CardList CardManager::sortBy(Key key) {
+    CardList sorted = getSortedCardList();
+    std::ranges::stable_sort(sorted, {}, [key](const CardPtr& card) { return key(*card); });
+    sortedWids_.clear();
+    for (const CardPtr& card : sorted) sortedWids_.push_back(card->getWid());
+    return sorted;
+}
+
+CardList CardManager::sortByCardLvDown() {
+    return sortBy([](const PlayerCard& card) {
         return std::tuple(-card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardLvUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardLvUp() {
+    return sortBy([](const PlayerCard& card) {
         return std::tuple(card.getLv(), -card.getStar(), card.getType(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardTypeDown() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardTypeDown() {
+    return sortBy([](const PlayerCard& card) {
         return std::tuple(-card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByCardTypeUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByCardTypeUp() {
+    return sortBy([](const PlayerCard& card) {
         return std::tuple(card.getType(), -card.getStar(), -card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByQualityDown() {
-    sortBy(cardPlayers_,
-           [](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
+CardList CardManager::sortByQualityDown() {
+    return sortBy([](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
 }
 
-void CardManager::sortByQualityUp() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByQualityUp() {
+    return sortBy([](const PlayerCard& card) {
         return std::tuple(card.getQuality(), -card.getStar(), card.getLv(), card.getId(), card.getWid());
     });
 }
 
-void CardManager::sortByInjuredLevel() {
-    sortBy(cardPlayers_, [](const PlayerCard& card) {
+CardList CardManager::sortByInjuredLevel() {
+    return sortBy([](const PlayerCard& card) {
         const double health = card.getMaxHp() > 0 ? static_cast<double>(card.getHp()) / card.getMaxHp() : 1;
         return std::tuple(health, card.getWid());
     });
 }
 
+CardList CardManager::getSortedCardList() const {
+    CardList sorted = cardsOf(sortedWids_);
+    const std::unordered_set<Wid> placed(sortedWids_.begin(), sortedWids_.end());
+    for (const CardPtr& card : cardPlayers_) {
+        if (!placed.contains(card->getWid())) sorted.push_back(card);
+    }
+    return sorted;
+}
+
 CardList CardManager::getPlayerCardListByType(int type) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getType, type);
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getType, type);
 }
 
 CardList CardManager::getPlayerCardListByGrade(int grade) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getGrade, grade);
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getGrade, grade);
 }
 
 CardList CardManager::getPlayerCardListByCareer(int career) {
-    sortByCardLvDown();
-    return cardsWith(cardPlayers_, &PlayerCard::getCareer, career);
+    return cardsWith(sortByCardLvDown(), &PlayerCard::getCareer, career);
 }
 
 CardList CardManager::cardsOf(const std::vector<Wid>& wids) const {

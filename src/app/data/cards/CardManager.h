@@ -60,8 +60,10 @@ public:
 
     // The bag.
 
-    /// The live list, in the order of the last sort.
+    /// The live list, in the order the cards came. The sorts below leave it so.
     const CardList& getPlayerCardList() const { return cardPlayers_; }
+    /// The bag in the order of the last sort, with the cards that came since at the end.
+    CardList getSortedCardList() const;
     CardPtr getCardByWid(Wid wid) const { return findCard(cardPlayers_, wid); }
     /// The cards of these world ids that are still in the bag, in the same order.
     CardList cardsOf(const std::vector<Wid>& wids) const;
@@ -83,14 +85,17 @@ public:
     /// Empties the bag, the teams and the cure slots. The book and the two flags stay.
     void resetAllData();
 
-    void sortByCardLvDown();
-    void sortByCardLvUp();
-    void sortByCardTypeDown();
-    void sortByCardTypeUp();
-    void sortByQualityDown();
-    void sortByQualityUp();
-    void sortByInjuredLevel();
-    /// These three first sort the live list by descending level.
+    // Each sort gives a sorted copy of the bag and remembers its order. It starts from the last sort's, so that cards
+    // it finds equal stay in the order that the player saw them last, in any picker.
+
+    CardList sortByCardLvDown();
+    CardList sortByCardLvUp();
+    CardList sortByCardTypeDown();
+    CardList sortByCardTypeUp();
+    CardList sortByQualityDown();
+    CardList sortByQualityUp();
+    CardList sortByInjuredLevel();
+    /// These three sort by descending level first.
     CardList getPlayerCardListByType(int type);
     CardList getPlayerCardListByGrade(int grade);
     CardList getPlayerCardListByCareer(int career);
@@ -172,6 +177,12 @@ private:
     PlayerRecord& record_;
     std::shared_ptr<CardOwner> owner_;
     CardList cardPlayers_;
+    /// The world ids in the order of the last sort.
+    std::vector<Wid> sortedWids_;
+
+    /// A sorted copy of the last sort's order, which it replaces.
+    template <class Key>
+    CardList sortBy(Key key);
     int maxGridNum_ = 0;
     std::array<std::vector<Wid>, kTeamCount> cardPlayerTeam_;
     std::map<int, CureSlot> cureCardInfo_;

@@ -93,8 +93,7 @@ StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked) {
 
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot) {
     const db::CardDef& kind = target.getCardInfo();
-    cards.sortByCardLvUp();
-    for (const CardPtr& card : cards.getPlayerCardList()) {
+    for (const CardPtr& card : cards.sortByCardLvUp()) {
         const bool fits = card->getId() == kind.activeID[slot - 1] && card->getLv() >= kind.activeLvl[slot - 1];
         const bool isFree = !card->isInPvpTeam() && !card->isOnCure() && card->getTeamIndex() == 0;
         if (fits && isFree && card->getWid() != target.getWid()) return card;

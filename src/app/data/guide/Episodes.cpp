@@ -7,7 +7,20 @@ namespace {
 
 using enum Episode;
 
+/// The story that the section map plays when the marker stands on the node.
+constexpr GuideHook mapStory(Episode episode, int node) {
+    return {.name = "map.story", .episode = episode, .node = node};
+}
+
 constexpr std::array kHooks{
+    GuideHook{.name = "map.firstFight", .episode = FirstFight, .endsEpisode = true},
+    GuideHook{.name = "map.guidedMarch", .episode = SecondHealing, .firstStep = 20, .node = 901202},
+    mapStory(FirstMarch, 901100),
+    mapStory(SecondMarch, 901101),
+    mapStory(ThirdMarch, 901200),
+    mapStory(LastMarch, 901400),
+    GuideHook{.name = "map.marchStory", .episode = FourthMarch, .node = 901305},
+    GuideHook{.name = "battle.chase", .episode = Opening, .firstStep = 99, .through = LevelGift},
     GuideHook{"recruit.draw", Recruit, 52},
     GuideHook{"recruit.goHome", Recruit, 3},
     GuideHook{"team.emptySlot", FirstTeam, 5},
@@ -38,11 +51,16 @@ constexpr std::array kHooks{
     GuideHook{"sections.bookStory", CardBook, 0, 3},
 };
 
+bool runsIn(const GuideHook& hook, Episode episode) {
+    if (hook.through == Off) return hook.episode == episode;
+    return hook.episode <= episode && episode <= hook.through;
+}
+
 }  // namespace
 
-const GuideHook* findGuideHook(std::string_view name, int episode) {
+const GuideHook* findGuideHook(std::string_view name, Episode episode, int node) {
     for (const GuideHook& hook : kHooks) {
-        if (hook.name == name && static_cast<int>(hook.episode) == episode) return &hook;
+        if (hook.name == name && runsIn(hook, episode) && (hook.node == 0 || hook.node == node)) return &hook;
     }
     return nullptr;
 }

@@ -35,18 +35,29 @@ enum class Episode : int {
     End = 24,
 };
 
-/// A place where a screen offers the tutorial a batch of steps. The screen names its hook and knows no episode; this
-/// table says in which episodes the hook runs, and from which step.
+/// The episode after that one.
+constexpr Episode next(Episode episode) {
+    return Episode{static_cast<int>(episode) + 1};
+}
+
+/// A place where a screen offers the tutorial a batch of steps, or a story. The screen names its hook and knows no
+/// episode; this table says in which episodes the hook runs, and from which step.
 struct GuideHook {
     std::string_view name;
     Episode episode;
     int firstStep = 0;
     /// For the section list's hooks: the place, from 1, of the first chapter's section that the episode is about.
     int place = 0;
+    /// For the section map's hooks: the node where the marker stands, or 0 for any.
+    int node = 0;
+    /// The hook runs in every episode from `episode` to this one; `Off` for `episode` alone.
+    Episode through = Episode::Off;
+    /// Reaching the hook ends the episode: the next one is stored before the steps start.
+    bool endsEpisode = false;
 };
 
-/// The hook's entry for the episode, or null when the hook does not run in it.
-const GuideHook* findGuideHook(std::string_view name, int episode);
+/// The hook's entry for the episode, at that node of the map, or null when the hook does not run then.
+const GuideHook* findGuideHook(std::string_view name, Episode episode, int node = 0);
 /// The episode that leads the player to the section of that place of the first chapter.
 Episode campaignEpisodeOf(int place);
 

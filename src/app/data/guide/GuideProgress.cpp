@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
@@ -15,6 +16,7 @@ using Json = nlohmann::json;
 
 constexpr int kGuideVersion = 1003;
 constexpr const char* kFreshProgress = R"({"StoryEpisode":0 , "guideVersion":1003})";
+constexpr int kOffNumber = static_cast<int>(Episode::Off);
 constexpr int kLastStoredEpisode = 1'000'000;
 constexpr int kTeam = 1;
 constexpr int kTaughtTeamSize = 4;
@@ -31,56 +33,97 @@ GuideProgress::GuideProgress(MainPlayer& player) : player_(player) {
     getStoryEpisode();
 }
 
-int GuideProgress::getStoryEpisode() {
+Episode GuideProgress::getStoryEpisode() {
     Json stored = decode(player_.getPlayerExtendInfo());
     if (stored.is_discarded() || stored.is_null()) {
         player_.savePlayerExtendInfo(kFreshProgress);
-        return episode = 0;
+        return episode = Episode::Opening;
     }
-    if (!stored.is_object() || stored["guideVersion"] != kGuideVersion) return episode = kOff;
+    if (!stored.is_object() || stored["guideVersion"] != kGuideVersion) return episode = Episode::Off;
     const Json& number = stored["StoryEpisode"];
-    return episode =
-               number.is_number_integer() ? static_cast<int>(std::clamp<int64_t>(number, kOff, kLastStoredEpisode)) : 0;
+    if (!number.is_number_integer()) return episode = Episode::Opening;
+    return episode = Episode{static_cast<int>(std::clamp<int64_t>(number, kOffNumber, kLastStoredEpisode))};
 }
 
 void GuideProgress::archiveEpisode() {
-    if (episode == kOff) return;
+    if (episode == Episode::Off) return;
     Json stored = decode(player_.getPlayerExtendInfo());
-    stored["StoryEpisode"] = ++episode;
+    episode = next(episode);
+    stored["StoryEpisode"] = static_cast<int>(episode);
     player_.savePlayerExtendInfo(stored.dump());
 }
 
+bool GuideProgress::endStoryEpisode() {
+    if (episode == Episode::Off || episode > Episode::LastMarch) return false;
+    archiveEpisode();
+    return true;
+}
+
+const GuideHook* GuideProgress::reach(std::string_view name, int node) {
+    const GuideHook* found = hook(name, node);
+    if (found && found->endsEpisode) archiveEpisode();
+    return found;
+}
+
+bool GuideProgress::checkCureDue() {
+    return cureDue_ = !player_.getCardManager().cureListEmpty();
+}
+
 void GuideProgress::guideAntidote() {
-    while (repairOnce()) ++episode;
+    while (repairOnce()) episode = next(episode);
 }
 
 bool GuideProgress::repairOnce() {
+    using enum Episode;
     switch (episode) {
-        case 2: episode = judgeTeamLeaderLv() ? 1 : 2; return false;
-        case 4: return judgeFreeChance();
-        case 5: episode = judgeTeamOneNumOfCard() || addableCards().empty() ? 6 : 5; return false;
-        case 6:
-        case 7:
-        case 8:
-        case 9: episode = judgeSectionPass(11, 6, 10); return false;
-        case 10:
-        case 11: episode = editTeamOneCard(); return false;
-        case 12:
-        case 13:
-        case 14: episode = judgeSectionPass(12, 12, 15); return false;
-        case 15: return judgeFiveLvlGift();
-        case 16: return strenTeamLeader();
-        case 17: return trainTovrek();
-        case 18: episode = addTovRekToTeamOne() ? 19 : 18; return false;
+        case Dialogue: episode = judgeTeamLeaderLv() ? FirstFight : Dialogue; return false;
+        case Recruit: return judgeFreeChance();
+        case FirstTeam:
+            episode = judgeTeamOneNumOfCard() || addableCards().empty() ? FirstCampaign : FirstTeam;
+            return false;
+        case FirstCampaign:
+        case FirstMarch:
+        case SecondMarch:
+        case FirstHealing: episode = judgeSectionPass(11, FirstCampaign, SecondTeam); return false;
+        case SecondTeam:
+        case SecondTeamFilled: episode = editTeamOneCard(); return false;
+        case SecondCampaign:
+        case ThirdMarch:
+        case SecondHealing: episode = judgeSectionPass(12, SecondCampaign, LevelGift); return false;
+        case LevelGift: return judgeFiveLvlGift();
+        case Strengthen: return strenTeamLeader();
+        case Train: return trainTovrek();
+        case TrainedCardToTeam: episode = addTovRekToTeamOne() ? ThirdCampaign : TrainedCardToTeam; return false;
         default: return false;
     }
 }
 
 CardList GuideProgress::addableCards() const {
     const CardManager& cards = player_.getCardManager();
-    CardList addable = cards.getPlayerCardList();
+    CardList addable = cards.getSortedCardList();
     std::erase_if(addable, [&](const CardPtr& card) { return cards.isTeamPlayerByIdExist(kTeam, card->getId()); });
+    std::ranges::stable_sort(addable, {}, [](const CardPtr& card) {
+        return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());
+    });
     return addable;
+}
+
+std::optional<GuideProgress::SlotPickLesson> GuideProgress::slotPickLesson() const {
+    const auto best = [this] {
+        const CardList candidates = addableCards();
+        return candidates.empty() ? nullptr : candidates.front();
+    };
+    // Of the four cards that the tutorial puts in the team, the last ends the batch on the toolbar.
+    const int members = player_.getCardManager().getTeamPlayerNum(kTeam);
+    const GuideHook* towardsFour = hook(members == 3 ? "picker.pickLastOfFour" : "picker.pickOneOfFour");
+    if (const GuideHook* pick = hook("picker.pick")) return SlotPickLesson{pick->firstStep, best()};
+    if (towardsFour && members <= 3) {
+        return SlotPickLesson{towardsFour->firstStep, best(), 0, members == 3};
+    }
+    if (const GuideHook* trained = hook("picker.pickTrained")) {
+        return SlotPickLesson{trained->firstStep, nullptr, kTrainedCardId};
+    }
+    return std::nullopt;
 }
 
 bool GuideProgress::isSpareMaterial(const PlayerCard& card) {
@@ -100,13 +143,13 @@ bool GuideProgress::judgeTeamOneNumOfCard() const {
     return player_.getCardManager().getTeamPlayerNum(kTeam) >= 2;
 }
 
-int GuideProgress::judgeSectionPass(int sectionId, int ifNotPassed, int ifPassed) const {
+Episode GuideProgress::judgeSectionPass(int sectionId, Episode ifNotPassed, Episode ifPassed) const {
     return player_.getLevelManager().isSectionPass(sectionId) ? ifPassed : ifNotPassed;
 }
 
-int GuideProgress::editTeamOneCard() const {
+Episode GuideProgress::editTeamOneCard() const {
     const int wanted = kTaughtTeamSize - player_.getCardManager().getTeamPlayerNum(kTeam);
-    return wanted > 0 && std::ssize(addableCards()) >= wanted ? 10 : 12;
+    return wanted > 0 && std::ssize(addableCards()) >= wanted ? Episode::SecondTeam : Episode::SecondCampaign;
 }
 
 bool GuideProgress::judgeFiveLvlGift() const {

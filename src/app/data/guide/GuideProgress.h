@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "app/data/cards/PlayerCard.h"
 #include "app/data/guide/Episodes.h"
@@ -12,36 +14,57 @@ class MainPlayer;
 /// How far the player has come in the tutorial. The server keeps it in the player's extend text.
 class GuideProgress {
 public:
-    static constexpr int kOff = -1;
     /// The card that the tutorial trains and then puts in the team.
     static constexpr int kTrainedCardId = 11;
 
     explicit GuideProgress(MainPlayer& player);
 
     /// Derives `episode` from the extend text; a text that holds nothing is replaced by a fresh start.
-    int getStoryEpisode();
+    Episode getStoryEpisode();
     /// Moves on to the next episode and stores it.
     void archiveEpisode();
+    /// The current episode's lines are over: stores the next episode. False when the story has no more episodes.
+    bool endStoryEpisode();
     /// Moves `episode`, in memory only, to the one that fits what the account has already done.
     void guideAntidote();
     /// After a lost march of the tutorial: back, in memory only, to the episode that leads to the section of that
     /// place.
-    void returnToCampaign(int place) { episode = static_cast<int>(campaignEpisodeOf(place)); }
+    void returnToCampaign(int place) { episode = campaignEpisodeOf(place); }
 
-    /// The hook's entry in the current episode, or null when it does not run now.
-    const GuideHook* hook(std::string_view name) const { return findGuideHook(name, episode); }
+    /// The hook's entry in the current episode, at that node of the map, or null when it does not run now.
+    const GuideHook* hook(std::string_view name, int node = 0) const { return findGuideHook(name, episode, node); }
+    /// As `hook`, and stores the next episode when reaching the hook ends the current one.
+    const GuideHook* reach(std::string_view name, int node = 0);
 
-    /// Whether the tutorial holds the hub. Episodes 20, 21 and 23 play elsewhere and leave it free.
-    bool isActive() const { return (episode >= 0 && episode < 20) || episode == 22; }
+    /// Whether the tutorial holds the hub. The episodes of the fourth and the last march and of the card book play
+    /// elsewhere and leave it free.
+    bool isActive() const {
+        return (episode >= Episode::Opening && episode < Episode::FourthMarch) || episode == Episode::FourthCampaign;
+    }
 
-    /// The cards that the tutorial may add to team 1: those of a kind that is not in it.
+    /// After a march of the tutorial: whether a card of the team waits for a cure, which the tutorial then has the
+    /// player heal. The healing layer and its picker take that turn.
+    bool checkCureDue();
+    bool isCureDue() const { return cureDue_; }
+    /// Whether healing was due, which it no longer is.
+    bool takeCureDue() { return std::exchange(cureDue_, false); }
+
+    /// The cards that the tutorial may add to team 1: those of a kind that is not in it, the best first.
     CardList addableCards() const;
+
+    /// What the team slot's picker lights now: the card, by its kind or as the best to add, and the step after it.
+    struct SlotPickLesson {
+        int firstStep;
+        CardPtr best;               ///< the best card to add, or null when `cardId` says
+        int cardId = 0;             ///< the kind to pick, or 0 for `best`
+        bool endsOnToolbar = true;  ///< else the batch goes on at the editor's next slot
+    };
+    /// Nothing when the slot picker has no step now.
+    std::optional<SlotPickLesson> slotPickLesson() const;
     /// Whether the tutorial may use the card up as strengthening material.
     static bool isSpareMaterial(const PlayerCard& card);
 
-    int episode = kOff;
-    /// The tutorial must pass through healing before it goes on.
-    bool needCure = false;
+    Episode episode = Episode::Off;
 
 private:
     /// Applies the current episode's rule. True when the new episode's rule is to follow.
@@ -49,14 +72,16 @@ private:
     bool judgeTeamLeaderLv() const;
     bool judgeFreeChance() const;
     bool judgeTeamOneNumOfCard() const;
-    int judgeSectionPass(int sectionId, int ifNotPassed, int ifPassed) const;
-    int editTeamOneCard() const;
+    Episode judgeSectionPass(int sectionId, Episode ifNotPassed, Episode ifPassed) const;
+    Episode editTeamOneCard() const;
     bool judgeFiveLvlGift() const;
     bool strenTeamLeader() const;
     bool trainTovrek() const;
     bool addTovRekToTeamOne() const;
 
     MainPlayer& player_;
+    /// The tutorial must pass through healing before it goes on.
+    bool cureDue_ = false;
 };
 
 }  // namespace game

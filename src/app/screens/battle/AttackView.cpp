@@ -21,8 +21,6 @@ constexpr ChooseLayoutLayer::Style kChooser{.z = 20, .disablesPickedButton = tru
 constexpr int kChasePanelZ = 5;
 constexpr Vec2 kChasePanelOffset{40, 0};
 constexpr std::string_view kChaseButtons[] = {"GiveUpBtn", "ContinueBtn"};
-constexpr int kChaseGuideStep = 99;
-constexpr int kLastEpisodeWithChaseGuide = 15;
 
 int backgroundOf(int tollgateId) {
     const db::TollgateDef* node = db::tollgateDef.find(tollgateId);
@@ -91,11 +89,11 @@ void AttackView::offerChase() {
     onButton(chasePanel_->get("GiveUpBtn"), [this] { giveUpChase(); });
     Node& continueButton = onButton(chasePanel_->get("ContinueBtn"), [this] { startChase(); });
     chasePanel_->play("RoundNightShow", [this, &continueButton] {
-        const int episode = guideManager().episode;
-        if (episode < 0 || episode > kLastEpisodeWithChaseGuide) return;
+        const auto* hook = guideManager().hook("battle.chase");
+        if (!hook) return;
         // A press that began during the entrance still gets its release, which must not choose behind the guide.
         for (const std::string_view name : kChaseButtons) chasePanel_->get(name).onTap([] {});
-        guideManager().guideByStep(kChaseGuideStep, {{&continueButton, ifAlive([this] { startChase(); })}});
+        guideManager().guideByStep(hook->firstStep, {{&continueButton, ifAlive([this] { startChase(); })}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens/battle/ChooseLayoutLayer.h"
 
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "config/MessageTips.h"
 

@@ -43,20 +43,6 @@ constexpr int kRefused = -1;
 constexpr int kPlainNode = 0;
 constexpr int kTutorialSection = 7011;
 
-/// A moment of the tutorial: an episode, with the marker on a node.
-struct GuideCue {
-    int episode;
-    int node;
-    bool operator==(const GuideCue&) const = default;
-};
-
-constexpr GuideCue kStoriesOnEntering[] = {{7, 901100}, {8, 901101}, {13, 901200}, {23, 901400}};
-constexpr GuideCue kStoryOnMarching{20, 901305};
-constexpr GuideCue kGuidedMarch{14, 901202};
-constexpr int kGuidedMarchStep = 20;
-constexpr int kFirstFightEpisode = 1;
-constexpr int kFirstFightStep = 0;
-
 }  // namespace
 
 LevelSelView::LevelSelView(int chapterId, int sectionId, int teamIdx, bool isElite)
@@ -136,14 +122,12 @@ void LevelSelView::onEnter() {
 
 void LevelSelView::onEntered() {
     GuideManager& guide = guideManager();
-    const GuideCue now{guide.episode, curLevelId_};
     const GuideEntry start{&startFightBtn(), ifAlive([this] { fightBtnResponse(); })};
-    if (now.episode == kFirstFightEpisode) {
-        guide.archiveEpisode();
-        guide.guideByStep(kFirstFightStep, {start}, this);
-    } else if (now == kGuidedMarch) {
-        guide.guideByStep(kGuidedMarchStep, {start, start});
-    } else if (std::ranges::count(kStoriesOnEntering, now) > 0) {
+    if (const auto* hook = guide.reach("map.firstFight")) {
+        guide.guideByStep(hook->firstStep, {start}, this);
+    } else if (const auto* march = guide.hook("map.guidedMarch", curLevelId_)) {
+        guide.guideByStep(march->firstStep, {start, start});
+    } else if (guide.hook("map.story", curLevelId_)) {
         addStoryLayer();
     }
 }
@@ -204,7 +188,7 @@ void LevelSelView::onStep(const cs::TollgateGoRes& step) {
 }
 
 void LevelSelView::moveToNextPos(const db::TollgateDef& node, Vec2 place, int spy) {
-    if (GuideCue{guideManager().episode, node.id} == kStoryOnMarching) addStoryLayer();
+    if (guideManager().hook("map.marchStory", node.id)) addStoryLayer();
     const Vec2 way = place - marker_.position();
     marker_.runSequence({act::moveTo(std::hypot(way.x, way.y) / kMarchSpeed, place),
                          act::call([this, &node, spy] { arriveAt(node, spy); })});

@@ -279,8 +279,7 @@ void SectionSelLayer::guideSelSection(int place) {
 void SectionSelLayer::fightOutJudge(int place, int cureStep) {
     GuideManager& guide = guideManager();
     const bool isPassed = levels_.isSectionPass(db::sectionKey(kGuidedChapter, place));
-    if (!mainPlayer().getCardManager().cureListEmpty()) {
-        guide.needCure = true;
+    if (guide.checkCureDue()) {
         if (isPassed) {
             startStory(runningScene(), kStoryZ);
         } else {

@@ -106,10 +106,6 @@ std::string careerTag(int career) {
     return formatText("Json/EditCard/cardUI/career/carrer_h%d.png", career);
 }
 
-std::string title(int id) {
-    return formatText("photo/newAssets/cardname/%d.png", id);
-}
-
 std::string stuntIcon(int stuntId) {
     return formatText("photo/abilityIcon/ability_%d.png", stuntId);
 }

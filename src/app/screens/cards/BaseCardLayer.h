@@ -41,9 +41,6 @@ std::string gradeBadge(int grade);
 /// The career as a round badge, and as a flat tag.
 std::string careerBadge(int career);
 std::string careerTag(int career);
-/// The name as a gold title, by card id or group id; the growth and book screens show it. The plain name picture of
-/// the battle and the strengthening list is `Common::getCardNameIconById`, in another folder.
-std::string title(int id);
 std::string stuntIcon(int stuntId);
 
 }  // namespace CardPictures

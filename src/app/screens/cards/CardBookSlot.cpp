@@ -50,7 +50,7 @@ void CardBookSlot::drawCard(const db::CardDef& kind, State state) {
     addLayer(Common::getPkIconById(kind.icon)).setName("Art");
     addLayer("Json/CardBook/nameShade.png").setY(62);
     Node& frame = addLayer(CardPictures::slimFrame(kind.quality)).setName("Frame");
-    addLayer(formatText("Json/cardTemplate/cardName/%d.png", kind.groupid)).setY(58);
+    addLayer(Common::getCardNameIconById(kind.groupid)).setY(58);
 
     const Size size = frame.size();
     if (state == State::CARD && kind.quality == kGodQuality) {

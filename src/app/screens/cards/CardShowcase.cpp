@@ -70,7 +70,7 @@ void CardShowcase::showKind(const db::CardDef& kind) {
     image("qualityBg").setTexture(CardPictures::backdrop(kind.quality));
     const std::string art = Common::getHugeIconPathById(kind.icon);
     get<Button>("cardImg").setPictures(art, art).setScale(kArtScale);
-    image("name").setTexture(CardPictures::title(kind.groupid));
+    image("name").setTexture(Common::getCardNameIconById(kind.groupid, Common::CardNameSize::Title));
     image("GradePic").setTexture(CardPictures::gradeBadge(kind.grade));
     image("CareerPic").setTexture(CardPictures::careerBadge(kind.career));
     initCardStar(layout_, kind.star, MonsterCard::getMaxStar());

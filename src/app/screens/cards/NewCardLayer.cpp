@@ -3,6 +3,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardDetailLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "engine/scene/Armature.h"
 
@@ -57,7 +58,7 @@ void NewCardLayer::skipToAniEnded() {
 void NewCardLayer::showCard(const db::CardDef& kind, Wid wid) {
     addAt<Sprite>(kBackdropZ, CardPictures::backdrop(kind.quality)).setPosition(screenCenter());
     btnRect_ = get("moreBtn").onTap([this, wid] { showDetail(wid); }).worldBoxWithChildren();
-    image("namePic").setTexture(CardPictures::title(kind.id));
+    image("namePic").setTexture(Common::getCardNameIconById(kind.id, Common::CardNameSize::Title));
     image("GradePic").setTexture(CardPictures::gradeBadge(kind.grade));
     image("CareerPic").setTexture(CardPictures::careerBadge(kind.career));
     label("name").setText(kind.name);

@@ -1,5 +1,6 @@
 #include "app/screens/forge/ForgeShow.h"
 
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "engine/scene/ParticleSystem.h"
 

@@ -6,6 +6,7 @@
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
 #include "app/shell/BackKeyPadEventManager.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/guide/GuideManager.h"
@@ -82,11 +83,11 @@ void CureLayer::onEnterActionEnded() {
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
         slotView(slot).get("container").runSequence({act::delay((slot - 1) * 0.12), act::moveTo(0.09, kSlotPlace)});
     }
-    if (!guideManager().needCure) return;
+    if (!guideManager().isCureDue()) return;
     const auto openPicker = [this] {
         if (cureSlotResponse(1)) return;
         // No picker means no next step, and the tutorial would block every touch for good.
-        guideManager().needCure = false;
+        guideManager().takeCureDue();
         app().enterMainLayer();
     };
     guideManager().guideByStep(kCureStep, {{&slotView(1).get("CureBtn"), openPicker}});

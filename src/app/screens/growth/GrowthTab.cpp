@@ -30,7 +30,7 @@ CardPtr GrowthTab::requireCard() const {
 
 void GrowthTab::slideInRole(const PlayerCard& card, Vec2 from, Vec2 to) {
     get("ChooseHint").hide();
-    image("CardName").setTexture(CardPictures::title(card.getGroupId())).show();
+    image("CardName").setTexture(Common::getCardNameIconById(card.getGroupId(), Common::CardNameSize::Title)).show();
     for (const char* name : {"RoleImg", "RoleImgShadow"}) {
         image(name).setTexture(Common::getHugeIconPathById(card.getIconId())).show();
     }

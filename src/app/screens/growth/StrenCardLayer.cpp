@@ -7,6 +7,7 @@
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/picker/CardStrenSelLayer.h"
 #include "app/screens/cards/picker/CardStuffSelLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
 #include "engine/base/Random.h"

@@ -5,6 +5,7 @@
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "db/EconomyTables.h"
 #include "db/GrowthTables.h"
@@ -86,7 +87,9 @@ void StrenChgLayer::showDetailAttr() {
 void StrenChgLayer::updateTrainUi(const PlayerCard& card) {
     const EvolveInfo info = card.getEvolveInfo();
     updateExpBar(info);
-    image("NamePic").setTexture(CardPictures::title(card.getGroupId())).setOpacity(255);
+    image("NamePic")
+        .setTexture(Common::getCardNameIconById(card.getGroupId(), Common::CardNameSize::Title))
+        .setOpacity(255);
     if (card.isEvolveOpen()) return updateChgLayer(card);
 
     showTrainExpLayer();

@@ -4,6 +4,7 @@
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "proto/growth.pb.h"
 

@@ -64,7 +64,7 @@ void TrainLayer::onCardSelCallBack(Wid pkgWid) {
     const CardPtr card = chosenCard();
     if (!card) return;
     get("ChooseHint").hide();
-    image("Name").setTexture(CardPictures::title(card->getGroupId())).show();
+    image("Name").setTexture(Common::getCardNameIconById(card->getGroupId(), Common::CardNameSize::Title)).show();
     slideIn(image("Image"), *card, {320, 360});
     slideIn(image("Shadow"), *card, {280, 380});
     setCurStatus(*card);

@@ -76,8 +76,9 @@ void storyGuideByIdx(int guide) {
         case 11: return startBatch(22, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
         case 12:
         case 13: return startBatch(26, {toolBarEntry(HubState::STREN)});
+        // The marches of these two episodes need no steps.
         case 16:
-        case 20: return guideManager().archiveEpisode();
+        case 20: guideManager().endStoryEpisode(); return;
         case 17: return app().enterCardBookScene();
         case 18: return startBatch(51, {bookCloseButton()});
         default: return;

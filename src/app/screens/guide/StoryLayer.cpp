@@ -15,8 +15,6 @@ namespace {
 
 enum class SpecialAction { NONE, ENTER_ATTACK, BLACKSCREEN, FADEIN_NEW, GET_TITLE, ENTER_MAIN };
 
-constexpr int kLastEpisode = 23;
-constexpr int kTitleEpisode = 3;
 constexpr int kStepAfterTitle = 7;
 
 constexpr int kVeilZ = -1;
@@ -58,9 +56,9 @@ StoryLayer::StoryLayer(int firstStep)
       roleName_(dialogBg_.add<Label>("", TTF_FILE::HEADING, kNameSize)),
       dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)) {
     whileAlive(net().addEvent(MSG_TYPE::NAME_CHG_RES, this, &StoryLayer::playerNameRes));
-    if (guideManager().episode == 0) {
+    if (guideManager().episode == Episode::Opening) {
         nextEpisode();
-    } else if (guideManager().episode == kTitleEpisode && mainPlayer().getPlayerTitle() != 0) {
+    } else if (guideManager().episode == Episode::Title && mainPlayer().getPlayerTitle() != 0) {
         curStep_ = kStepAfterTitle;
     }
     initLayout();
@@ -90,11 +88,9 @@ void StoryLayer::onEnter() {
 
 void StoryLayer::storyPerform() {
     showStart_ = deviceTime();
-    const int episode = guideManager().episode;
-    const db::StoryDef* line = db::storyDef.find(db::storyKey(episode, curStep_));
+    const db::StoryDef* line = db::storyDef.find(db::storyKey(static_cast<int>(guideManager().episode), curStep_));
     if (!line) {
-        if (episode == GuideProgress::kOff || episode > kLastEpisode) return close();
-        nextEpisode();
+        if (!nextEpisode()) return close();
         return storyPerform();
     }
 
@@ -112,9 +108,9 @@ void StoryLayer::storyPerform() {
     }
 }
 
-void StoryLayer::nextEpisode() {
-    guideManager().archiveEpisode();
+bool StoryLayer::nextEpisode() {
     curStep_ = 1;
+    return guideManager().endStoryEpisode();
 }
 
 void StoryLayer::close() {

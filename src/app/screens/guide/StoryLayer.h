@@ -30,7 +30,8 @@ private:
     void addMaskLayer();
 
     void storyPerform();
-    void nextEpisode();
+    /// False when the story has no more episodes.
+    bool nextEpisode();
     void close();
     void newManGuide(int guide);
 

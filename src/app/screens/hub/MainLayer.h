@@ -26,7 +26,8 @@ private:
     void addButtons();
     void onPortraitTapped();
     void showRedDots();
-    bool isLayerExist(std::string_view name);
+    /// Notes `name` as the window last opened from here; true when it already was.
+    bool noteRequest(std::string_view name);
 
     Layout& layout_;
     Node& recruitRed_;

@@ -1,6 +1,6 @@
 #include "app/screens/rewards/RewardWidgets.h"
 
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "db/CardTables.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
@@ -26,7 +26,7 @@ void showGiftIcon(Node& slot, const db::Reward& reward, float armScale) {
     const IconScales scales{.arm = armScale};
     Node* icon = createIconByType(slot, reward, scales);
     if (!icon || reward.kind != db::RewardKind::CARD) return;
-    icon->add<Sprite>(formatText("photo/cardName/%d.png", db::cardDef.require(reward.id)->groupid))
+    icon->add<Sprite>(Common::getCardNameIconById(db::cardDef.require(reward.id)->groupid, Common::CardNameSize::Label))
         .setScale(scales.tile)
         .setY(-kNameDrop);
 }

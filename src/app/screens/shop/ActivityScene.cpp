@@ -2,6 +2,7 @@
 
 #include "app/data/login/Session.h"
 #include "app/screens/hub/MainMenuLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "config/Deployment.h"
 #include "engine/host/WebView.h"

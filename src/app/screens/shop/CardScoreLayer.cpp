@@ -68,7 +68,7 @@ void CardScoreLayer::setCards() {
 void CardScoreLayer::showOffer(int number, const CardScoreManager::Offer& offer) {
     const db::CardDef& kind = *offer.card;
     Node& tile = slot(number);
-    tile.image("name").setTexture(CardPictures::title(kind.id));
+    tile.image("name").setTexture(Common::getCardNameIconById(kind.id, Common::CardNameSize::Title));
     tile.image("card").setTexture(Common::getSmallIconPathById(kind.icon));
     tile.image("border").setTexture(Common::getSmallIconBorderByQuality(kind.quality));
     tile.label("score").setText(offer.price);

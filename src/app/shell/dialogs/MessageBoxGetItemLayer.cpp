@@ -1,6 +1,6 @@
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
 
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 

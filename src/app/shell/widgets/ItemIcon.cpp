@@ -1,6 +1,6 @@
 #include "app/shell/widgets/ItemIcon.h"
 
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "config/Message.h"
 #include "db/CardTables.h"
 #include "db/EconomyTables.h"

@@ -197,17 +197,16 @@ TEST_F(CardManagerTest, SortsByEachOrder) {
         Cards { ID: 1 WID: 5 Lvl: 7 Hp: 9 MaxHp: 10 } Cards { ID: 1 WID: 1 Lvl: 12 Hp: 1 MaxHp: 3 }
         Cards { ID: 2 WID: 2 Lvl: 7 } Cards { ID: 10 WID: 3 Lvl: 7 Hp: 3 MaxHp: 10 }
         Cards { ID: 101 WID: 4 Lvl: 1 Hp: 5 MaxHp: 5 } })");
-    const std::pair<std::function<void(CardManager&)>, std::vector<Wid>> cases[] = {
+    const std::pair<std::function<CardList(CardManager&)>, std::vector<Wid>> cases[] = {
         {&CardManager::sortByCardLvDown, {1, 3, 2, 5, 4}},   {&CardManager::sortByCardLvUp, {4, 3, 2, 5, 1}},
         {&CardManager::sortByCardTypeDown, {1, 5, 3, 4, 2}}, {&CardManager::sortByCardTypeUp, {4, 2, 3, 1, 5}},
         {&CardManager::sortByQualityUp, {3, 5, 2, 1, 4}},    {&CardManager::sortByQualityDown, {4, 3, 5, 2, 1}},
         {&CardManager::sortByInjuredLevel, {3, 1, 5, 2, 4}},
     };
-    for (const auto& [sort, order] : cases) {
-        sort(cards);
-        EXPECT_EQ(widsOf(cards.getPlayerCardList()), order);
-    }
+    for (const auto& [sort, order] : cases) EXPECT_EQ(widsOf(sort(cards)), order);
     EXPECT_THAT(widsOf(cards.getPlayerCardListByCareer(CAREER::BAIREN)), ElementsAre(2, 4));
+    // The sorts chain, as a picker shows them, and the bag keeps the order the cards came in.
+    EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(5, 1, 2, 3, 4));
 }
 
 TEST_F(CardManagerTest, TheBookOnlyOpens) {

@@ -38,9 +38,9 @@ protected:
 
     int repaired(int episode) {
         GuideProgress progress(player());
-        progress.episode = episode;
+        progress.episode = Episode{episode};
         progress.guideAntidote();
-        return progress.episode;
+        return static_cast<int>(progress.episode);
     }
 
     std::vector<std::pair<int, Wid>> team() const {
@@ -63,7 +63,7 @@ private:
 
 TEST_F(GuideProgressTest, ATextThatHoldsNothingIsReplacedByAFreshStart) {
     for (const char* text : {"", "{not json"}) {
-        EXPECT_EQ(storedAs(text).episode, 0);
+        EXPECT_EQ(storedAs(text).episode, Episode::Opening);
         EXPECT_THAT(sent(), SizeIs(1));
         EXPECT_EQ(player().getPlayerExtendInfo(), R"({"StoryEpisode":0 , "guideVersion":1003})");
     }
@@ -73,13 +73,13 @@ TEST_F(GuideProgressTest, AnotherVersionTurnsTheTutorialOffAndIsNeverRewritten) 
     for (const char* text : {R"({"StoryEpisode":7,"guideVersion":1002})", "{}", "[1]", "5"}) {
         GuideProgress progress = storedAs(text);
         progress.archiveEpisode();
-        EXPECT_EQ(progress.episode, GuideProgress::kOff) << text;
+        EXPECT_EQ(progress.episode, Episode::Off) << text;
         EXPECT_THAT(sent(), IsEmpty());
     }
 }
 
 TEST_F(GuideProgressTest, StoringKeepsOtherKeysAndAnEpisodeThatIsNoNumberReadsZero) {
-    EXPECT_EQ(storedAs(R"({"StoryEpisode":7,"guideVersion":1003})").episode, 7);
+    EXPECT_EQ(storedAs(R"({"StoryEpisode":7,"guideVersion":1003})").episode, Episode::FirstMarch);
     for (const char* episode : {"", R"("StoryEpisode":"7",)", R"("StoryEpisode":1.5,)"}) {
         storedAs(fmt::format(R"({{{}"guideVersion":1003,"other":[1]}})", episode)).archiveEpisode();
         EXPECT_EQ(player().getPlayerExtendInfo(), R"({"StoryEpisode":1,"guideVersion":1003,"other":[1]})");
@@ -133,6 +133,30 @@ TEST_F(GuideProgressTest, RepairsFollowTheLeadersLevelThePurseAndTheCampaign) {
         for (const int episode : {6, 7, 8, 9}) EXPECT_EQ(repaired(episode), c.first);
         for (const int episode : {12, 13, 14}) EXPECT_EQ(repaired(episode), c.second);
     }
+}
+
+TEST_F(GuideProgressTest, AHookRunsInItsEpisodesAndAtItsNodeAndMayEndTheEpisode) {
+    const struct {
+        std::string_view hook;
+        Episode episode;
+        int node;
+        bool runs;
+    } cases[] = {
+        {"battle.chase", Episode::Opening, 0, true},       {"battle.chase", Episode::LevelGift, 0, true},
+        {"battle.chase", Episode::Strengthen, 0, false},   {"battle.chase", Episode::Off, 0, false},
+        {"map.story", Episode::FirstMarch, 901100, true},  {"map.story", Episode::FirstMarch, 901101, false},
+        {"map.story", Episode::SecondMarch, 901101, true}, {"map.firstFight", Episode::FirstFight, 901100, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(findGuideHook(c.hook, c.episode, c.node) != nullptr, c.runs) << c.hook << " " << c.node;
+    }
+
+    GuideProgress progress = storedAs(R"({"StoryEpisode":1,"guideVersion":1003})");
+    ASSERT_TRUE(progress.reach("map.firstFight"));
+    EXPECT_EQ(progress.episode, Episode::Dialogue);
+    EXPECT_EQ(player().getPlayerExtendInfo(), R"({"StoryEpisode":2,"guideVersion":1003})");
+    EXPECT_FALSE(progress.reach("map.firstFight"));
+    EXPECT_EQ(progress.episode, Episode::Dialogue);
 }
 
 using LentCards = GuideProgressTest;

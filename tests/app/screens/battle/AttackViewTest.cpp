@@ -67,7 +67,7 @@ TEST_F(CampaignBattle, TheFirstChaseChoiceDisablesBothButtons) {
 }
 
 TEST_F(CampaignBattle, TheTutorialsFightSkipsTheChooserAndTheGrade) {
-    guideManager().episode = 2;
+    guideManager().episode = Episode::Dialogue;
     app().pushAttackView(7011, 701101, 1, 1, false);
     play(R"(sent TOLLGATE_REQ MsgType: 5 LineUp { LineUp: 0 SectionID: 7011 }
             push TOLLGATE_RES MsgType: 5 LineUp { Succ: 0 }
@@ -77,7 +77,7 @@ TEST_F(CampaignBattle, TheTutorialsFightSkipsTheChooserAndTheGrade) {
             sent TOLLGATE_REQ MsgType: 4
             push TOLLGATE_RES MsgType: 4 FightSelect { Succ: 0 }
             sent TOLLGATE_REQ MsgType: 6)");
-    guideManager().episode = -1;
+    guideManager().episode = Episode::Off;
     play("push TOLLGATE_RES MsgType: 7 Award { Succ: 0 Award { Star: 1 } }\nsent ROLE_DETAIL_INFO_REQ\nsee MainLayer");
 }
 
@@ -85,7 +85,7 @@ TEST_F(CampaignBattle, APressFromBeforeTheChaseGuideChoosesNothing) {
     enter();
     fight();
     play("see GiveUpBtn\nwait 0.2\nabsent GuideOverlay");
-    guideManager().episode = 2;
+    guideManager().episode = Episode::Dialogue;
     const Node& giveUp = *runningScene().find("GiveUpBtn");
     director().touch(TouchPhase::Began, giveUp.worldPosition());
     play("see GuideOverlay");

@@ -7,7 +7,7 @@ namespace {
 using CardBook = CardScreenTest;
 
 TEST_F(CardBook, TheSwipeGuideLetsOnlyLongLeftSwipesThrough) {
-    guideManager().episode = 21;
+    guideManager().episode = Episode::CardBook;
     play(R"(
         tap Button_Book
         see SwipeFinger

@@ -215,7 +215,7 @@ TEST_F(Picker, TheCurePickerListsTheWorstWoundFirstAndChecksThePrice) {
 }
 
 TEST_F(Picker, TheTutorialScrollsToACardFarDownTheList) {
-    guideManager().episode = 17;
+    guideManager().episode = Episode::Train;
     open<AssistCardSelLayer>(0, record(), ownerButton());
     EXPECT_GT(table().offset(), 0);
     harness.tap(dynamic_cast<GuideOverlay&>(widget("GuideOverlay")).litBox().center());
@@ -227,7 +227,7 @@ TEST_F(Picker, TheTutorialScrollsToACardFarDownTheList) {
 
 TEST_F(Picker, TheTutorialStrengthensTheLeaderWhateverHerWorldId) {
     cards().addTeamPlayer(kLuBu, 1, 1);
-    guideManager().episode = 16;
+    guideManager().episode = Episode::Strengthen;
     Wid target = 0;
     open<CardStrenSelLayer>([&](Wid wid) { target = wid; }, ownerButton());
     play("see GuideOverlay\ntap Image_Slot1/RoleIcon\ntap! ExtraBuyButton");
@@ -245,19 +245,23 @@ TEST_F(Picker, ATutorialWithNoCardToLightGoesHome) {
     play("open TeamLayer\ngone MainLayer");
     cards().removeCard(19);
     cards().removeCard(20);
-    guideManager().episode = 18;
+    guideManager().episode = Episode::TrainedCardToTeam;
     open<CardSelLayer>(0, record(), 1);
     EXPECT_FALSE(picker);
     play("see MainLayer");
-    EXPECT_EQ(guideManager().episode, 19);
+    EXPECT_EQ(guideManager().episode, Episode::ThirdCampaign);
 }
 
 TEST_F(Picker, ATutorialWithNobodyToCureGoesHome) {
     play("open TeamLayer\ngone MainLayer");
-    guideManager().needCure = true;
+    // Hurt at the march's end, she is healed before the tutorial reaches the healing.
+    const CardPtr healed = mainPlayer().getCardManager().getCardByWid(1);
+    healed->setHp(1);
+    ASSERT_TRUE(guideManager().checkCureDue());
+    healed->setHp(healed->getMaxHp());
     open<CardCureSelLayer>(1, CardCureSelLayer::CallBack{}, widget("TeamLayer"));
     play("see MainLayer");
-    EXPECT_FALSE(guideManager().needCure);
+    EXPECT_FALSE(guideManager().isCureDue());
 }
 
 }  // namespace

@@ -118,9 +118,13 @@ TEST_F(HealingScreen, TheBarDoesNotFallBackWhenTheServerHealsHerFirst) {
 }
 
 TEST_F(HealingScreen, TheTutorialGoesHomeWhenNobodyNeedsHealing) {
-    guideManager().needCure = true;
+    // Hurt at the march's end, she is healed before the tutorial reaches the healing.
+    const CardPtr healed = mainPlayer().getCardManager().getCardByWid(1);
+    healed->setHp(1);
+    ASSERT_TRUE(guideManager().checkCureDue());
+    healed->setHp(healed->getMaxHp());
     play("tap CheckBox_Cure\ntap lit\nsee MainLayer");
-    EXPECT_FALSE(guideManager().needCure);
+    EXPECT_FALSE(guideManager().isCureDue());
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ protected:
 
     /// Notes the episode that its action sees.
     GuideEntry entry(std::string_view target) {
-        return {&widget(target), [this] { episodesSeen.push_back(guideManager().episode); }};
+        return {&widget(target), [this] { episodesSeen.push_back(static_cast<int>(guideManager().episode)); }};
     }
 
     void tell(int episode, int firstStep = 1) {
-        guideManager().episode = episode;
+        guideManager().episode = Episode{episode};
         startStory(runningScene(), 500, firstStep);
     }
 
@@ -97,7 +97,7 @@ TEST_F(Guide, ALineIgnoresTapsWithinItsSecond) {
 
 TEST_F(Guide, EpisodeZeroStartsAtTheFirstLineAndAKnownTitleIsNotAskedAgain) {
     tell(0, 4);
-    EXPECT_EQ(guideManager().episode, 1);
+    EXPECT_EQ(guideManager().episode, Episode::FirstFight);
     widget("Narration");
     widget("StoryLayer").removeFromParent();
 
@@ -117,21 +117,21 @@ TEST_F(Guide, TheFirstFightHoldsTheStoryUntilTheServerAnswers) {
     play("server ignore TOLLGATE_REQ");
     tell(1, 6);
     play("wait 2\ntap 320 480\npush TOLLGATE_RES MsgType: 7\nwait 2\nabsent LevelSelView");
-    EXPECT_EQ(guideManager().episode, 1);
+    EXPECT_EQ(guideManager().episode, Episode::FirstFight);
     play("push TOLLGATE_RES MsgType: 1 Enter { Succ: -1 }\nsee LevelSelView\nsee GuideOverlay");
 }
 
 TEST_F(Guide, AStoryThatRunsOutFreesTheHub) {
-    guideManager().episode = 22;
+    guideManager().episode = Episode::FourthCampaign;
     play("tap Button_Book\ntap Button_Close\nsee StoryLayer");
     widget("StoryLayer").removeFromParent();
     tell(23, 99);
-    EXPECT_EQ(guideManager().episode, 24);
+    EXPECT_EQ(guideManager().episode, Episode::End);
     play("absent StoryLayer\ntap Button_Spirit\nsee ExecutionLayer");
 }
 
 TEST_F(Guide, OnlyALongSwipeToTheLeftTurnsTheBook) {
-    guideManager().episode = 21;
+    guideManager().episode = Episode::CardBook;
     play("tap Button_Book\nsee SwipeFinger\ndrag 300 500 -100 0\ndrag 300 500 200 0");
     play("drag 500 500 -101 0\ndrag 500 500 -101 0\nwait 1\nabsent StoryLayer\ndrag 500 500 -101 0\nsee StoryLayer");
 }

@@ -17,21 +17,23 @@ constexpr int kFinished = 24;
 /// A player who does whatever the tutorial asks, and fights on when it asks nothing.
 class Tutorial : public PlayTest {
 protected:
+    static int episode() { return static_cast<int>(guideManager().episode); }
+
     /// Logs in as a new player and goes as far as the hub.
     void begin() { play("login new\ntap SelectedButton\nsee MainScene"); }
 
     /// Calls `afterEachMove` whenever the player could quit.
     void playUntil(
-        int episode, const std::function<void()>& afterEachMove = [] {}) {
+        int until, const std::function<void()>& afterEachMove = [] {}) {
         constexpr int kMostMovesInAnEpisode = 400;
-        for (int moves = 0; guideManager().episode < episode; ++moves) {
-            const int before = guideManager().episode;
+        for (int moves = 0; episode() < until; ++moves) {
+            const int before = episode();
             if (moves > kMostMovesInAnEpisode) {
                 throw playtest::Failure("stuck in episode {}\n{}", before, playtest::describeTree(harness.scene()));
             }
             move();
             afterEachMove();
-            if (guideManager().episode > before) moves = 0;
+            if (episode() > before) moves = 0;
         }
     }
 
@@ -121,7 +123,7 @@ TEST_F(Tutorial, ALoginResumesAtTheRepairedEpisode) {
         playUntil(quitIn);
         logInAgain();
         play("see StoryMask");
-        EXPECT_EQ(guideManager().episode, resumed);
+        EXPECT_EQ(episode(), resumed);
     }
 }
 
@@ -133,14 +135,14 @@ TEST_F(Tutorial, ARetreatWithWoundsLeadsThroughHealingAndBackToTheSection) {
     play(
         "tap retreatBtn\ntap Confirm\ntap lit\nsee CureLayer\ntap lit\ntap lit\nsent CARD_CURE_REQ\ntap lit\nsee "
         "StoryMask");
-    EXPECT_EQ(guideManager().episode, 6);
+    EXPECT_EQ(episode(), 6);
     playUntil(9);
 }
 
 TEST_F(Tutorial, APlayerWhoRanAheadIsShownTheFirstChapterAgain) {
     play(R"(server state Account extend: "{\"StoryEpisode\":22,\"guideVersion\":1003}")");
     play("login veteran\nread\ntap lit\ntap lit\ntap lit\nsent TOLLGATE_REQ EnterSection { SectionID: 14 }\nread");
-    EXPECT_EQ(guideManager().episode, kFinished);
+    EXPECT_EQ(episode(), kFinished);
 }
 
 TEST_F(Tutorial, LeavingByTheToolbarBeforeAStepShowsLeadsHome) {
@@ -157,7 +159,7 @@ TEST_F(Tutorial, ARefusedSectionLeadsHomeAndTheEpisodeStartsOver) {
     playUntil(6);
     play("read\ntap lit\ntap lit\nserver ignore TOLLGATE_REQ\ntap lit\nserver resume");
     play("push TOLLGATE_RES MsgType: 1 Enter { Succ: -1 }\nsee MainLayer\nsee StoryMask");
-    EXPECT_EQ(guideManager().episode, 6);
+    EXPECT_EQ(episode(), 6);
     playUntil(8);
 }
 

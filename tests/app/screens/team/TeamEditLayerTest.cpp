@@ -30,7 +30,7 @@ TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
     CardManager& cards = mainPlayer().getCardManager();
     for (Wid wid = 3; wid <= 6; ++wid) cards.sendLeaveTeam(1, wid);
     harness.wait(1);
-    guideManager().episode = 10;
+    guideManager().episode = Episode::SecondTeam;
     play(R"(open TeamLayer
             see GuideOverlay
             tap Image_Slot3/Button_AddCard
@@ -42,7 +42,7 @@ TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
             tap Card_35/_roleIcon
             see Image_Slot4/Label_RoleName "周瑜"
             see GuideOverlay)");
-    EXPECT_EQ(guideManager().episode, 11);
+    EXPECT_EQ(guideManager().episode, Episode::SecondTeamFilled);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/screens/battle/cards/MonsterLayer.h"
 
 #include "app/screens/battle/effects/SkillLayer.h"
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"

@@ -1,7 +1,8 @@
 #include "app/screens/battle/cards/PlayerLayer.h"
 
 #include "app/screens/battle/effects/SkillLayer.h"
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameArmature.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Sprite.h"
 

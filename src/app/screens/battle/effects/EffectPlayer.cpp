@@ -2,7 +2,7 @@
 
 #include "app/screens/battle/cards/SlotPlaces.h"
 #include "app/screens/battle/effects/Scenery.h"
-#include "app/shell/Common.h"
+#include "app/shell/GameArmature.h"
 #include "config/Assets.h"
 #include "db/BattleTables.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include "app/screens/battle/effects/Scenery.h"
 
-#include "app/shell/Common.h"
+#include "app/shell/GameArmature.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"

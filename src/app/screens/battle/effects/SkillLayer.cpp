@@ -1,6 +1,6 @@
 #include "app/screens/battle/effects/SkillLayer.h"
 
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

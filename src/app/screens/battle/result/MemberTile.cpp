@@ -31,7 +31,8 @@ MemberTile::MemberTile(const PlayerCard& card, int gainedExp, bool isLeader, boo
     label("AddExpTTF").setFont("num/expNum.fnt");
     label("PercentTTF").setFont("num/expNum.fnt").setText(fmt::format("{}%", wholePercent_));
 
-    Sprite& plate = image("CardName").setTexture(fmt::format("photo/cardName/{}.png", card.getGroupId()));
+    Sprite& plate =
+        image("CardName").setTexture(Common::getCardNameIconById(card.getGroupId(), Common::CardNameSize::Label));
     plate.setOpacity(0);
     plate.add<Label>(card.getName(), TTF_FILE::HEADING, kNameSize)
         .setOutline(TTF_COLOR::BROWN, kNameOutline)

@@ -1,6 +1,7 @@
 #include "app/screens/battle/result/MissionFiniRankLayer.h"
 
 #include "app/screens/battle/result/MissionCompletedLayer.h"
+#include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 
 namespace game {

@@ -34,8 +34,7 @@ CardCureSelLayer::CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, Node
 void CardCureSelLayer::initUI() {
     addMaskLayer().setY(-kRaise);
     add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
-    mainPlayer().getCardManager().sortByInjuredLevel();
-    resetCardLayer();
+    listInOrder(&CardManager::sortByInjuredLevel);
     attachTableView(get<TableView>("CardTable").setCellSize(cellSize()));
 
     Node& filterPanel = initHeroTypeSelLayer();
@@ -80,7 +79,7 @@ void CardCureSelLayer::showRootPanel() {
 }
 
 void CardCureSelLayer::onEntered() {
-    if (!std::exchange(guideManager().needCure, false)) return;
+    if (!guideManager().takeCureDue()) return;
     CardLayer* tile = revealCard([](const PlayerCard&) { return true; });
     if (!tile) {
         showRootPanel();

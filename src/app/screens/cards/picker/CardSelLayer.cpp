@@ -1,212 +1,31 @@
 #include "app/screens/cards/picker/CardSelLayer.h"
 
-#include <algorithm>
-
 #include "app/data/cards/CardManager.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/shell/Screen.h"
-#include "app/shell/widgets/ChoicePanel.h"
-#include "engine/ui/CheckBox.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
 namespace {
 
-constexpr Wid kLeaveCell = 0;
-constexpr int kPanelZ = 30;
-/// What the bars above and below the table take of the screen's height.
-constexpr float kTableMargin = 428;
-constexpr float kTableTop = 4;
-
-constexpr int kGradeFilters = 5;
-constexpr int kAllFilter = 11;
-
-enum class RankType { HEROTYPEDOWN = 1, HEROTYPEUP, LVDOWN, LVUP, RAREDOWN, RAREUP };
-
 CardManager& cards() {
     return mainPlayer().getCardManager();
-}
-
-/// The titles include the sixth grade, which has no filter.
-std::string_view filterTitle(int filter) {
-    return MESSAGE_HEROTYPE[filter <= kGradeFilters ? filter : filter + 1];
 }
 
 }  // namespace
 
 CardSelLayer::CardSelLayer(Wid wid, CallBack callBack, std::optional<int> teamIndex, GuideEntry ownerStep)
-    : wid_(wid), callBack_(std::move(callBack)), teamIndex_(teamIndex), ownerStep_(std::move(ownerStep)) {}
-
-void CardSelLayer::onEnter() {
-    if (std::exchange(isBuilt_, true)) return;
-    initUI();
-    addBackKeyPadEvent();
-}
-
-void CardSelLayer::initUI() {
-    addMaskLayer();
-    add<Layout>("Json/GameBaseLayer/CardSelLayer.json");
-    label("HeroCountLabel").setText(formatText("%d/%d", cards().getMaxSlot(), cards().getMaxGridNum()));
-    cards().sortByQualityDown();
-    resetCardLayer();
-    initTableView(screenSize().height - kTableMargin);
-    addButtonListener();
-}
-
-Node& CardSelLayer::addMaskLayer() {
-    return addAt<ColorLayer>(kMaskZ, Color{0, 0, 0, 150}).setName("maskLayer");
-}
-
-void CardSelLayer::setTitle(std::string_view title) {
-    label("RibbonTitle").setText(title);
-}
-
-void CardSelLayer::addButtonListener() {
-    // The panels are built on their first use: most visits to a picker open neither.
-    onButton(get("ShowTypeBtn"), showMadeOnFirstTap([this]() -> Node& { return initHeroTypeSelLayer(); }));
-    onButton(get("RankBtn"), showMadeOnFirstTap([this]() -> Node& { return initRankTypeSelLayer(); }));
-    get<CheckBox>("DetalBtn").onChange([this](bool ticked) {
-        app().playSound(SOUNDS_FX::NORMALBTN);
-        bShowDetail_ = ticked;
-        label("DetailLabel").setText(ticked ? MESSAGE_DETAIL::OPEN : MESSAGE_DETAIL::CLOSE);
-        reloadData();
-    });
-}
-
-void CardSelLayer::addBackKeyPadEvent() {
-    onButton(get("BackBtn"), [this] { removeFromParent(); }, {.sound = SOUNDS_FX::RETURNBTN});
-}
-
-Node& CardSelLayer::initHeroTypeSelLayer() {
-    constexpr ChoicePanel::Widgets kWidgets{"Json/GameBaseLayer/FilterLayer.json", "Filter_Center", "Type", kAllFilter};
-    return addAt<ChoicePanel>(kPanelZ, kWidgets, [this](int filter) { filterCardByType(filter); });
-}
-
-Node& CardSelLayer::initRankTypeSelLayer() {
-    constexpr ChoicePanel::Widgets kWidgets{"Json/GameBaseLayer/RankLayer.json", "Panel_Center", "RankBtn",
-                                            static_cast<int>(RankType::RAREUP)};
-    return addAt<ChoicePanel>(kPanelZ, kWidgets, [this](int sort) { rankCardByType(sort); });
-}
-
-void CardSelLayer::filterCardByType(int filter) {
-    if (filter == kAllFilter) {
-        resetCardLayer();
-    } else if (filter <= kGradeFilters) {
-        resetCardByGrade(filter);
-    } else {
-        resetCardByCareer(filter - kGradeFilters);
-    }
-    reloadData();
-    tableView_->scrollToStart();
-    label("RoleTypeLabel").setText(filterTitle(filter));
-}
-
-void CardSelLayer::rankCardByType(int sort) {
-    switch (static_cast<RankType>(sort)) {
-        case RankType::HEROTYPEDOWN: cards().sortByCardTypeDown(); break;
-        case RankType::HEROTYPEUP: cards().sortByCardTypeUp(); break;
-        case RankType::LVDOWN: cards().sortByCardLvDown(); break;
-        case RankType::LVUP: cards().sortByCardLvUp(); break;
-        case RankType::RAREDOWN: cards().sortByQualityDown(); break;
-        case RankType::RAREUP: cards().sortByQualityUp(); break;
-    }
-    filterCardByType(kAllFilter);
-    label("RankLabel").setText(MESSAGE_RANKTYPE[sort]);
-}
-
-void CardSelLayer::resetCardLayer() {
-    clearCardLayer();
-    if (hasLeaveCell()) cardWids_.push_back(kLeaveCell);
-    if (wid_ != 0) cardWids_.push_back(wid_);
-    for (const CardPtr& card : cards().getPlayerCardList()) {
-        if (card->getWid() != wid_ && isListed(*card)) cardWids_.push_back(card->getWid());
-    }
-}
-
-void CardSelLayer::resetCardByGrade(int grade) {
-    listFiltered(cards().getPlayerCardListByGrade(grade));
-}
-
-void CardSelLayer::resetCardByCareer(int career) {
-    listFiltered(cards().getPlayerCardListByCareer(career));
-}
-
-void CardSelLayer::listFiltered(const CardList& matches) {
-    clearCardLayer();
-    if (hasLeaveCell() && !matches.empty()) cardWids_.push_back(kLeaveCell);
-    for (const CardPtr& card : matches) {
-        if (isListed(*card)) cardWids_.push_back(card->getWid());
-    }
-}
-
-void CardSelLayer::initTableView(float height) {
-    TableView& table = get("TopBg2").add<TableView>(Size{screenSize().width, height}, cellSize());
-    table.setPosition({0, kTableTop - height});
-    attachTableView(table);
-}
-
-void CardSelLayer::attachTableView(TableView& table) {
-    tableView_ = &table;
-    table.onFillCell([this](Node& cell, int row) { addContentToCell(cell, row); }).setName("CardTable");
-    reloadData();
-}
-
-int CardSelLayer::cellCount() const {
-    return (static_cast<int>(cardWids_.size()) + cardsPerRow() - 1) / cardsPerRow();
-}
-
-void CardSelLayer::reloadData() {
-    tableView_->reloadData(cellCount());
-    get("EmptyHint").setVisible(cardWids_.empty());
-}
-
-void CardSelLayer::addContentToCell(Node& cell, int row) {
-    std::erase_if(cardLayers_, [](const auto& entry) { return !entry.second; });
-    const int first = row * cardsPerRow();
-    for (int place = 0; place < cardsPerRow() && first + place < std::ssize(cardWids_); ++place) {
-        const Wid wid = cardWids_[first + place];
-        if (wid == kLeaveCell) {
-            createLeaveBtn(cell);
-        } else if (CardPtr card = cards().getCardByWid(wid)) {
-            CardLayer& tile = cell.add<CardLayer>(std::move(card));
-            tile.setName("Card_" + std::to_string(wid)).setAnchor({0.5f, 0.5f}).setPosition(tileCenter(place));
-            decorate(tile);
-            setCardTouchFunc(tile);
-            cardLayers_[wid] = &tile;
-        }
-    }
-}
-
-void CardSelLayer::createLeaveBtn(Node& cell) {
-    static constexpr std::string_view kNormal = "Json/GameBaseLayer/CardSelUI/btn_outteam_nor.png";
-    static constexpr std::string_view kPressed = "Json/GameBaseLayer/CardSelUI/btn_outteam_pre.png";
-    // A tile's picture and name panel are not centred on its box, and the leave cell lines up with them.
-    constexpr Vec2 kDrop{0, -24};
-
-    Node& picture = cell.add<Sprite>("Json/GameBaseLayer/CardSelUI/map_out.png").setPosition(tileCenter(0) + kDrop);
-    Sprite& button = picture.add<Sprite>(kNormal);
-    button.setName("LeaveBtn").centerInParent();
-    button.listenToTouches({.began =
-                                [&button](const Touch& touch) {
-                                    if (!button.hitTest(touch.position)) return TouchClaim::Decline;
-                                    button.setTexture(kPressed);
-                                    return TouchClaim::Swallow;
-                                },
-                            .ended =
-                                [this](const Touch&) {
-                                    app().playSound(SOUNDS_FX::NORMALBTN);
-                                    cardSelResponse(0);
-                                },
-                            .cancelled = [&button](const Touch&) { button.setTexture(kNormal); }});
-}
+    : CardGrid(wid), callBack_(std::move(callBack)), teamIndex_(teamIndex), ownerStep_(std::move(ownerStep)) {}
 
 void CardSelLayer::decorate(CardLayer& tile) {
     const PlayerCard& card = *tile.cardInfo();
     tile.showTeamIndexIcon();
     if (isCardAlreadyOnTeam(card)) tile.showTeamAlreadyExistIcon();
-    if (teamIndex_ && (wid_ != 0 ? card.getWid() == wid_ : card.getTeamIndex() > 0)) tile.showAlreadyOnTeamIcon();
-    if (bShowDetail_) tile.showCardDetailView();
+    if (teamIndex_ && (slotWid() != 0 ? card.getWid() == slotWid() : card.getTeamIndex() > 0)) {
+        tile.showAlreadyOnTeamIcon();
+    }
+    CardGrid::decorate(tile);
 }
 
 void CardSelLayer::setCardTouchFunc(CardLayer& tile) {
@@ -215,15 +34,15 @@ void CardSelLayer::setCardTouchFunc(CardLayer& tile) {
     attachGesture(tile.getTouchLayer(), {.onTap = [this, card] { cardSelResponse(card->getWid()); },
                                          .detailOnHold = card,
                                          .mask = &tile.getBlackMask(),
-                                         .list = tableView_});
+                                         .list = tableView()});
 }
 
 bool CardSelLayer::isCardAlreadyOnTeam(const PlayerCard& card) const {
-    return teamIndex_ && cards().isGroupOnTeam(*teamIndex_, card, wid_);
+    return teamIndex_ && cards().isGroupOnTeam(*teamIndex_, card, slotWid());
 }
 
 void CardSelLayer::cardSelResponse(Wid pkgWid) {
-    closeWith([&] { callBack_({.teamWid = wid_, .pkgWid = pkgWid}); });
+    closeWith([&] { callBack_({.teamWid = slotWid(), .pkgWid = pkgWid}); });
 }
 
 void CardSelLayer::closeWith(const Callback& report) {
@@ -232,55 +51,14 @@ void CardSelLayer::closeWith(const Callback& report) {
     removeFromParent();
 }
 
-std::vector<CardLayer*> CardSelLayer::builtTiles() const {
-    std::vector<CardLayer*> tiles;
-    for (const auto& [wid, tile] : cardLayers_) {
-        if (tile) tiles.push_back(tile.get());
-    }
-    return tiles;
-}
-
-CardLayer* CardSelLayer::revealCard(const std::function<bool(const PlayerCard&)>& test) {
-    const auto found = std::ranges::find_if(cardWids_, [&](Wid wid) {
-        const CardPtr card = cards().getCardByWid(wid);
-        return card && test(*card);
-    });
-    if (found == cardWids_.end()) return nullptr;
-    tableView_->scrollToRow(static_cast<int>(found - cardWids_.begin()) / cardsPerRow());
-    return cardLayers_[*found].get();
-}
-
-CardLayer* CardSelLayer::getCardSlotById(int cardId) {
-    return revealCard([cardId](const PlayerCard& card) { return card.getId() == cardId; });
-}
-
-CardList CardSelLayer::getCanAddCards() {
-    CardList candidates = guideManager().addableCards();
-    std::ranges::stable_sort(candidates, {}, [](const CardPtr& card) {
-        return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());
-    });
-    return candidates;
-}
-
-CardLayer* CardSelLayer::revealBestCandidate() {
-    const CardList candidates = getCanAddCards();
-    if (candidates.empty()) return nullptr;
-    return revealCard([&](const PlayerCard& card) { return &card == candidates.front().get(); });
-}
-
 void CardSelLayer::onEntered() {
     if (!teamIndex_) return;
-    const GuideProgress& guide = guideManager();
-    // Of the four cards that the tutorial puts in the team, the last ends the batch on the toolbar.
-    const int members = cards().getTeamPlayerNum(1);
-    const auto* towardsFour = guide.hook(members == 3 ? "picker.pickLastOfFour" : "picker.pickOneOfFour");
-    if (const auto* hook = guide.hook("picker.pick")) {
-        guideSelOneCard(hook->firstStep, revealBestCandidate(), toolBarEntry());
-    } else if (towardsFour && members <= 3) {
-        guideSelOneCard(towardsFour->firstStep, revealBestCandidate(), members == 3 ? toolBarEntry() : ownerStep_);
-    } else if (const auto* trained = guide.hook("picker.pickTrained")) {
-        guideSelOneCard(trained->firstStep, getCardSlotById(GuideProgress::kTrainedCardId), toolBarEntry());
-    }
+    const auto lesson = guideManager().slotPickLesson();
+    if (!lesson) return;
+    CardLayer* tile = lesson->cardId != 0
+                          ? getCardSlotById(lesson->cardId)
+                          : revealCard([&](const PlayerCard& card) { return &card == lesson->best.get(); });
+    guideSelOneCard(lesson->firstStep, tile, lesson->endsOnToolbar ? toolBarEntry() : ownerStep_);
 }
 
 void CardSelLayer::guideSelOneCard(int step, CardLayer* tile, GuideEntry next) {

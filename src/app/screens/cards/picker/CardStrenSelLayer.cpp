@@ -44,8 +44,7 @@ void CardStrenSelLayer::pageCheckBoxSelected(int page) {
     get("Totals").setVisible(!showsAll);
     if (!showsAll || tableView()) return;
 
-    mainPlayer().getCardManager().sortByQualityDown();
-    resetCardLayer();
+    listInOrder(&CardManager::sortByQualityDown);
     initTableView(kTableHeight);
     // A sideways swipe on the table must still turn the pages beneath it.
     tableView()->setSwallowTouches(false);

@@ -1,4 +1,4 @@
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 
 #include "app/shell/GameScene.h"
 #include "app/shell/widgets/FlashSprite.h"
@@ -17,6 +17,12 @@ TEST_F(SharedPictures, AnIdWithoutAPictureFallsBack) {
     EXPECT_EQ(Common::getNightBgByLevelId(-1), "bg/heiye/0.png");
     EXPECT_EQ(Common::getSmallIconBorderByQuality(0), "border/s_greenkuang.png");
     EXPECT_EQ(Common::getSmallIconBorderByQuality(6), "border/s_redkuang.png");
+}
+
+TEST_F(SharedPictures, ACardNameComesInThreeSizesFromTheirOwnFolders) {
+    EXPECT_EQ(Common::getCardNameIconById(11), "Json/cardTemplate/cardName/11.png");
+    EXPECT_EQ(Common::getCardNameIconById(11, Common::CardNameSize::Label), "photo/cardName/11.png");
+    EXPECT_EQ(Common::getCardNameIconById(11, Common::CardNameSize::Title), "photo/newAssets/cardname/11.png");
 }
 
 TEST_F(SharedPictures, EveryFlashSpriteFindsAllItsFrames) {

@@ -1,4 +1,4 @@
-#include "app/shell/Common.h"
+#include "app/shell/AssetPaths.h"
 
 #include <fmt/core.h>
 
@@ -7,7 +7,6 @@
 #include <cctype>
 
 #include "engine/io/Files.h"
-#include "engine/scene/Armature.h"
 
 namespace game::Common {
 namespace {
@@ -35,8 +34,9 @@ std::string getPkIconById(int iconId) {
     return fmt::format("photo/pkicon/normal/{}.png", iconId);
 }
 
-std::string getCardNameIconById(int id) {
-    return fmt::format("Json/cardTemplate/cardName/{}.png", id);
+std::string getCardNameIconById(int id, CardNameSize size) {
+    static constexpr std::array kFolders = {"Json/cardTemplate/cardName", "photo/cardName", "photo/newAssets/cardname"};
+    return fmt::format("{}/{}.png", kFolders[static_cast<size_t>(size)], id);
 }
 
 std::string getSmallIconBorderByQuality(int quality) {
@@ -73,17 +73,6 @@ std::optional<std::string> getFileName(std::string_view path) {
     const std::string_view extension = name.substr(dot + 1);
     const bool plain = std::ranges::all_of(extension, [](unsigned char c) { return std::isalnum(c) != 0; });
     return plain && !extension.empty() ? std::optional<std::string>(name) : std::nullopt;
-}
-
-std::unique_ptr<engine::Armature> createGameArmature(std::string_view name, engine::Vec2 position, float scale) {
-    auto armature = std::make_unique<engine::Armature>(name);
-    armature->setScale(scale).setPosition(position);
-    return armature;
-}
-
-const AttackTimes& getAttackTimeManage() {
-    static constexpr AttackTimes kTimes;
-    return kTimes;
 }
 
 }  // namespace game::Common
