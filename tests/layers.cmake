@@ -1,4 +1,5 @@
-# Fails when a source includes a project header that its layer may not see.
+# Fails when a source includes a project header that its layer may not see. The compiler refuses such an include in
+# every file that it compiles for a module; this also covers the headers that their own module never includes.
 cmake_minimum_required(VERSION 3.25)
 
 set(faults)
@@ -27,8 +28,8 @@ layer(src/app/net "${headless}|config/|proto/|wire/|app/net/")
 layer(src/db "${headless}|db/")
 layer(src/app/data "${headless}|config/|proto/|wire/|db/|app/(net|data)/")
 layer(src/sdk "engine/|config/|sdk/")
-layer(src/app/shell "engine/|config/|proto/|sdk/|wire/|db/|app/(net|data|shell)/")
-layer(src/app/screens "engine/|config/|proto/|sdk/|wire/|db/|app/")
+layer(src/app/shell "engine/|config/|sdk/|wire/|db/|app/(net|data|shell)/")
+layer(src/app/screens "engine/|config/|sdk/|wire/|db/|app/")
 layer(src/update "engine/|update/")
 layer(tools/devserver "${headless}|proto/|wire/|db/|devserver/")
 
