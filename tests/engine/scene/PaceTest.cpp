@@ -224,5 +224,25 @@ TEST_F(PaceTest, ALoopOnANodeThatIsNotShownNeitherWakesNorDrawsAndKeepsItsTime) 
     EXPECT_EQ(second.samples, 30);
 }
 
+TEST_F(PaceTest, ABlinkThatHidesItsOwnNodeGoesOnAndSleepsOnlyUnderAHiddenNodeAbove) {
+    Node& panel = scene().add<Node>();
+    Sprite& caption = panel.add<Sprite>("tile.png");
+    caption.runAction(act::forever(act::blink(1, 3)));
+    int shownSteps = 0, hiddenSteps = 0;
+    engine.run(2, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
+    // Three blinks a second, sampled thirty times a second: half the steps show it.
+    EXPECT_GT(shownSteps, 50);
+    EXPECT_NEAR(shownSteps, hiddenSteps, 6);
+
+    panel.hide();
+    EXPECT_EQ(settleAndRunASecond(caption).wakes, 0);
+    EXPECT_EQ(director().pace(), std::nullopt);
+    panel.show();
+    shownSteps = hiddenSteps = 0;
+    engine.run(1, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
+    EXPECT_GT(shownSteps, 25);
+    EXPECT_NEAR(shownSteps, hiddenSteps, 6);
+}
+
 }  // namespace
 }  // namespace engine
