@@ -165,9 +165,10 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
         const Rest rest = tour.rest(settle, seconds);
-        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f}\n",
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {}\n",
                    std::regex_replace(screen.name, std::regex(" "), "_"), rest.mainShare, rest.processShare,
-                   rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn);
+                   rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
+                   rest.settleCapped ? "capped" : "settled");
         fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
                    rest.harnessShare * 100);
         std::fflush(stdout);
@@ -356,6 +357,8 @@ void reportStill(const Settings& settings, const Server& server, const fs::path&
 struct RestFigures {
     double main = 0, process = 0, drawn = 0, steps = 0;
     std::string loops;
+    /// Still at every frame when the settling reached its cap.
+    bool settleCapped = false;
 };
 
 using RestTable = std::map<std::string, RestFigures>;
@@ -366,9 +369,10 @@ RestTable restOf(const Finished& rest, const std::string& size) {
     RestTable figures;
     for (const std::string& line : rest.lines) {
         const auto fields = words(line);
-        if (fields.size() < 7 || fields[0] != "rest") continue;
-        figures[fields[1]] = {std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4]), std::stod(fields[5]),
-                              fields[6]};
+        if (fields.size() < 10 || fields[0] != "rest") continue;
+        figures[fields[1]] = {
+            std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4]), std::stod(fields[5]), fields[6],
+            fields[9] == "capped"};
     }
     return figures;
 }
@@ -424,9 +428,23 @@ void reportRest(const Settings& settings) {
     std::pair<double, std::string> worstMain, worstProcess, worstRatio;
     int overAmbient = 0, drawnStill = 0;
     std::string frameFaults;
+    // A screen that did not come back from either size is a miss, not a ratio of nothing.
+    std::vector<std::string> missing, capped;
+    for (const Screen& screen : everyScreen()) {
+        const std::string name = std::regex_replace(screen.name, std::regex(" "), "_");
+        for (const auto& [size, table] : {std::pair(kSmallSize, &small), std::pair(kLargeSize, &large)}) {
+            const auto found = table->find(name);
+            if (found == table->end()) {
+                missing.push_back(fmt::format("{} at {}", name, size));
+            } else if (found->second.settleCapped) {
+                capped.push_back(fmt::format("{} at {}", name, size));
+            }
+        }
+    }
     for (const auto& [name, figure] : small) {
         const auto other = large.find(name);
-        const double largeProcess = other == large.end() ? 0 : other->second.process;
+        if (other == large.end()) continue;
+        const double largeProcess = other->second.process;
         const double ratio = figure.process >= kRatioFrom ? largeProcess / figure.process : 0;
         fmt::print("  {:<26} {:>8.2f} {:>9.1f} {:>7.1f} {:>7.1f} {:>12} | {:>18.1f} {:>6.2f}\n", name,
                    figure.main * 100, figure.process * 100, figure.drawn, figure.steps, figure.loops,
@@ -453,9 +471,13 @@ void reportRest(const Settings& settings) {
     verdict(fmt::format("  the whole process at {}", kSmallSize), percent(worstProcess),
             fmt::format("under {:.0f} %, software renderer", kRestProcessShare * 100),
             worstProcess.first < kRestProcessShare);
+    fmt::print("  still at every frame after {:.0f} s of settling: {}\n", kRestLongestSettle,
+               capped.empty() ? "none" : fmt::format("{}", fmt::join(capped, ", ")));
     verdict(fmt::format("  the same at {}", kLargeSize),
-            fmt::format("worst x{:.2f} of {} ({})", worstRatio.first, kSmallSize, worstRatio.second),
-            fmt::format("at most x{:.1f}", kLargeRatio), worstRatio.first <= kLargeRatio);
+            fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,
+                        missing.empty() ? "" : fmt::format("; missing: {}", fmt::join(missing, ", "))),
+            fmt::format("at most x{:.1f}, every screen at both sizes", kLargeRatio),
+            worstRatio.first <= kLargeRatio && missing.empty());
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),

@@ -30,6 +30,8 @@ using playtest::Harness;
 namespace {
 
 /// The veteran's frontier, its chapter, and a node of it with six monsters.
+/// At rest, the steps in which a screen is let settle after the first.
+constexpr double kSettleStep = 0.5;
 constexpr int kChapter = 3;
 constexpr int kSection = 34;
 constexpr int kNodeOfSix = 903401;
@@ -456,7 +458,19 @@ Rest Tour::rest(double settle, double seconds) {
         ambientSteps += pace == Pace::Ambient;
         harnessMs += threadMilliseconds() - start;
     };
-    engine.run(settle, follow);
+    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame; work at every
+    // frame in more than a tenth of the steps does.
+    const auto runsAtEveryFrame = [&] { return everyFrameSteps * 10 > steps; };
+    // What still plays out at every frame at the end of the settling (an opening, a count) is let end first, up to a
+    // cap: the settling goes on while its last half second ran at every frame.
+    rest.settled = std::max(settle - kSettleStep, 0.0);
+    engine.run(rest.settled, follow);
+    do {
+        steps = everyFrameSteps = ambientSteps = 0;
+        engine.run(kSettleStep, follow);
+        rest.settled += kSettleStep;
+    } while (runsAtEveryFrame() && rest.settled < kRestLongestSettle);
+    rest.settleCapped = runsAtEveryFrame();
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
     steps = everyFrameSteps = ambientSteps = 0;
@@ -470,9 +484,7 @@ Rest Tour::rest(double settle, double seconds) {
     rest.harnessShare = harnessMs / 1e3 / rest.seconds;
     rest.framesDrawn = static_cast<double>(engine.framesShown() - drawn) / rest.seconds;
     rest.steps = steps / rest.seconds;
-    // A moment's work, such as a timer's call, or an opening that is still playing out, does not make a screen one
-    // that moves at every frame; work at every frame for most of the time does.
-    rest.everyFrame = everyFrameSteps > steps / 2;
+    rest.everyFrame = runsAtEveryFrame();
     rest.ambient = !rest.everyFrame && ambientSteps > 0;
     for (const auto& [node, pace] : Stage::current().busyNodes()) {
         std::string path;

@@ -49,6 +49,9 @@ struct Visit {
 };
 
 /// What the real frame loop cost over a time at rest, in real time.
+/// At rest, the longest that a screen is let settle before it is measured.
+constexpr double kRestLongestSettle = 8;
+
 struct Rest {
     double seconds = 0;
     /// Of a core: the frame thread's processor time, and the whole process's (rasteriser and decoders included).
@@ -61,7 +64,11 @@ struct Rest {
     double steps = 0;
     /// Of the picture, the share that a drawn frame drew again, on average.
     double shareDrawn = 0;
-    /// What the engine found running in that time: work at every frame for most of it, ambient loops, or neither.
+    /// How long it was let settle before: until nothing ran at every frame, or up to the cap (`settleCapped`).
+    double settled = 0;
+    bool settleCapped = false;
+    /// What the engine found running in that time: work at every frame in more than a tenth of its steps, ambient
+    /// loops, or neither.
     bool everyFrame = false;
     bool ambient = false;
     /// The nodes that kept it awake at the end, by their paths, with "*" for those at every frame.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tour/Tour.h"
 
 namespace engine {
@@ -25,6 +27,27 @@ TEST(ScreenChanges, EveryScreenOfTheTourOpens) {
         SCOPED_TRACE(screen.name);
         EXPECT_NO_THROW(tour.visit(screen, 1));
     }
+}
+
+// A battle plays at every frame by itself, so its settling runs to the cap; exploration, still, settles at once.
+TEST(ScreenChanges, AtRestAScreenSettlesUntilNothingRunsAtEveryFrameUpToACap) {
+    bench::Tour tour;
+    const std::vector<bench::Screen> screens = bench::everyScreen();
+    const auto screen = [&](bool playsByItself) {
+        return *std::ranges::find_if(screens, [&](const bench::Screen& screen) {
+            return playsByItself ? screen.playsByItself : screen.name == "ExploreScene";
+        });
+    };
+    tour.visit(screen(false), 0);
+    const bench::Rest still = tour.rest(0.5, 0.5);
+    EXPECT_EQ(still.settled, 0.5);
+    EXPECT_FALSE(still.settleCapped);
+    EXPECT_FALSE(still.everyFrame);
+    tour.visit(screen(true), 0);
+    const bench::Rest battle = tour.rest(0.5, 0.5);
+    EXPECT_GE(battle.settled, bench::kRestLongestSettle);
+    EXPECT_TRUE(battle.settleCapped);
+    EXPECT_TRUE(battle.everyFrame);
 }
 
 }  // namespace

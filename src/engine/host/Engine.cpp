@@ -88,8 +88,12 @@ void Engine::run(double seconds, const std::function<void(double)>& afterEachSte
         // Web requests get the rest of the frame, or a row of them would take several frames each.
         const double frameEnd = last + kFrameTime;
         while (http_.pendingCount() > 0 && host.frameTime() < frameEnd) {
-            http_.wait(frameEnd - host.frameTime());
+            const double before = host.frameTime();
+            http_.wait(frameEnd - before);
             http_.poll();
+            // A clock of a test's own moves only where the loop waits for it; the requests then wait for the next
+            // frame, as they would have had the frame's time passed.
+            if (host.frameTime() == before) break;
         }
         if (director_.hasQuit()) break;
 

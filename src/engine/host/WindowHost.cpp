@@ -77,7 +77,7 @@ public:
             if (event.type == SDL_WINDOWEVENT) isStale_ = true;
             // A lost device or its targets lose the kept picture with them.
             if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-                picture_.forget();
+                picture_.lose(event.type);
                 isStale_ = true;
             }
             input_.deliver(event, viewport, director);

@@ -13,10 +13,11 @@ namespace {
 
 class CustomRecipe final : public ActionRecipe {
 public:
-    CustomRecipe(double duration, std::function<ActionStep(Node&)> start)
-        : duration_(duration > 0 ? duration : 0), start_(std::move(start)) {}
+    CustomRecipe(double duration, std::function<ActionStep(Node&)> start, bool setsVisibility = false)
+        : duration_(duration > 0 ? duration : 0), start_(std::move(start)), setsVisibility_(setsVisibility) {}
 
     double duration() const override { return duration_; }
+    bool setsVisibility() const override { return setsVisibility_; }
     std::unique_ptr<ActionRun> start(Node& node) const override {
         return std::make_unique<Run>(duration_, start_(node));
     }
@@ -37,6 +38,7 @@ private:
 
     double duration_;
     std::function<ActionStep(Node&)> start_;
+    bool setsVisibility_;
 };
 
 /// Changes nothing, so the frame loop may sleep through it.
@@ -60,8 +62,9 @@ private:
     double duration_;
 };
 
-Action stateless(double duration, ActionStep step) {
-    return custom(duration, [step = std::move(step)](Node&) -> ActionStep { return step; });
+Action stateless(double duration, ActionStep step, bool setsVisibility = false) {
+    return Action(std::make_shared<CustomRecipe>(
+        duration, [step = std::move(step)](Node&) -> ActionStep { return step; }, setsVisibility));
 }
 
 /// Moves a node along `path`, on top of whatever else moves it meanwhile.
@@ -166,11 +169,14 @@ Action fadeOut(double duration) {
 }
 
 Action blink(double duration, int times) {
-    return custom(duration, [times](Node& node) -> ActionStep {
-        return [times, wasVisible = node.isVisible()](Node& blinking, float t) {
-            blinking.setVisible(t < 1 ? std::fmod(t * static_cast<float>(times), 1.0f) >= 0.5f : wasVisible);
-        };
-    });
+    return Action(std::make_shared<CustomRecipe>(
+        duration,
+        [times](Node& node) -> ActionStep {
+            return [times, wasVisible = node.isVisible()](Node& blinking, float t) {
+                blinking.setVisible(t < 1 ? std::fmod(t * static_cast<float>(times), 1.0f) >= 0.5f : wasVisible);
+            };
+        },
+        true));
 }
 
 Action animate(std::vector<std::string> frames, double frameTime) {
@@ -201,11 +207,13 @@ Action place(Vec2 position) {
 }
 
 Action show() {
-    return stateless(0, [](Node& node, float) { node.show(); });
+    return stateless(
+        0, [](Node& node, float) { node.show(); }, true);
 }
 
 Action hide() {
-    return stateless(0, [](Node& node, float) { node.hide(); });
+    return stateless(
+        0, [](Node& node, float) { node.hide(); }, true);
 }
 
 Action call(std::function<void()> callback) {

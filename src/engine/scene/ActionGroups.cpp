@@ -13,6 +13,10 @@ namespace {
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
+bool anySetsVisibility(const std::vector<Action>& actions) {
+    return std::ranges::any_of(actions, [](const Action& action) { return action.recipe().setsVisibility(); });
+}
+
 /// One action inside a group, started when it is first sought.
 class Member {
 public:
@@ -50,6 +54,7 @@ public:
         }
         return rounds_ == kEndless ? 0 : kEndless;
     }
+    bool setsVisibility() const override { return anySetsVisibility(actions_); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -101,6 +106,7 @@ public:
         }
         return after;
     }
+    bool setsVisibility() const override { return anySetsVisibility(actions_); }
     std::unique_ptr<ActionRun> start(Node&) const override {
         auto run = std::make_unique<Run>();
         for (const Action& action : actions_) run->members.emplace_back(action);
@@ -137,6 +143,7 @@ public:
 
     double duration() const override { return inner_.recipe().duration(); }
     double ambientAfter() const override { return inner_.recipe().ambientAfter(); }
+    bool setsVisibility() const override { return inner_.recipe().setsVisibility(); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -166,6 +173,7 @@ public:
 
     double duration() const override { return inner_.recipe().duration(); }
     double ambientAfter() const override { return pace_ == Pace::Ambient ? 0 : kEndless; }
+    bool setsVisibility() const override { return inner_.recipe().setsVisibility(); }
     std::unique_ptr<ActionRun> start(Node& node) const override { return inner_.recipe().start(node); }
 
 private:

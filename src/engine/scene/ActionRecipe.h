@@ -54,6 +54,9 @@ public:
     /// runs at every frame. An action that never ends is one from its start, one that ends never is, and a sequence
     /// that ends in a loop becomes one when its lead is over; a mark (act::ambient, act::everyFrame) says otherwise.
     virtual double ambientAfter() const { return duration() == kEndless ? 0 : kEndless; }
+    /// Whether it shows or hides its own node (a blink, act::show, act::hide). Such a loop is not put to sleep by its
+    /// node's own visibility, which it sets itself, but only by a hidden node above it.
+    virtual bool setsVisibility() const { return false; }
     /// Called when the action's turn comes.
     virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
 };

@@ -11,7 +11,10 @@ namespace engine {
 
 struct ActionRunner::Entry final : Registration, ActionTarget {
     Entry(const NodeClock& clock, Action action)
-        : clock(clock), action(std::move(action)), ambientAfter(this->action.recipe().ambientAfter()) {}
+        : clock(clock),
+          action(std::move(action)),
+          ambientAfter(this->action.recipe().ambientAfter()),
+          setsVisibility(this->action.recipe().setsVisibility()) {}
 
     Node& node() const override { return *clock.node; }
     bool isInterrupted() const override { return ended || !clock.isRunning(); }
@@ -38,6 +41,7 @@ struct ActionRunner::Entry final : Registration, ActionTarget {
     const NodeClock& clock;
     Action action;
     double ambientAfter;
+    bool setsVisibility;
     std::unique_ptr<ActionRun> run;
     double elapsed = 0;
     /// The time that an ambient action has not yet been given.
@@ -69,14 +73,14 @@ void ActionRunner::beginFrame() {
     dueCount_ = entries_.size();
 }
 
-void ActionRunner::advance(double seconds, bool samplesAmbient) {
+void ActionRunner::advance(double seconds, bool samplesAmbient, bool samplesVisibility) {
     // Entries are dropped nowhere else, so they outlive whatever their callbacks do.
     for (size_t i = 0; i < dueCount_; ++i) {
         Entry& entry = *entries_[i];
         if (entry.isInterrupted()) continue;
         if (!entry.isAmbient()) {
             entry.advance(seconds);
-        } else if (entry.owed += seconds; samplesAmbient || !entry.run) {
+        } else if (entry.owed += seconds; (entry.setsVisibility ? samplesVisibility : samplesAmbient) || !entry.run) {
             // Its first frame comes at once, as any action's does; it is sampled at the ambient pace after that.
             entry.advance(std::exchange(entry.owed, 0));
         }
@@ -84,11 +88,11 @@ void ActionRunner::advance(double seconds, bool samplesAmbient) {
     dropEnded(entries_);
 }
 
-std::optional<double> ActionRunner::timeToNextStep(double untilAmbientFrame) const {
+std::optional<double> ActionRunner::timeToNextStep(double untilAmbientFrame, double untilVisibilityFrame) const {
     std::optional<double> soonest;
     for (const auto& entry : entries_) {
         if (entry->ended) continue;
-        const double idle = entry->idle(untilAmbientFrame);
+        const double idle = entry->idle(entry->setsVisibility ? untilVisibilityFrame : untilAmbientFrame);
         if (!soonest || idle < *soonest) soonest = idle;
     }
     return soonest;

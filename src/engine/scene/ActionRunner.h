@@ -25,11 +25,12 @@ public:
 
     /// Only the actions that were there at this call take part in the frame.
     void beginFrame();
-    /// Ambient actions (see Pace) are given the time that has passed only on frames that sample them.
-    void advance(double seconds, bool samplesAmbient = true);
+    /// Ambient actions (see Pace) are given the time that has passed only on frames that sample them: `samplesAmbient`
+    /// tells it for most, `samplesVisibility` for those that show or hide their own node (a blink).
+    void advance(double seconds, bool samplesAmbient, bool samplesVisibility);
     /// How long nothing that the actions do will change, given how long it is to the next frame that samples ambient
-    /// ones; nothing when there are none.
-    std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+    /// ones (`untilVisibilityFrame` for those that show or hide their own node); nothing when there are none.
+    std::optional<double> timeToNextStep(double untilAmbientFrame, double untilVisibilityFrame) const;
 
 private:
     struct Entry;

@@ -11,31 +11,44 @@ bool NodeClock::isRunning() const {
     return node && node->isOnStage() && !isPaused;
 }
 
-bool NodeClock::isShown() const {
-    for (const Node* shown = node; shown; shown = shown->parent()) {
+bool NodeClock::isShownAbove() const {
+    for (const Node* shown = node ? node->parent() : nullptr; shown; shown = shown->parent()) {
         if (!shown->isVisible()) return false;
     }
     return true;
 }
 
+bool NodeClock::isShown() const {
+    return node && node->isVisible() && isShownAbove();
+}
+
 std::optional<double> NodeClock::timeToNextStep(double untilAmbientFrame) const {
     if (!isRunning()) return std::nullopt;
-    if (!isShown()) untilAmbientFrame = std::numeric_limits<double>::infinity();
     if (isUpdating && updatePace == Pace::EveryFrame) return 0;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const bool isShownAbove = this->isShownAbove();
+    const double untilVisibilityFrame = isShownAbove ? untilAmbientFrame : kNever;
+    if (!isShownAbove || !node->isVisible()) untilAmbientFrame = kNever;
     std::optional<double> soonest = timers.timeToNextTimer(untilAmbientFrame);
-    for (const auto time :
-         {actions.timeToNextStep(untilAmbientFrame), isUpdating ? std::optional(untilAmbientFrame) : std::nullopt}) {
+    for (const auto time : {actions.timeToNextStep(untilAmbientFrame, untilVisibilityFrame),
+                            isUpdating ? std::optional(untilAmbientFrame) : std::nullopt}) {
         if (time && (!soonest || *time < *soonest)) soonest = time;
     }
     return soonest;
 }
 
-void NodeClock::advanceTimers(double seconds, bool samplesAmbient) {
+void NodeClock::advanceTimers(double seconds, bool ambientFrame) {
+    const bool samplesAmbient = ambientFrame && isRunning() && isShown();
     if (isRunning()) timers.advance(seconds, samplesAmbient);
     if (!isUpdating || !isRunning()) return;
     if (updatePace == Pace::EveryFrame) return guarded([&] { node->update(seconds); });
     updateOwed += seconds;
     if (samplesAmbient) guarded([&] { node->update(std::exchange(updateOwed, 0)); });
+}
+
+void NodeClock::advanceActions(double seconds, bool ambientFrame) {
+    const bool isShownAbove = ambientFrame && node && this->isShownAbove();
+    actions.advance(seconds, isShownAbove && node->isVisible(), isShownAbove);
 }
 
 void NodeClock::release() {

@@ -16,15 +16,18 @@ public:
 
     /// Whether the node is alive, on stage and not paused.
     bool isRunning() const;
+    /// Whether every node above it is visible.
+    bool isShownAbove() const;
     /// Whether the node and every one above it are visible. Ambient work on a node that is not shown is not sampled and
-    /// does not wake the frame loop: it waits, with its time kept, until the node shows again.
+    /// does not wake the frame loop: it waits, with its time kept, until the node shows again. An action that shows or
+    /// hides its own node (a blink) waits only while a node above it is hidden, or it would never show it again.
     bool isShown() const;
     /// Nothing when it is not running or has no work. Ambient work waits for the next frame that samples it; on a node
     /// that is not shown, for ever.
     std::optional<double> timeToNextStep(double untilAmbientFrame) const;
-    /// Whether this frame samples its ambient work: one that samples ambient work, while the node is shown.
-    bool samplesAmbient(bool ambientFrame) const { return ambientFrame && isShown(); }
-    void advanceTimers(double seconds, bool samplesAmbient);
+    /// Runs its timers and its actions through `seconds`; `ambientFrame` tells whether the frame samples ambient work.
+    void advanceTimers(double seconds, bool ambientFrame);
+    void advanceActions(double seconds, bool ambientFrame);
     /// Ends everything, for good.
     void release();
 

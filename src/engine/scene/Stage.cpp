@@ -52,10 +52,8 @@ void Stage::advance(double seconds) {
     const size_t count = clocks_.size();
     for (const auto& clock : clocks_) clock->actions.beginFrame();
     scheduler().advance(seconds, sampledAmbient_);
-    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, clocks_[i]->samplesAmbient(sampledAmbient_));
-    for (size_t i = 0; i < count; ++i) {
-        clocks_[i]->actions.advance(seconds, clocks_[i]->samplesAmbient(sampledAmbient_));
-    }
+    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, sampledAmbient_);
+    for (size_t i = 0; i < count; ++i) clocks_[i]->advanceActions(seconds, sampledAmbient_);
     std::erase_if(clocks_, [](const auto& clock) {
         clock->isEnlisted = clock->timeToNextStep(0).has_value();
         return !clock->isEnlisted;

@@ -107,5 +107,24 @@ TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
     EXPECT_LT(picture.outputsDrawn(), 2.1);
 }
 
+TEST_F(KeptPictureTest, WhatTheRendererLostIsMadeAgainAndTheNextFrameDrawnWhole) {
+    for (const Uint32 loss : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SCOPED_TRACE(loss);
+        step();
+        picture.draw(director(), viewport);
+        const size_t copies = picture.canvas().textureCopies();
+        ASSERT_GT(copies, 0u);
+        picture.lose(loss);
+        EXPECT_EQ(picture.texture(), nullptr);
+        // A lost device takes every texture with it; lost targets leave the others.
+        EXPECT_EQ(picture.canvas().textureCopies(), loss == SDL_RENDER_DEVICE_RESET ? 0 : copies);
+        step();
+        EXPECT_TRUE(picture.draw(director(), viewport));
+        ASSERT_NE(picture.texture(), nullptr);
+        EXPECT_EQ(picture.canvas().textureCopies(), copies);
+        EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,14 @@
 // The frame-rate rules, on the engine's own clock: what a player started moves at every frame, an ambient loop at
 // the ambient pace, and nothing moves, or is drawn, at rest.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/io/Http.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Label.h"
@@ -222,6 +230,45 @@ TEST_F(PaceTest, ALoopOnANodeThatIsNotShownNeitherWakesNorDrawsAndKeepsItsTime) 
     second = settleAndRunASecond(dot);
     EXPECT_EQ(second.wakes, 30);
     EXPECT_EQ(second.samples, 30);
+}
+
+TEST_F(PaceTest, ABlinkThatHidesItsOwnNodeGoesOnAndSleepsOnlyUnderAHiddenNodeAbove) {
+    Node& panel = scene().add<Node>();
+    Sprite& caption = panel.add<Sprite>("tile.png");
+    caption.runAction(act::forever(act::blink(1, 3)));
+    int shownSteps = 0, hiddenSteps = 0;
+    engine.run(2, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
+    // Three blinks a second, sampled thirty times a second: half the steps show it.
+    EXPECT_GT(shownSteps, 50);
+    EXPECT_NEAR(shownSteps, hiddenSteps, 6);
+
+    panel.hide();
+    EXPECT_EQ(settleAndRunASecond(caption).wakes, 0);
+    EXPECT_EQ(director().pace(), std::nullopt);
+    panel.show();
+    shownSteps = hiddenSteps = 0;
+    engine.run(1, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
+    EXPECT_GT(shownSteps, 25);
+    EXPECT_NEAR(shownSteps, hiddenSteps, 6);
+}
+
+TEST_F(PaceTest, ARequestThatIsNotAnsweredDoesNotHoldUpTheTestsClock) {
+    // A port that takes the connection and never answers.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const Subscription request = http().get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/",
+                                            [](const HttpResponse&) {}, {.timeout = 20});
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    engine.run(0.5, [&](double) { ++frames; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_GE(frames, 25);
+    EXPECT_EQ(http().pendingCount(), 1u);
+    close(listener);
 }
 
 }  // namespace

@@ -60,7 +60,11 @@ CureLayer::CureLayer()
 
 void CureLayer::onEnter() {
     AnimatedLayer::onEnter();
-    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, [this] { recastCurePanel(); }));
+    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, [this] {
+        recastCurePanel();
+        // A cure just begun shows its bar and time at once, not at the next turn of the second.
+        countdown_.tickSoon();
+    }));
     whileEntered(cards_.addEventListener(CardManager::kCureEnded, [this](int) {
         recastCurePanel();
         app().playSound(kCuredSound);

@@ -79,6 +79,14 @@ void GlyphAtlas::uploadPacked() {
     held_.clear();
 }
 
+void GlyphAtlas::clear() {
+    slots_.clear();
+    pages_.clear();
+    held_.clear();
+    cursor_ = {};
+    shelfHeight_ = 0;
+}
+
 void GlyphAtlas::trim() {
     if (pages_.size() <= kPagesKept) return;
     slots_.clear();

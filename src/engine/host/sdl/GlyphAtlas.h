@@ -31,6 +31,8 @@ public:
     const Slot& find(const Typeface& face, char32_t character, int size, float spread);
     /// Starts afresh when it has grown too large. Only between frames.
     void trim();
+    /// Drops every page, which the renderer has lost with its device; the glyphs are packed again when next drawn.
+    void clear();
     /// Keeps the pixels of the glyphs found from now on until `uploadPacked`, which hands them to the renderer a shelf
     /// at a time: each upload waits for the drawing queued with the page, so they are best made before any.
     void holdUploads() { isHolding_ = true; }

@@ -36,6 +36,15 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
     return true;
 }
 
+void KeptPicture::lose(uint32_t loss) {
+    picture_.reset();
+    if (loss == SDL_RENDER_DEVICE_RESET) {
+        canvas_.forgetTextures();
+    } else {
+        canvas_.forgetTargets();
+    }
+}
+
 void KeptPicture::show() {
     SDL_SetRenderTarget(&renderer_, nullptr);
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -20,9 +20,10 @@ public:
     bool draw(Director& director, const Viewport& viewport, bool whole = false);
     /// Puts the picture on the renderer's own target, to be presented.
     void show();
-    /// Drops the picture, which the renderer has lost with its targets or its device: the next frame is drawn whole
-    /// into a new one.
-    void forget() { picture_.reset(); }
+    /// Drops the picture, which the renderer has lost with its targets (`SDL_RENDER_TARGETS_RESET`) or its device
+    /// (`SDL_RENDER_DEVICE_RESET`), with the canvas's targets and, with the device, its textures and glyphs: the next
+    /// frame is drawn whole into a new picture, and makes them again.
+    void lose(uint32_t loss);
 
     SDL_Texture* texture() const { return picture_.get(); }
     SdlCanvas& canvas() { return canvas_; }

@@ -105,6 +105,14 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
 }
 
+void SdlCanvas::forgetTextures() {
+    forgetTargets();
+    textures_.clear();
+    glyphs_.clear();
+    // The next frame gets all it draws ready again before drawing.
+    preparedOutput_.reset();
+}
+
 void SdlCanvas::prepare(const Texture& texture, Grey grey) {
     textures_.prefetch(texture, {grey, std::nullopt});
 }

@@ -39,6 +39,8 @@ public:
     size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
     void trim();
+    /// Drops every copy, which the renderer has lost with its device; they are made again when next drawn.
+    void clear() { copies_.clear(); }
 
 private:
     /// Decodes pictures on a few threads, taking them in the order asked.
