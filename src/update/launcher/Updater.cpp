@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
@@ -57,10 +58,16 @@ void Updater::_checkUpdate() {
     std::filesystem::create_directories(_path.root(), ignored);
     _path.mkDir("lib");
 
-    auto current = doFile(_path.pathOf(_curListFile));
+    const auto readList = [this](const std::filesystem::path& path) {
+        auto text = readWholeFile(path);
+        auto list = text ? FileList::parse(*text) : std::nullopt;
+        if (list) _fileListText = std::move(*text);
+        return list;
+    };
+    auto current = readList(_path.pathOf(_curListFile));
     if (current && current->appVersion != getAppVersionCode()) return restartForNewBuild();
     isPackagedList_ = !current;
-    if (!current) current = doFile(files().packageFolder() / fListName);
+    if (!current) current = readList(files().packageFolder() / fListName);
     if (!current) return _endUpdate(OTHER_ERROR, "there is no packaged list");
     _fileList = std::move(*current);
 
@@ -124,7 +131,8 @@ void Updater::_onLauncherPacakgeFinished() {
 
 void Updater::_onFileListDownloaded(const std::string& text) {
     if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list", Drafts::Drop);
-    auto list = FileList::parse(text);
+    // The server's list is most often the very text of the list in use, which is then not read again.
+    auto list = text == _fileListText ? std::optional(_fileList) : FileList::parse(text);
     if (!list) return _endUpdate(OTHER_ERROR, "the server's list cannot be read");
     // Another build's files would be taken for its own, and dropped again at the next start.
     if (list->appVersion != getAppVersionCode()) {
@@ -133,9 +141,7 @@ void Updater::_onFileListDownloaded(const std::string& text) {
                                                    getAppVersionCode()));
     }
     if (list->version == _fileList.version) {
-        if (isPackagedList_) {
-            for (const FileInfo& file : _fileList.fileInfoList) removeStaleCopy(file.name);
-        }
+        if (isPackagedList_) removeStaleCopies();
         // Drafts of a pass that was killed, or that failed, have no use once the list in use is the server's.
         removeAllDrafts();
         return _endUpdate(SUCCESSED, "up to date");
@@ -175,6 +181,23 @@ void Updater::_updateNeedDownloadFiles() {
 void Updater::removeStaleCopy(const std::string& name) const {
     // The launcher's archive is compared on its own, before the list.
     if (name != settings_.libDir() + lcherZipName) _path.remove(name);
+}
+
+void Updater::removeStaleCopies() const {
+    // "upd/" holds few files, the list thousands: it is walked once rather than each name looked for. The walk does not
+    // follow links, as the folder's paths do not.
+    namespace fs = std::filesystem;
+    std::unordered_map<std::string, const std::string*> listed;
+    for (const FileInfo& file : _fileList.fileInfoList)
+        listed.emplace(fs::path(file.name).lexically_normal().generic_string(), &file.name);
+    std::vector<const std::string*> stale;
+    std::error_code error;
+    for (fs::recursive_directory_iterator walk(_path.root(), fs::directory_options::skip_permission_denied, error), end;
+         !error && walk != end; walk.increment(error)) {
+        const auto found = listed.find(walk->path().lexically_relative(_path.root()).generic_string());
+        if (found != listed.end()) stale.push_back(found->second);
+    }
+    for (const std::string* name : stale) removeStaleCopy(*name);
 }
 
 void Updater::accept(const FileInfo& file) {

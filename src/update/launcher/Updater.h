@@ -65,6 +65,8 @@ private:
     /// Measured against the package, a copy in "upd/" of a file that the list leaves as it is can only be a stale one
     /// that hides the right file.
     void removeStaleCopy(const std::string& name) const;
+    /// The same for every file of the list in use.
+    void removeStaleCopies() const;
     void accept(const FileInfo& file);
     void _reqNextResFile();
     void _onResFileDownloaded();
@@ -88,6 +90,8 @@ private:
     UpdateFolder _path;
 
     FileList _fileList;
+    /// As it was read.
+    std::string _fileListText;
     /// The package's, for want of one in "upd/".
     bool isPackagedList_ = false;
     FileList _fileListNew;
