@@ -57,6 +57,14 @@ void Updater::_checkUpdate() {
     std::error_code ignored;
     std::filesystem::create_directories(_path.root(), ignored);
     _path.mkDir("lib");
+    // The code of the launcher's archive in use is made beside the reading of the list and the download, which it is
+    // compared with. Only a pass writes that archive, and only after the comparison.
+    const std::string archive = settings_.libDir() + lcherZipName;
+    codeInUse_ =
+        std::async(std::launch::async, [inUpd = _path.pathOf(archive), packaged = files().packageFolder() / archive] {
+            auto code = fileMd5(inUpd);
+            return code ? code : fileMd5(packaged);
+        });
 
     const auto readList = [this](const std::filesystem::path& path) {
         auto text = readWholeFile(path);
@@ -71,7 +79,6 @@ void Updater::_checkUpdate() {
     if (!current) return _endUpdate(OTHER_ERROR, "there is no packaged list");
     _fileList = std::move(*current);
 
-    const std::string archive = settings_.libDir() + lcherZipName;
     _path.mkDir(settings_.libDir());
     download_.emplace(_path.pathOf(archive));
     _requestFromServer(archive, RequestType::LAUNCHER, settings_.launcherLimit);
@@ -115,9 +122,7 @@ void Updater::_onResponse(const HttpResponse& response, RequestType type, const 
 
 void Updater::_onLauncherPacakgeFinished() {
     const std::string name = settings_.libDir() + lcherZipName;
-    auto codeInUse = fileMd5(_path.pathOf(name));
-    if (!codeInUse) codeInUse = fileMd5(files().packageFolder() / name);
-    if (codeInUse == download_->code.finish()) {
+    if (codeInUse_.get() == download_->code.finish()) {
         download_.reset();
         return _requestFromServer(fListName, RequestType::FLIST, settings_.listLimit);
     }

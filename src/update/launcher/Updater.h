@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ private:
     Progress progress_;
 
     std::optional<Download> download_;
+    /// Of the launcher's archive in use: the update folder's, or the package's.
+    std::future<std::optional<std::string>> codeInUse_;
     /// Of the first archive in the queue.
     std::optional<Unpacking> unpacking_;
     engine::Subscription request_;
