@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
@@ -137,7 +137,9 @@ void Updater::_onLauncherPacakgeFinished() {
 void Updater::_onFileListDownloaded(const std::string& text) {
     if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list", Drafts::Drop);
     // The server's list is most often the very text of the list in use, which is then not read again.
-    auto list = text == _fileListText ? std::optional(_fileList) : FileList::parse(text);
+    std::optional<FileList> parsed;
+    if (text != _fileListText) parsed = FileList::parse(text);
+    const FileList* list = text == _fileListText ? &_fileList : parsed ? &*parsed : nullptr;
     if (!list) return _endUpdate(OTHER_ERROR, "the server's list cannot be read");
     // Another build's files would be taken for its own, and dropped again at the next start.
     if (list->appVersion != getAppVersionCode()) {
@@ -153,7 +155,7 @@ void Updater::_onFileListDownloaded(const std::string& text) {
     }
     if (!hasOnlySafeNames(*list)) return _endUpdate(OTHER_ERROR, "the server's list has an unsafe name");
 
-    _fileListNew = std::move(*list);
+    _fileListNew = parsed ? std::move(*parsed) : _fileList;
     for (const std::string& folder : _fileListNew.dirPaths) _path.mkDir(folder);
     _updateNeedDownloadFiles();
     _reqNextResFile();
@@ -192,17 +194,20 @@ void Updater::removeStaleCopies() const {
     // "upd/" holds few files, the list thousands: it is walked once rather than each name looked for. The walk does not
     // follow links, as the folder's paths do not.
     namespace fs = std::filesystem;
-    std::unordered_map<std::string, const std::string*> listed;
-    for (const FileInfo& file : _fileList.fileInfoList)
-        listed.emplace(fs::path(file.name).lexically_normal().generic_string(), &file.name);
-    std::vector<const std::string*> stale;
+    std::unordered_set<std::string> present;
     std::error_code error;
     for (fs::recursive_directory_iterator walk(_path.root(), fs::directory_options::skip_permission_denied, error), end;
          !error && walk != end; walk.increment(error)) {
-        const auto found = listed.find(walk->path().lexically_relative(_path.root()).generic_string());
-        if (found != listed.end()) stale.push_back(found->second);
+        present.insert(walk->path().lexically_relative(_path.root()).generic_string());
     }
-    for (const std::string* name : stale) removeStaleCopy(*name);
+    if (present.empty()) return;
+    for (const FileInfo& file : _fileList.fileInfoList) {
+        const std::string_view name = file.name;
+        const bool normal = !name.starts_with("./") && !name.ends_with('/') && !name.ends_with("/.") &&
+                            name.find("//") == name.npos && name.find("/./") == name.npos;
+        if (present.contains(normal ? file.name : fs::path(name).lexically_normal().generic_string()))
+            removeStaleCopy(file.name);
+    }
 }
 
 void Updater::accept(const FileInfo& file) {
