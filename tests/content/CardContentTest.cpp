@@ -64,6 +64,8 @@ TEST_F(CardContent, LevelsAndStuntsAreComplete) {
     expectKeys(db::cardEvolveLevelDef, 1, 11);
     expectKeys(db::stuntDef, 1, 42);
     expectKeys(db::stuntNumDef, 0, 5);
+    // The evolve screen marks these levels, and the local server's upgrades follow them.
+    EXPECT_THAT(db::evolveUpgradeLevels(), testing::ElementsAre(5, 8, 10));
     int previous = 0;
     for (const auto& level : db::cardlvlDef) {
         EXPECT_TRUE(level.id == 135 ? level.maxExp == 0 : level.maxExp >= previous) << level.id;

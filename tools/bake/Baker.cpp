@@ -4,6 +4,10 @@
 #include <set>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 
@@ -87,14 +91,24 @@ private:
     BakeReport report_;
 };
 
+/// A worker for each core that the baker may run on, which may be fewer than the machine has.
+unsigned workerCount() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 }  // namespace
 
 Jobs allJobs(Sources& sources) {
     Jobs jobs;
-    addFontJobs(sources, jobs);
-    addSoundJobs(sources, jobs);
-    addPictureJobs(sources, jobs);
+    // The largest pictures, the section maps, go first, so that no worker is left with one when the others are done.
     addMapJobs(sources, jobs);
+    addPictureJobs(sources, jobs);
+    addSoundJobs(sources, jobs);
+    addFontJobs(sources, jobs);
     addCopyJobs(sources, jobs);
     return jobs;
 }
@@ -103,7 +117,7 @@ BakeReport runJobs(const Jobs& jobs, const fs::path& package) {
     Run run(package);
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1u); ++i) {
+    for (unsigned i = 0; i < workerCount(); ++i) {
         workers.emplace_back([&] {
             for (size_t job = next++; job < jobs.size(); job = next++) run.perform(jobs[job]);
         });

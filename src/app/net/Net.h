@@ -75,12 +75,6 @@ public:
         return addEvent(key, [owner, handler](const Answer& answer) { (owner->*handler)(answer); });
     }
 
-    /// Passes every such message on unchanged, as an event of `source`.
-    template <class Answer>
-    engine::Subscription relay(MsgKey<Answer> key, const engine::EventSource& source, engine::Event<Answer> event) {
-        return addEvent(key, [&source, event](const Answer& answer) { source.dispatchEvent(event, answer); });
-    }
-
     /// Ends the listener that was added last for the id.
     void removeEvent(MsgId id);
 

@@ -92,6 +92,11 @@ float Label::drawnLineHeight() const {
     return font_->lineHeight(style_.fontSize) * layout_->scale();
 }
 
+float Label::drawnFontSize() const {
+    constexpr float kLineToFontSize = 1.2f;
+    return drawnLineHeight() / kLineToFontSize;
+}
+
 int Label::lineCount() const {
     return layout_->lineCount();
 }

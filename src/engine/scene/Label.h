@@ -46,6 +46,10 @@ public:
     float fontSize() const { return style_.fontSize; }
     /// How high its lines are drawn in its own space: less than the font's line where a long text is drawn smaller.
     float drawnLineHeight() const;
+    /// How large its letters are drawn in its own space, by the same rule: a line is 1.2 sizes high, in a bitmap font
+    /// too.
+    float drawnFontSize() const;
+    float drawnTextSize() const override { return drawnFontSize(); }
 
     /// A line-high box without width, in the label's own space, before the character of that index or after the last.
     Rect caretBox(size_t character) const;

@@ -56,4 +56,8 @@ bool isLetter(char32_t character) {
     return character > U' ' && !isPunctuation(character) && !isShaping(character);
 }
 
+bool isWordEdge(char32_t before, char32_t after) {
+    return isWide(before) != isWide(after) && isLetter(before) && isLetter(after) && mayBreakBetween(before, after);
+}
+
 }  // namespace engine

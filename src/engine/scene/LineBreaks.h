@@ -17,6 +17,10 @@ bool isLetter(char32_t character);
 /// Whether the character ends a clause or a sentence, after which a line reads best broken: "，", "。", "！"…
 bool isPause(char32_t character);
 
+/// Whether a line may break between them at the edge of a number or a word in letters, among Chinese: "花費|20",
+/// "20|鑽石". Chinese has no spaces between its words, but a number seldom shares one with the character beside it.
+bool isWordEdge(char32_t before, char32_t after);
+
 /// Whether the character is drawn with no width of its own: it changes the look of the character before it.
 bool isShaping(char32_t character);
 

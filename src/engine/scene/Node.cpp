@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -24,6 +25,8 @@ Node::Node(const Node& other)
       name_(other.name_),
       tag_(other.tag_),
       z_(other.z_),
+      isModal_(other.isModal_),
+      leastTextSize_(other.leastTextSize_),
       pose_(other.pose_),
       looks_(other.looks_) {
     if (!other.input_) return;
@@ -51,11 +54,41 @@ std::unique_ptr<Node> Node::clone() const {
     return copy;
 }
 
+namespace {
+
+/// Enlarges the texts of the tree that its scales and `scale`, the product of those above it, would draw smaller than
+/// `least`.
+void growSmallTexts(Node& node, float scale, float least) {
+    float drawn = scale * std::abs(node.scaleY());
+    if (const float size = node.drawnTextSize() * drawn; size > 0 && size < least) {
+        const float growth = least / size;
+        node.setScale(node.scaleX() * growth, node.scaleY() * growth);
+        drawn *= growth;
+    }
+    for (Node* child : node.children()) growSmallTexts(*child, drawn, least);
+}
+
+}  // namespace
+
+Node& Node::keepTextsAtLeast(float size) {
+    leastTextSize_ = size;
+    for (Node* child : children()) growSmallTexts(*child, std::abs(scaleY()), size);
+    return *this;
+}
+
 Node& Node::adopt(std::unique_ptr<Node> child, int z) {
     Node& added = *children_.emplace_back(std::move(child));
     added.parent_ = this;
     added.z_ = z;
     drawOrder_.clear();
+    float scale = 1;
+    for (const Node* above = this; above; above = above->parent_) {
+        scale *= std::abs(above->scaleY());
+        if (above->leastTextSize_ > 0) {
+            growSmallTexts(added, scale, above->leastTextSize_);
+            break;
+        }
+    }
     if (stage_) {
         const Weak<Node> survivor(&added);
         added.enterStage(*stage_);
@@ -196,6 +229,11 @@ Node& Node::setVisible(bool visible) {
     if (looks_.visible != visible) markDirty();
     if (visible && !looks_.visible) markNewContent();
     return change(looks_.visible, visible);
+}
+
+Node& Node::setModal(bool modal) {
+    isModal_ = modal;
+    return *this;
 }
 
 bool Node::isShowing() const {

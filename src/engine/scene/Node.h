@@ -159,6 +159,14 @@ public:
     /// Whether children are cut to the node's rectangle, for drawing and for touches.
     Node& setClipping(bool clipping);
     bool isClipping() const { return looks_.clips; }
+    /// A dialog or a tip: a box that holds the player's attention, which passing notes such as a toast keep clear of.
+    Node& setModal(bool modal);
+    bool isModal() const { return isModal_; }
+    /// Draws the texts beneath, also those added later, at least so large at all the scales from them up to this
+    /// node, its own included: where it shrinks to fit its room, its words do not.
+    Node& keepTextsAtLeast(float size);
+    /// How large the letters of its text are drawn in its own space; 0 for a node that draws no text.
+    virtual float drawnTextSize() const { return 0; }
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
 
@@ -334,6 +342,8 @@ private:
     int64_t tag_ = kNoTag;
     int z_ = 0;
     bool isPart_ = false;
+    bool isModal_ = false;
+    float leastTextSize_ = 0;
     bool hasEntered_ = false;
     Pose pose_;
     Looks looks_;

@@ -17,6 +17,10 @@ constexpr float kSlack = 0.05f;
 constexpr size_t kBalancedLines = 3;
 /// Halvings of the room in which the narrowest width that keeps the number of lines is looked for.
 constexpr int kBalancingSteps = 12;
+/// How well a line reads that breaks at a place, from worst to best.
+constexpr int kAnywhere = 0;
+constexpr int kAtWordEdge = 1;
+constexpr int kAfterPause = 2;
 
 float shareBefore(HAlign alignment) {
     return alignment == HAlign::Left ? 0 : alignment == HAlign::Center ? 0.5f : 1;
@@ -123,12 +127,16 @@ std::vector<TextLayout::Line> TextLayout::balance(size_t begin, size_t lineCount
 }
 
 size_t TextLayout::betterBreakNear(size_t at, size_t first, size_t last) const {
-    const auto readsWell = [this](size_t i) {
-        const char32_t before = cells_[i - 1].character;
-        const char32_t after = cells_[i].character;
-        return isPause(before) && mayBreakBetween(before, after) && after != U' ' && after != U'\n';
+    size_t best = at;
+    int bestQuality = breakQuality(at);
+    const auto consider = [&](size_t i) {
+        if (const int quality = breakQuality(i); quality > bestQuality) {
+            best = i;
+            bestQuality = quality;
+        }
+        return bestQuality == kAfterPause;
     };
-    if (readsWell(at)) return at;
+    if (bestQuality == kAfterPause) return at;
     const float reach = fontSize_ + kSlack;
     // The nearest first, by the width that would change lines.
     size_t back = at;
@@ -140,14 +148,21 @@ size_t TextLayout::betterBreakNear(size_t at, size_t first, size_t last) const {
         const bool canGoAhead = ahead < last && right + cells_[ahead].box.size.width <= reach;
         if (canGoBack && (!canGoAhead || left <= right)) {
             left += cells_[--back].box.size.width;
-            if (readsWell(back)) return back;
+            if (consider(back)) return back;
         } else if (canGoAhead) {
             right += cells_[ahead++].box.size.width;
-            if (readsWell(ahead)) return ahead;
+            if (consider(ahead)) return ahead;
         } else {
-            return at;
+            return best;
         }
     }
+}
+
+int TextLayout::breakQuality(size_t at) const {
+    const char32_t before = cells_[at - 1].character;
+    const char32_t after = cells_[at].character;
+    if (after == U' ' || after == U'\n' || !mayBreakBetween(before, after)) return kAnywhere;
+    return isPause(before) ? kAfterPause : isWordEdge(before, after) ? kAtWordEdge : kAnywhere;
 }
 
 void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {

@@ -46,11 +46,13 @@ struct Layout::Playback {
 
 Layout::Layout() = default;
 
-Layout::Layout(std::string_view path) {
+Layout::Layout(std::string_view path) : Layout(path, screenSize()) {}
+
+Layout::Layout(std::string_view path, Size parent) {
     const auto root = loadLayoutSpec(path);
     if (!root) return;
     try {
-        build(*root, screenSize());
+        build(*root, parent);
     } catch (const ContentError& error) {
         writeLog(LogKind::Error, error.what());
         removeAllChildren();

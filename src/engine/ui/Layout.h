@@ -16,8 +16,10 @@ struct WidgetSpec;
 class Layout : public Node {
 public:
     Layout();
-    /// An absent or malformed file is reported and gives an empty layout.
+    /// An absent or malformed file is reported and gives an empty layout. Its `w` and `h` are the screen's, or those
+    /// of the parent it is made for, such as the list that it is an item of.
     explicit Layout(std::string_view path);
+    Layout(std::string_view path, Size parent);
     /// For a root that lies inside another layout. Throws ContentError.
     Layout(const WidgetSpec& root, Size parent);
 

@@ -25,6 +25,40 @@ TEST_F(Dialogs, ASecondToastRunsItsWholeTime) {
     play("wait 0.2\nabsent ToastText");
 }
 
+TEST_F(Dialogs, AToastStandsClearOfTheDialogsOpenOverTheScreen) {
+    struct Case {
+        const char* what;
+        float dialogY;  // the dialog's middle, as a share of the screen's height
+        bool visible;
+        float expectedY;  // the toast's middle, likewise; below 0 for anywhere clear of the dialog
+    };
+    const Case cases[] = {
+        {"no dialog in the way", 0.85f, true, 0.5f},
+        {"a hidden one", 0.5f, false, 0.5f},
+        {"one in the middle: the toast goes below", 0.5f, true, -1},
+        {"one at the foot: the toast goes above", 0.2f, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node& dialog = runningScene().addAt<Node>(kZ);
+        dialog.setSize({520, 300}).setAnchor(anchor::kCenter).setModal(true).setVisible(c.visible);
+        dialog.setPosition({screenSize().width / 2, screenSize().height * c.dialogY});
+        runningScene().showMessageBox("兌換成功");
+        play("wait 0.5\nsee ToastText");
+        const Node& toast = *harness.find(playtest::Target("Toast"));
+        const Rect box = toast.children().front()->worldBox();
+        if (c.expectedY >= 0) {
+            EXPECT_FLOAT_EQ(box.center().y, screenSize().height * c.expectedY);
+        } else {
+            EXPECT_TRUE(box.intersected(dialog.worldBox()).isEmpty());
+            EXPECT_GE(box.bottom(), 0);
+            EXPECT_LE(box.top(), screenSize().height);
+        }
+        dialog.removeFromParent();
+        play("wait 1.5");
+    }
+}
+
 TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {
     std::string ran;
     ConfirmBoxLayer& box = runningScene().confirmBox();

@@ -38,8 +38,8 @@ TEST(EventNames, AreDistinctRegardlessOfCase) {
         EVENT_CODE::LOGINFINISH.name,       EVENT_CODE::ONENTERATKREADY.name, EVENT_CODE::SELECTCARD.name,
         EVENT_CODE::SHOWACTIVIEW.name,      EVENT_CODE::UPDATELOTTERY.name,   EVENT_CODE::UPDATEMALL.name,
         EVENT_CODE::UPDATESECTIONSEL.name,  EVENT_CODE::UPDATESIGNIN.name,    EVENT_CODE::UPDATESTRENCHG.name,
-        EVENT_CODE::UPDATE_LV_UP.name};
-    EXPECT_EQ(names.size(), 37u);
+        EVENT_CODE::UPDATE_LV_UP.name,      EVENT_CODE::UPDATEEVOLVE.name};
+    EXPECT_EQ(names.size(), 38u);
     std::set<std::string> folded;
     for (const std::string_view name : names) {
         std::string lower(name);

@@ -63,6 +63,10 @@ TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
              {"一二三四五，|六七八九十甲乙", HAlign::Center, 200},
              {"一二三四五六|七，八九十甲乙", HAlign::Center, 200},
              {"hello |world", HAlign::Center},
+             // Else a number keeps its edge: a word of Chinese is never split for a balance a character closer.
+             {"是否花費20鑽石購買|1個加速卷軸？", HAlign::Center, 200},
+             {"是否花費500金幣|購買75行動力？", HAlign::Center, 200},
+             {"是否花費50鑽石|購買5次挑戰？", HAlign::Center, 200},
              // Longer texts fill their lines, and so do texts that are not centred.
              {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
              {"一二三四五六七八九十|甲乙", HAlign::Left, 200},

@@ -108,12 +108,34 @@ TEST_F(LayoutTest, AFittedWidgetScalesEvenlyToLieInsideOrCoverItsRoom) {
         EXPECT_EQ(screen.get("Icon").worldBox(), Rect::between(0, screen.size().height - 20, 20, screen.size().height));
     }
 
-    for (const char* keys : {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fit": "stretch", "size": 5)",
-                             R"("fit": "cover", "size": 5, "scale": 2)"}) {
+    for (const char* keys : {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fitText": 16)",
+                             R"("fit": "stretch", "size": 5)", R"("fit": "cover", "size": 5, "scale": 2)"}) {
         const Layout& faulty = addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", {}}}]}})", keys));
         EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("Culprit"))) << keys;
         EXPECT_TRUE(faulty.children().empty()) << keys;
     }
+}
+
+TEST_F(LayoutTest, AFittedWidgetShrinksButKeepsItsTextsAtTheLeastSize) {
+    // Half the board's height is room on the screen: it is drawn at a half, and so would its texts be.
+    Layout& layout = addLayout(R"({"children": [{"name": "Board", "size": [640, 1920], "anchor": "bottomLeft",
+        "fit": "inside", "fitText": 16, "children": [
+            {"name": "Big", "text": "大", "fontSize": 40},
+            {"name": "Small", "text": "小", "fontSize": 20},
+            {"name": "Shrunk", "scale": 0.8, "children": [{"name": "Smaller", "text": "更小", "fontSize": 24}]},
+            {"name": "Later", "at": [0, 100]}]}]})");
+    const auto drawnSize = [&](std::string_view name) {
+        const Label& label = layout.label(name);
+        return label.drawnFontSize() * label.worldTransform().d;
+    };
+    EXPECT_FLOAT_EQ(layout.get("Board").scaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(drawnSize("Big"), 20);
+    EXPECT_FLOAT_EQ(drawnSize("Small"), 16);
+    EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
+    EXPECT_FLOAT_EQ(layout.get("Shrunk").scaleX(), 0.8f) << "only the texts grow";
+    // What a screen adds later keeps the rule.
+    const Label& later = layout.get("Later").add<Label>("後來", "", 18);
+    EXPECT_FLOAT_EQ(later.drawnFontSize() * later.worldTransform().d, 16);
 }
 
 TEST_F(LayoutTest, EveryTypeIsBuiltAndSurvivesCloning) {

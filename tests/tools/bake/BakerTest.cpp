@@ -63,6 +63,27 @@ TEST_F(BakerTest, MakesOnlyWhatChangedOrWentAndRemovesWhatIsNoLongerAskedFor) {
     EXPECT_EQ(bake().made, 2);
 }
 
+TEST_F(BakerTest, APictureReadsBackAsDrawnAtEachDensityAndAnOpaqueOneCarriesNoAlpha) {
+    content.write("art/veil.svg", R"(<rect width="{{w}}" height="{{h}}" fill="#ff0000" fill-opacity="0.5"/>)");
+    writeManifest(R"({"path": "solid.png", "template": "box", "size": [4, 4]},
+                     {"path": "veil.png", "template": "veil", "size": [4, 4]})");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    // A PNG's colour type follows its signature, the IHDR chunk's head, the size and the depth: 2 is RGB, 6 RGBA.
+    constexpr size_t kColourType = 25;
+    for (const std::string path : {"solid.png", "solid@2x.png"}) {
+        EXPECT_EQ(baked(path).at(kColourType), 2) << path;
+        EXPECT_EQ(pixelOf(path, 1, 1), pixelOf("solid.png", 0, 0)) << path;
+    }
+    const uint32_t veil = pixelOf("veil.png", 0, 0).value();
+    EXPECT_EQ(veil >> 16 & 0xff, veil >> 24) << "premultiplied red as strong as the alpha";
+    EXPECT_NEAR(static_cast<int>(veil >> 24), 128, 1);
+    EXPECT_EQ(veil & 0xffff, 0u);
+    for (const std::string path : {"veil.png", "veil@2x.png"}) {
+        EXPECT_EQ(baked(path).at(kColourType), 6) << path;
+        EXPECT_EQ(pixelOf(path, 3, 3), veil) << path;
+    }
+}
+
 TEST_F(BakerTest, AFailedJobLeavesNoStaleFileStopsNoOtherAndIsTriedAgain) {
     writeManifest(R"({"path": "a.png", "template": "shaky", "size": [4, 4]},
                      {"path": "b.png", "template": "box", "size": [4, 4]})");

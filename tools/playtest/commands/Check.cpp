@@ -107,9 +107,8 @@ void count(Harness& harness, Arguments& arguments) {
     });
 }
 
-/// The design's least size for text, and how much higher than its font size a line is.
+/// The design's least size for text.
 constexpr float kSmallestText = 16;
-constexpr float kLineToFontSize = 1.2f;
 
 void collectSmallText(const Node& node, const std::set<std::string, std::less<>>& excused,
                       std::vector<std::string>& found) {
@@ -117,7 +116,7 @@ void collectSmallText(const Node& node, const std::set<std::string, std::less<>>
     if (const auto* label = dynamic_cast<const engine::Label*>(&node);
         label && !label->text().empty() && !excused.contains(node.name())) {
         const engine::Transform world = node.worldTransform();
-        const float size = label->drawnLineHeight() / kLineToFontSize * std::hypot(world.c, world.d);
+        const float size = label->drawnFontSize() * std::hypot(world.c, world.d);
         if (size + 0.05f < kSmallestText && isOnScreen(node)) {
             found.push_back(fmt::format("{} {} at {:.1f}", node.name().empty() ? className(node) : node.name(),
                                         quote(label->text()), size));

@@ -83,12 +83,14 @@ CardList PvpManager::getDefTeam() const {
     return cards_.cardsOf(defTeamInfo_);
 }
 
-bool PvpManager::isCardOnPvpAtkTeam(int groupId) const {
-    return std::ranges::count(getAtkTeam(), groupId, &PlayerCard::getGroupId) > 0;
+bool PvpManager::holdsGroup(Side side, int groupId, Wid except) const {
+    return std::ranges::any_of(teamOf(side), [&](const CardPtr& member) {
+        return member->getGroupId() == groupId && (except == 0 || member->getWid() != except);
+    });
 }
 
-bool PvpManager::isCardOnPvpDefTeam(int groupId) const {
-    return std::ranges::count(getDefTeam(), groupId, &PlayerCard::getGroupId) > 0;
+bool PvpManager::isGroupOnTeam(Side side, const PlayerCard& card, Wid replaced) const {
+    return replaced == 0 && holdsGroup(side, card.getGroupId());
 }
 
 bool PvpManager::holdsCard(Wid wid) const {

@@ -53,8 +53,13 @@ public:
     CardList getDefTeam() const;
     CardPtr getAtkTeamPlayerByWid(Wid wid) const { return findCard(getAtkTeam(), wid); }
     CardPtr getDefTeamPlayerByWid(Wid wid) const { return findCard(getDefTeam(), wid); }
-    bool isCardOnPvpAtkTeam(int groupId) const;
-    bool isCardOnPvpDefTeam(int groupId) const;
+    enum class Side { ATTACK, DEFENCE };
+    CardList teamOf(Side side) const { return side == Side::ATTACK ? getAtkTeam() : getDefTeam(); }
+    /// Whether a member of the side other than the card `except` (0 for none) is of the group.
+    bool holdsGroup(Side side, int groupId, Wid except = 0) const;
+    /// Whether the card may not take the slot of the card `replaced` (0 for an empty slot): only an empty slot refuses
+    /// a card of a group that the side holds, the card herself included.
+    bool isGroupOnTeam(Side side, const PlayerCard& card, Wid replaced) const;
     bool holdsCard(Wid wid) const override;
     /// These overwrite the slot, counted from 1, or append when the team is shorter.
     void addAtkTeamPlayer(CardPtr card, int slot);

@@ -25,7 +25,7 @@ void ArenaFight::onPvpFightRes(const cs::JjcRes& answer) {
     star_ = static_cast<ResultGrade>(answer.fight().star());
     cs::FightInfo fight;
     *fight.mutable_hurt() = answer.fight().hurt();
-    dispatchEvent(kFightResolved, fight);
+    dispatchEvent(kFightResolved, {&fight});
 }
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/data/Model.h"
+#include "app/data/battle/FightActions.h"
 #include "app/data/battle/ResultInfo.h"
-
-namespace cs {
-class FightInfo;
-}
 
 namespace game {
 
@@ -14,7 +11,7 @@ class ReconnectManager;
 /// The exchange with the server for one arena fight: a formation out, the whole fight and its grade back.
 class ArenaFight : public EventSource {
 public:
-    static constexpr Event<cs::FightInfo> kFightResolved{"fightResolved"};
+    static constexpr Event<FightActions> kFightResolved{"fightResolved"};
     static constexpr Event<> kFightRefused{"fightRefused"};
 
     ArenaFight(Net& net, ReconnectManager& reconnect) : net_(net), reconnect_(reconnect) {}

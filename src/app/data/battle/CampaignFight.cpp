@@ -1,6 +1,7 @@
 #include "app/data/battle/CampaignFight.h"
 
 #include "app/data/battle/Resend.h"
+#include "app/data/campaign/LevelManager.h"
 #include "proto/campaign.pb.h"
 
 namespace game {
@@ -49,6 +50,11 @@ void CampaignFight::send(const cs::CsTollgateReq& request, int answerKind) {
     sendUntilAnswered(net_, reconnect_, MSG_TYPE::TOLLGATE_REQ, request);
 }
 
+Subscription CampaignFight::follow(LevelManager& levels) {
+    return levels.addEventListener(LevelManager::kTollgateAnswer,
+                                   [this](const cs::CsTollgateRes& answer) { onAnswer(answer); });
+}
+
 void CampaignFight::onAnswer(const cs::CsTollgateRes& answer) {
     reconnect_.stopCustomReconnect();
     if (answer.msgtype() != awaited_) return;
@@ -62,12 +68,12 @@ void CampaignFight::onAnswer(const cs::CsTollgateRes& answer) {
 
 void CampaignFight::onLineUp(const cs::CsTollgateRes& answer) {
     if (bFastFight_ || !answer.has_lineup() || answer.lineup().succ() != 0) return requestAward();
-    dispatchEvent(kFightResolved, answer.lineup().fightinfo());
+    dispatchEvent(kFightResolved, {&answer.lineup().fightinfo()});
 }
 
 void CampaignFight::onChase(const cs::CsTollgateRes& answer) {
     if (!answer.has_fightselect() || answer.fightselect().succ() != 0) return dispatchEvent(kChaseRefused);
-    dispatchEvent(kChaseResolved, answer.fightselect().fightinfo());
+    dispatchEvent(kChaseResolved, {&answer.fightselect().fightinfo()});
 }
 
 void CampaignFight::onAward(const cs::CsTollgateRes& answer) {

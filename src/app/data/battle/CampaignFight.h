@@ -1,14 +1,12 @@
 #pragma once
 
 #include "app/data/Model.h"
+#include "app/data/battle/FightActions.h"
 #include "app/data/battle/ResultInfo.h"
-
-namespace cs {
-class FightInfo;
-}  // namespace cs
 
 namespace game {
 
+class LevelManager;
 class ReconnectManager;
 
 /// The exchange with the server for the fight at one node. Requests are repeated, so only the first answer to the step
@@ -16,8 +14,8 @@ class ReconnectManager;
 class CampaignFight : public EventSource {
 public:
     /// Stratagems and melee. A fast fight and a refused line-up have none, and go straight on to the award.
-    static constexpr Event<cs::FightInfo> kFightResolved{"fightResolved"};
-    static constexpr Event<cs::FightInfo> kChaseResolved{"chaseResolved"};
+    static constexpr Event<FightActions> kFightResolved{"fightResolved"};
+    static constexpr Event<FightActions> kChaseResolved{"chaseResolved"};
     static constexpr Event<> kChaseRefused{"chaseRefused"};
     static constexpr Event<ResultInfo> kAwarded{"awarded"};
     static constexpr Event<> kAwardRefused{"awardRefused"};
@@ -32,6 +30,8 @@ public:
 
     /// Takes every answer that `LevelManager` relays.
     void onAnswer(const cs::CsTollgateRes& answer);
+    /// Takes them for as long as the subscription lasts.
+    Subscription follow(LevelManager& levels);
 
 private:
     static constexpr int kNothing = 0;

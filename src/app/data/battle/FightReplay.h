@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/data/battle/FightActions.h"
 #include "app/data/battle/Hurt.h"
 
 namespace cs {
@@ -44,6 +45,7 @@ public:
     /// Files an answer's actions by phase, and gives the ids of the effects that they need.
     /// Both sides must be on the stage: an action or a target that names something unknown is logged and left out.
     std::vector<int> file(const cs::FightInfo& fight);
+    std::vector<int> file(const FightActions& actions) { return file(*actions.info); }
 
     /// Starts the next pass of stratagems: an unbroken run of one side's, which overlap.
     void startPlot();

@@ -15,6 +15,21 @@ namespace {
 
 constexpr int kOfferedRoads = 3;
 
+TollgateAnswer viewOf(const cs::CsTollgateRes& answer) {
+    TollgateAnswer view{.kind = static_cast<TollgateAnswer::Kind>(answer.msgtype())};
+    if (view.kind == TollgateAnswer::Kind::ENTER) view.succ = answer.enter().succ();
+    if (view.kind == TollgateAnswer::Kind::GO) {
+        view.succ = answer.go().succ();
+        view.tollgateId = answer.go().tollgateid();
+        view.spy = answer.go().spy();
+    }
+    const cs::SectionAward& award = answer.award().award();
+    view.yield = {
+        award.shuijing(),
+        {award.wood(), award.iron(), award.cloth(), award.rock(), award.xuaniron(), award.silk(), award.qirock()}};
+    return view;
+}
+
 }  // namespace
 
 LevelManager::LevelManager(Net& net, const CardManager& cards)
@@ -126,7 +141,10 @@ void LevelManager::onSectionInfoChg(const cs::CsTollgateRes& answer) {
         case cs::SVR_TG_GO:
         case cs::SVR_TG_FIGTH_SELECT:
         case cs::SVR_TG_LINEUP:
-        case cs::SVR_TG_SECTION_AWARD: dispatchEvent(EVENT_CODE::UPDATELEVELSEL, answer); break;
+        case cs::SVR_TG_SECTION_AWARD:
+            dispatchEvent(kTollgateAnswer, answer);
+            dispatchEvent(EVENT_CODE::UPDATELEVELSEL, viewOf(answer));
+            break;
         case cs::SVR_TG_SECTION_CHG: {
             const cs::SectionProgress& frontier = answer.sectionchg();
             setMaxSectionInfo(frontier.currsectionid(), frontier.leavehp(), frontier.counthp(), frontier.isbossdie());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,14 +35,34 @@ struct MaxEliteInfo {
     int sectionid = 0;
 };
 
+/// The crystal and the materials that a node of the map yields; the materials in the order of their money types.
+struct NodeYield {
+    int64_t crystal = 0;
+    std::array<int64_t, 7> materials{};
+};
+
+/// An answer about entering a section, marching, fighting or the award, refusals included.
+struct TollgateAnswer {
+    /// Numbered as on the wire.
+    enum class Kind { ENTER = 1, GO = 2, FIGHT_SELECT = 4, LINEUP = 5, AWARD = 7 };
+
+    Kind kind{};
+    int succ = 0;        ///< of an entry or a march; -1 when a march was refused
+    int tollgateId = 0;  ///< of a march: where the team is now, or stays
+    int spy = 0;         ///< of a march: 1 scouted, 0 not scouted, below 0 no fight
+    NodeYield yield;     ///< of an award
+};
+
 namespace EVENT_CODE {
-/// An answer about entering, marching, fighting or the award, refusals included. Test its `MsgType` first.
-inline constexpr Event<cs::CsTollgateRes> UPDATELEVELSEL{"updateLevelSel"};
+inline constexpr Event<TollgateAnswer> UPDATELEVELSEL{"updateLevelSel"};
 }  // namespace EVENT_CODE
 
 /// The player's progress through the campaign, and the sections last chosen.
 class LevelManager : public EventSource {
 public:
+    /// The same answers as they came, for the model of a fight; just ahead of UPDATELEVELSEL.
+    static constexpr Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
+
     LevelManager(Net& net, const CardManager& cards);
 
     bool isChapterExist(int chapterId) const { return chapters_.contains(chapterId); }

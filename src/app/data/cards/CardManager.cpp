@@ -39,6 +39,12 @@ int sumOf(const CardList& cards, Property property) {
     return sum;
 }
 
+/// Whether the server refused, which it explains with a tip of its own.
+bool refused(std::string_view what, int code) {
+    if (code != 0) logLine("{} was refused with {}", what, code);
+    return code != 0;
+}
+
 }  // namespace
 
 CardManager::CardManager(Net& net, LoadingProgress& progress, PlayerRecord& record, const ServerClock& clock)
@@ -50,9 +56,10 @@ CardManager::CardManager(Net& net, LoadingProgress& progress, PlayerRecord& reco
     answers_.push_back(net.addEvent(MSG_TYPE::TUJIAN_RES, this, &CardManager::onBookRes));
     answers_.push_back(net.addEvent(MSG_TYPE::CARD_STREN_RES, this, &CardManager::onStrenRes));
     answers_.push_back(net.addEvent(MSG_TYPE::CARD_CURE_RES, this, &CardManager::onCureRes));
-    answers_.push_back(net.relay(MSG_TYPE::CARD_STUNT_RES, *this, EVENT_CODE::UPDATESTUNT));
-    answers_.push_back(net.relay(MSG_TYPE::CARD_XL_RES, *this, EVENT_CODE::UPDATETRAIN));
-    answers_.push_back(net.relay(MSG_TYPE::CARD_ACTIVE_RES, *this, EVENT_CODE::UPDATESKILL));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_STUNT_RES, this, &CardManager::onStuntRes));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_XL_RES, this, &CardManager::onTrainRes));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_ACTIVE_RES, this, &CardManager::onActiveRes));
+    answers_.push_back(net.addEvent(MSG_TYPE::CARD_EVOLVE_RSP, this, &CardManager::onEvolveRes));
 }
 
 bool CardManager::isCardExist(int cardId) const {
@@ -327,14 +334,32 @@ void CardManager::onCureRes(const cs::CsCardCureRes& answer) {
             default: break;
         }
     }
-    dispatchEvent(EVENT_CODE::UPDATECURE, answer);
+    dispatchEvent(EVENT_CODE::UPDATECURE);
 }
 
 void CardManager::onStrenRes(const cs::CsCardStrenRes& answer) {
-    if (answer.succ() == 0) {
-        for (const cs::CardRef& consumed : answer.stuffcards()) removeCard(consumed.cardwid());
-    }
-    dispatchEvent(EVENT_CODE::UPDATESTREN, answer);
+    if (refused("Strengthening", answer.succ())) return;
+    for (const cs::CardRef& consumed : answer.stuffcards()) removeCard(consumed.cardwid());
+    dispatchEvent(EVENT_CODE::UPDATESTREN);
+}
+
+void CardManager::onStuntRes(const cs::CardStuntRes& answer) {
+    const CardPtr card = getCardByWid(answer.cardwid());
+    if (refused("Stunt learning", answer.succ()) || !card) return;
+    card->resetStunts(answer.ones());
+    dispatchEvent(EVENT_CODE::UPDATESTUNT, card->getWid());
+}
+
+void CardManager::onTrainRes(const cs::CardXlRes& answer) {
+    if (!refused("Training", answer.succ())) dispatchEvent(EVENT_CODE::UPDATETRAIN, answer.exp());
+}
+
+void CardManager::onActiveRes(const cs::CardActiveRes& answer) {
+    if (!refused("The breakthrough", answer.succ())) dispatchEvent(EVENT_CODE::UPDATESKILL);
+}
+
+void CardManager::onEvolveRes(const cs::CardEvolveRsp& answer) {
+    if (!refused("Evolving", answer.succ())) dispatchEvent(EVENT_CODE::UPDATEEVOLVE);
 }
 
 int64_t CardManager::cureMillisecondsLeft(int slot) const {

@@ -25,13 +25,18 @@ inline constexpr Event<> REMOVECARD{"removeCard"};
 inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
 inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
 inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
-// Answers passed on as they came, refusals included; a strengthening has used up its materials first.
-inline constexpr Event<cs::CsCardStrenRes> UPDATESTREN{"updateStren"};
-/// After the cure slots and the number of open slots have taken the answer.
-inline constexpr Event<cs::CsCardCureRes> UPDATECURE{"updateCure"};
-inline constexpr Event<cs::CardStuntRes> UPDATESTUNT{"updateStunt"};
-inline constexpr Event<cs::CardXlRes> UPDATETRAIN{"updateTrain"};
-inline constexpr Event<cs::CardActiveRes> UPDATESKILL{"updateSkill"};
+// The growth answers that succeeded, once the cards have taken them; a refusal is a console line. The changes to a
+// card's values are pushed ahead of them.
+/// The materials are used up.
+inline constexpr Event<> UPDATESTREN{"updateStren"};
+/// Any cure answer, refusals included, after the cure slots and the number of open slots have taken it.
+inline constexpr Event<> UPDATECURE{"updateCure"};
+/// The card, given, holds her new stunts.
+inline constexpr Event<Wid> UPDATESTUNT{"updateStunt"};
+/// The experience gained.
+inline constexpr Event<int> UPDATETRAIN{"updateTrain"};
+inline constexpr Event<> UPDATESKILL{"updateSkill"};
+inline constexpr Event<> UPDATEEVOLVE{"updateEvolve"};
 }  // namespace EVENT_CODE
 
 struct CureSlot {
@@ -166,6 +171,10 @@ private:
     void onBookRes(const cs::TujianRes& answer);
     void onCureRes(const cs::CsCardCureRes& answer);
     void onStrenRes(const cs::CsCardStrenRes& answer);
+    void onStuntRes(const cs::CardStuntRes& answer);
+    void onTrainRes(const cs::CardXlRes& answer);
+    void onActiveRes(const cs::CardActiveRes& answer);
+    void onEvolveRes(const cs::CardEvolveRsp& answer);
     /// Charges the running cures with the time since the last tick.
     void countCures();
     /// Heals the cards whose cure has run out, then waits for the next end, or a second at most.

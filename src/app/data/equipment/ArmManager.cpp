@@ -70,7 +70,11 @@ Color ArmManager::getArmColorById(int armId) {
 }
 
 void ArmManager::onArmRes(const cs::CsArmRes& answer) {
-    if (answer.succ() == 0) dispatchEvent(EVENT_CODE::UPDATEARM, answer);
+    if (answer.succ() != 0) return;
+    dispatchEvent(EVENT_CODE::UPDATEARM, {.isPutDown = answer.msgtype() == cs::CLT_ARM_PUT_DOWN,
+                                          .slot = answer.idx(),
+                                          .armId = answer.armid(),
+                                          .armWid = answer.armwid()});
 }
 
 void ArmManager::onArmChgRes(const cs::CsArmInfoChgRes& change) {

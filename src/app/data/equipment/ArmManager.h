@@ -9,9 +9,17 @@
 
 namespace game {
 
+/// What an equip request did to a card. Slots count from 0.
+struct ArmChange {
+    bool isPutDown = false;
+    int slot = 0;
+    int armId = 0;
+    Wid armWid = 0;
+};
+
 namespace EVENT_CODE {
 /// An equip request succeeded.
-inline constexpr Event<cs::CsArmRes> UPDATEARM{"updateArm"};
+inline constexpr Event<ArmChange> UPDATEARM{"updateArm"};
 /// The server reported a change of the bag that concerns this arm.
 inline constexpr Event<Wid> CHGARM{"chgArm"};
 }  // namespace EVENT_CODE

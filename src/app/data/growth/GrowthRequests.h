@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// What the growth and healing screens ask of the server. The card manager relays the answers, but for evolving.
+/// What the growth and healing screens ask of the server. The card manager takes the answers.
 /// Breakthrough and cure slots count from 1.
 class GrowthRequests {
 public:

@@ -77,9 +77,7 @@ public:
     int64_t getUin() const { return record_.uin; }
     const std::string& getName() const { return record_.name; }
     const std::string& getPlayerName() const { return record_.name; }
-    void setPlayerName(std::string name) { record_.name = std::move(name); }
     int getPlayerTitle() const { return record_.title; }
-    void setPlayerTitle(int index) { record_.title = index; }
     const std::string& getPlayerExtendInfo() const { return record_.extend; }
     /// Stores the text here and on the server, which returns it at the next login.
     void savePlayerExtendInfo(std::string text);
@@ -92,7 +90,6 @@ public:
     int getVip() const { return record_.vip; }
     int64_t getTotalCharge() const { return record_.totalCharge; }
     int getOpenCureGrid() const { return record_.maxCureGrid; }
-    void setCureOpenGrid(int count) { record_.maxCureGrid = count; }
 
     int64_t getGoldNum() const { return record_.gold; }
     int64_t getShuijingNum() const { return record_.shuijing; }

@@ -71,6 +71,11 @@ std::optional<int64_t> PlayerRecord::amountOf(int moneyType) const {
     }
 }
 
+std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount, std::string_view lack) const {
+    if (amountOf(moneyType).value_or(0) >= amount) return std::nullopt;
+    return std::string(lack);
+}
+
 int64_t PlayerRecord::essenceOf(int quality) const {
     return quality >= 1 && quality <= std::ssize(evolveCoin) ? evolveCoin[quality - 1] : 0;
 }

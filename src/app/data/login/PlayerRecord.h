@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/data/Model.h"
 
@@ -15,6 +16,8 @@ struct PlayerRecord {
 
     /// The stock of a `MoneyType` 1 to 3, 7 or 10 to 21; nothing for any other.
     std::optional<int64_t> amountOf(int moneyType) const;
+    /// What the player is told when her stock of the `MoneyType` is under `amount`: `lack`. Nothing when she can pay.
+    std::optional<std::string> refusalToPay(int moneyType, int64_t amount, std::string_view lack) const;
     /// The stock of evolve essence 1 to 5; 0 for any other number.
     int64_t essenceOf(int quality) const;
 

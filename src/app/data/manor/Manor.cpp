@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/data/Rows.h"
+#include "app/data/login/MoneyType.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
@@ -179,8 +180,7 @@ int64_t Manor::paidGatherPrice(Type building) const {
 }
 
 std::optional<std::string> Manor::paidGatherRefusal(Type building) const {
-    if (player_.rmb < paidGatherPrice(building)) return std::string(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    return std::nullopt;
+    return player_.refusalToPay(MoneyType::kDiamond, paidGatherPrice(building), MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
 }
 
 int64_t Manor::getDiamondLevyCost() const {

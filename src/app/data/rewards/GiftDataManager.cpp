@@ -20,12 +20,12 @@ bool GiftDataManager::isOhAcceptable() const {
 }
 
 void GiftDataManager::reqGiftInfo() {
-    reqGiftReward(cs::ACTIVITY_TYPE_QUERY, 0);
+    send(GiftOp::QUERY, 0, 0);
 }
 
-void GiftDataManager::reqGiftReward(int operation, int kind, int rewardId) {
+void GiftDataManager::send(GiftOp operation, int kind, int rewardId) {
     auto request = getMsgInfo(MSG_TYPE::ACTIVITY_REQ);
-    request.set_msgtype(operation);
+    request.set_msgtype(static_cast<int>(operation));
     request.set_activityid(kind);
     request.set_rewardid(rewardId);
     net_.send(MSG_TYPE::ACTIVITY_REQ, request);
@@ -48,7 +48,7 @@ void GiftDataManager::onGiftRes(const cs::ActivityRsp& answer) {
         case cs::ACTIVITY_TYPE_REWARD: reqGiftInfo(); break;
         default: logLine("ACTIVITY_RSP has the unknown operation {}", answer.msgtype()); return;
     }
-    dispatchEvent(EVENT_CODE::GIFT_INFO, {answer.msgtype()});
+    dispatchEvent(EVENT_CODE::GIFT_INFO, {static_cast<GiftOp>(answer.msgtype())});
 }
 
 }  // namespace game

@@ -9,8 +9,13 @@ namespace game {
 
 enum class FirstChargeState { CLOSE = 0, ACCEPTABLE = 1, ALREADYGET = 2 };
 
+/// What was asked, numbered as on the wire.
+enum class GiftOp { QUERY = 1, REWARD = 2 };
+/// The gifts, numbered as on the wire.
+enum class GiftKind { FIRST_CHARGE = 2, BOSS_KILL = 3, CARD_AWARD = 4 };
+
 struct GiftInfoChange {
-    std::optional<int> operaType;  ///< the `cs::ActivityOp` answered; nothing when a tab only wants the dots redrawn
+    std::optional<GiftOp> operaType;  ///< what was answered; nothing when a tab only wants the dots redrawn
 };
 
 namespace EVENT_CODE {
@@ -34,11 +39,11 @@ public:
     bool isOhAcceptable() const;
 
     void reqGiftInfo();
-    /// Takes a `cs::ActivityOp` and a `cs::ActivityKind`. A claim shows here only with the query that follows its
-    /// answer.
-    void reqGiftReward(int operation, int kind, int rewardId = 0);
+    /// A claim shows here only with the query that follows its answer.
+    void claimGift(GiftKind kind, int rewardId = 0) { send(GiftOp::REWARD, static_cast<int>(kind), rewardId); }
 
 private:
+    void send(GiftOp operation, int kind, int rewardId);
     void onGiftRes(const cs::ActivityRsp& answer);
 
     Net& net_;

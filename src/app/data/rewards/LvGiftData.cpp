@@ -45,7 +45,7 @@ void LvGiftData::onLvGiftRes(const cs::LevelupRewardRsp& answer) {
     acceptGiftIds_ = {};
     if (isInfo || answer.msgtype() == cs::LevelupRewardReq::ACCEPT) acceptGiftIds_.assign(answer.reward_ids());
     if (isInfo) progress_.dispatchProgressEvent(MSG_TYPE::LEVELUP_REWARD_RES);
-    dispatchEvent(LVGIFTDATA, answer);
+    dispatchEvent(LVGIFTDATA, answer.msgtype() == cs::LevelupRewardReq::ACCEPT);
 }
 
 }  // namespace game

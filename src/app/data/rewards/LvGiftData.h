@@ -9,8 +9,8 @@ namespace game {
 /// Which level-up gifts the player has accepted.
 class LvGiftData : public EventSource {
 public:
-    /// Every successful answer.
-    static constexpr Event<cs::LevelupRewardRsp> LVGIFTDATA{"LVGIFTDATA"};
+    /// Every successful answer: true for that of an acceptance.
+    static constexpr Event<bool> LVGIFTDATA{"LVGIFTDATA"};
 
     LvGiftData(Net& net, LoadingProgress& progress, const PlayerRecord& record);
 

@@ -64,20 +64,20 @@ bool SevenDayData::isGiftReady() const {
 }
 
 void SevenDayData::giftsInfoReq() {
-    send(cs::REG_TASK_QUERY, 0, 0);
+    send(SevenDayOp::QUERY, 0, 0);
 }
 
 void SevenDayData::giftsAwardReq(int taskId) {
-    send(cs::REG_TASK_REWARD, taskId, 0);
+    send(SevenDayOp::REWARD, taskId, 0);
 }
 
 void SevenDayData::giftsShopReq(int offerId) {
-    send(cs::REG_TASK_SHOP, 0, offerId);
+    send(SevenDayOp::SHOP, 0, offerId);
 }
 
-void SevenDayData::send(int op, int taskId, int offerId) {
+void SevenDayData::send(SevenDayOp op, int taskId, int offerId) {
     auto request = getMsgInfo(MSG_TYPE::REG_TASK_REQ);
-    request.set_msgtype(op);
+    request.set_msgtype(static_cast<int>(op));
     request.set_taskid(taskId);
     request.set_shopid(offerId);
     net_.send(MSG_TYPE::REG_TASK_REQ, request);

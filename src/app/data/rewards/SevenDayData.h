@@ -22,9 +22,12 @@ struct SevenDayTask {
     int Value = 0;  ///< the progress towards the row's `needNum`
 };
 
+/// What was asked, numbered as on the wire.
+enum class SevenDayOp { NONE = 0, QUERY = 1, REWARD = 2, SHOP = 3 };
+
 struct SevenDayChange {
     int day;
-    int operaType;  ///< the `cs::RegTaskOp` of the last request, since an answer names none
+    SevenDayOp operaType;  ///< that of the last request, since an answer names none
 };
 
 struct SevenDayTimeLeft {
@@ -68,12 +71,12 @@ public:
 
 private:
     int getGiftState(int taskId) const { return giftReady(taskId) ? 1 : 0; }
-    void send(int op, int taskId, int offerId);
+    void send(SevenDayOp op, int taskId, int offerId);
     void onResponse(const cs::RegTaskRsp& answer);
 
     Net& net_;
     const ServerClock& clock_;
-    int operaType_ = 0;
+    SevenDayOp operaType_ = SevenDayOp::NONE;
     int64_t beginDayTime_ = 0;
     std::map<int, SevenDayTask> gifts_;
     IdList alreadyBuyLists_;

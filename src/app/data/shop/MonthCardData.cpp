@@ -81,7 +81,7 @@ void MonthCardData::onMonthCardRes(const cs::MonthCardRes& answer) {
     }
     expireTime_ = answer.info().expiretime();
     nextRewardTime_ = answer.info().nextrewardtime();
-    dispatchEvent(EVENT_CODE::UPDATE_MONTH_CARD, answer);
+    dispatchEvent(EVENT_CODE::UPDATE_MONTH_CARD, static_cast<MonthCardOp>(answer.msgtype()));
     progress_.dispatchProgressEvent(MSG_TYPE::MONTH_CARD_RES);
 }
 

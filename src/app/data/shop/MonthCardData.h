@@ -8,9 +8,12 @@ namespace game {
 
 class ChargeOrders;
 
+/// What a request asked, numbered as on the wire.
+enum class MonthCardOp { INFO = 1, BUY = 2, REWARD = 3 };
+
 namespace EVENT_CODE {
-/// Every successful answer.
-inline constexpr Event<cs::MonthCardRes> UPDATE_MONTH_CARD{"updateMonthCard"};
+/// Every successful answer, with what it answers.
+inline constexpr Event<MonthCardOp> UPDATE_MONTH_CARD{"updateMonthCard"};
 }  // namespace EVENT_CODE
 
 /// The month card: how long it lasts and when its next daily reward is due.

@@ -72,6 +72,17 @@ void Recruiter::onGetCardReq(RecruitKind kind) {
     ++awaited_[kind];
 }
 
+Subscription Recruiter::onDrawn(std::function<void(const RecruitDraw&)> show) {
+    return net_.addEvent(MSG_TYPE::AWARD_RES, [this, show = std::move(show)](const cs::AwardRes& answer) {
+        if (!takeAnswer(answer)) return;
+        if (answer.succ() != 0) {
+            logLine("AWARD_RES of kind {} failed with code {}", answer.msgtype(), answer.succ());
+            return;
+        }
+        show({static_cast<RecruitKind>(answer.msgtype()), recruitedCards(answer)});
+    });
+}
+
 bool Recruiter::takeAnswer(const cs::AwardRes& answer) {
     const auto awaited = awaited_.find(static_cast<RecruitKind>(answer.msgtype()));
     if (awaited == awaited_.end() || awaited->second == 0) return false;

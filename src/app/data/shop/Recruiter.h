@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,12 @@ enum class RecruitKind { FREE = 1, GOLD = 2, VIP = 3, DIAMOND_ONE = 4, DIAMOND_T
 struct RecruitedCard {
     int cardId;
     Wid wid;
+};
+
+/// A draw that the player asked for and got.
+struct RecruitDraw {
+    RecruitKind kind;
+    std::vector<RecruitedCard> cards;
 };
 
 /// The cards of a draw in the order of their reveal. An arm or an unknown card is left out, with a console line.
@@ -37,6 +44,8 @@ public:
     /// Whether the answer is that of a draw of its kind still awaited, which it then ends. An answer that came
     /// twice, or that nothing asked for, is not.
     bool takeAnswer(const cs::AwardRes& answer);
+    /// Gives each draw awaited that succeeds, for as long as the subscription lasts; a refusal is a console line.
+    Subscription onDrawn(std::function<void(const RecruitDraw&)> show);
 
 private:
     Net& net_;

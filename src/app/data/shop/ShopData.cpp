@@ -51,12 +51,12 @@ void ShopData::send(int op, int offerId) {
 void ShopData::onShopRes(const cs::ShopRes& answer) {
     if (answer.succ() != 0) {
         logLine("SHOP_RES of type {} failed with code {}", answer.type(), answer.succ());
-        dispatchEvent(EVENT_CODE::SHOP_UPDATE, answer);
+        dispatchEvent(EVENT_CODE::SHOP_UPDATE, false);
     } else if (answer.type() == cs::SHOP_TYPE_QUERY) {
         boughtIDs_.assign(answer.boughtids());
     } else if (answer.type() == cs::SHOP_TYPE_BUY) {
         boughtIDs_.assign(answer.boughtids());
-        dispatchEvent(EVENT_CODE::SHOP_UPDATE, answer);
+        dispatchEvent(EVENT_CODE::SHOP_UPDATE, true);
     }
 }
 

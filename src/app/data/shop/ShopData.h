@@ -18,8 +18,8 @@ class ChargeOrders;
 enum class GoodsType { VOUCHER = 1, TOOL = 2, STUFF = 3, LIMIT = 4 };
 
 namespace EVENT_CODE {
-/// A purchase succeeded, or a purchase or a query failed.
-inline constexpr Event<cs::ShopRes> SHOP_UPDATE{"shopUpdate"};
+/// A purchase succeeded (true), or a purchase or a query failed.
+inline constexpr Event<bool> SHOP_UPDATE{"shopUpdate"};
 }  // namespace EVENT_CODE
 
 /// The offers of the mall, and which of them the player has bought before.

@@ -44,17 +44,16 @@ AttackView::AttackView(int sectionId, int tollgateId, int spy, int teamIdx, bool
     initAtkPlayer(mainPlayer().getCardManager().getTeamByIndex(teamIdx));
 
     whileAlive(fight_.addEventListener(CampaignFight::kFightResolved,
-                                       [this](const cs::FightInfo& actions) { onFight(actions); }));
+                                       [this](const FightActions& actions) { onFight(actions); }));
     whileAlive(fight_.addEventListener(CampaignFight::kChaseResolved,
-                                       [this](const cs::FightInfo& actions) { onChase(actions); }));
+                                       [this](const FightActions& actions) { onChase(actions); }));
     whileAlive(fight_.addEventListener(CampaignFight::kChaseRefused, [this] { fire(Trigger::finish); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwarded, [this](const ResultInfo& result) { onAward(result); }));
     whileAlive(fight_.addEventListener(CampaignFight::kAwardRefused, [] { app().popView(); }));
 }
 
 void AttackView::onEnter() {
-    whileEntered(mainPlayer().getLevelManager().addEventListener(
-        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { fight_.onAnswer(answer); }));
+    whileEntered(fight_.follow(mainPlayer().getLevelManager()));
     BattleView::onEnter();
     app().playMusic(isBoss() ? SOUNDS_FX::BOSSATTACK : SOUNDS_FX::ATTACK);
 }
@@ -77,7 +76,7 @@ void AttackView::chooseFormation() {
     if (allowsFastFight()) chooser.offerFastFight([this] { fastFight(); });
 }
 
-void AttackView::onFight(const cs::FightInfo& actions) {
+void AttackView::onFight(const FightActions& actions) {
     for (const auto& monster : LevelManager::createMonster(levelid_)) addEnemy("Json/cardTemplate/Enemy.json", monster);
     fileActions(actions);
     showDefCards();
@@ -119,7 +118,7 @@ void AttackView::startChase() {
     });
 }
 
-void AttackView::onChase(const cs::FightInfo& actions) {
+void AttackView::onChase(const FightActions& actions) {
     fileActions(actions);
     fire(Trigger::catch_);
 }

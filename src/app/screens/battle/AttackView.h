@@ -19,13 +19,13 @@ private:
     bool allowsFastFight() const;
     void selectedLineUp(int formation) { fight_.requestLineUp(formation); }
     void fastFight() { fight_.requestFastFight(); }
-    void onFight(const cs::FightInfo& actions);
+    void onFight(const FightActions& actions);
 
     void offerChase();
     void closeChaseChoice();
     void giveUpChase();
     void startChase();
-    void onChase(const cs::FightInfo& actions);
+    void onChase(const FightActions& actions);
     void onAward(const ResultInfo& resultInfo);
 
     int sectionid_;

@@ -159,7 +159,7 @@ void BattleView::addPlayerSpyBuff() {
 
 // The replay
 
-void BattleView::fileActions(const cs::FightInfo& fight) {
+void BattleView::fileActions(const FightActions& fight) {
     effectPlayer_.loadSkillEffect(replay_.file(fight));
 }
 

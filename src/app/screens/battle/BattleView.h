@@ -62,7 +62,7 @@ protected:
 
     /// Brings the enemy row on, and starts the replay.
     void showDefCards();
-    void fileActions(const cs::FightInfo& fight);
+    void fileActions(const FightActions& fight);
     /// The charge, through which the night turns to day.
     void chargeIntoDawn(Callback onDawn);
     void startChasePhase() { replay_.startAttack(FightPhase::CATCH); }

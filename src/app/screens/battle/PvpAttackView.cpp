@@ -27,8 +27,8 @@ PvpAttackView::PvpAttackView(int spy)
     for (const CardPtr& card : atkPlayers) card->setHp(card->getMaxHp());
     initAtkPlayer(atkPlayers);
 
-    whileAlive(fight_.addEventListener(ArenaFight::kFightResolved,
-                                       [this](const cs::FightInfo& actions) { onFight(actions); }));
+    whileAlive(
+        fight_.addEventListener(ArenaFight::kFightResolved, [this](const FightActions& actions) { onFight(actions); }));
     whileAlive(fight_.addEventListener(ArenaFight::kFightRefused, [] { app().popView(); }));
 }
 
@@ -50,7 +50,7 @@ void PvpAttackView::showChooseLayout() {
     addAt<ChooseLayoutLayer>(kChooser.z, kChooser, [this](int formation) { fight_.reqLineUp(formation); });
 }
 
-void PvpAttackView::onFight(const cs::FightInfo& actions) {
+void PvpAttackView::onFight(const FightActions& actions) {
     initDefPlayer();
     fileActions(actions);
     showDefCards();

@@ -16,7 +16,7 @@ private:
     void finish() override { showResult(fight_.result()); }
 
     void showChooseLayout();
-    void onFight(const cs::FightInfo& actions);
+    void onFight(const FightActions& actions);
     void initDefPlayer();
     void startNightCatch();
 

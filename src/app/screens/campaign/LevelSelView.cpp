@@ -16,7 +16,6 @@
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
 #include "db/CampaignTables.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -116,7 +115,7 @@ void LevelSelView::onEnter() {
     app().playMusic(SOUNDS_FX::BEGINFIGHT);
     // A refused team may yet march, once its cure has run out, so the view listens in any case.
     whileEntered(mainPlayer().getLevelManager().addEventListener(
-        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { onGoLevelRes(answer); }));
+        EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { onGoLevelRes(answer); }));
     if (!isTeamNotAllowFight()) addAt<BarrageLayer>(BarrageLayer::kZ, CommentSubject{CommentKind::Section, sectionid_});
 }
 
@@ -165,25 +164,25 @@ void LevelSelView::onGoReq(int tollgateId) {
     mainPlayer().getLevelManager().sendGo(sectionid_, curLevelId_, tollgateId);
 }
 
-void LevelSelView::onGoLevelRes(const cs::CsTollgateRes& answer) {
-    if (answer.msgtype() == cs::SVR_TG_GO) {
-        onStep(answer.go());
-    } else if (answer.msgtype() == cs::SVR_TG_SECTION_AWARD) {
-        awardInfo_ = std::make_unique<cs::SectionAward>(answer.award().award());
+void LevelSelView::onGoLevelRes(const TollgateAnswer& answer) {
+    if (answer.kind == TollgateAnswer::Kind::GO) {
+        onStep(answer);
+    } else if (answer.kind == TollgateAnswer::Kind::AWARD) {
+        awardInfo_ = answer.yield;
     }
 }
 
-void LevelSelView::onStep(const cs::TollgateGoRes& step) {
-    const db::TollgateDef* node = reportedRow(db::tollgateDef, step.tollgateid());
+void LevelSelView::onStep(const TollgateAnswer& step) {
+    const db::TollgateDef* node = reportedRow(db::tollgateDef, step.tollgateId);
     if (!node) return;
     const Node* widget = mapLayout_.find(std::to_string(node->id));
     if (!widget) {
         logLine("The server names node {}, which is not on the map of section {}", node->id, sectionid_);
-    } else if (step.succ() == kRefused) {
+    } else if (step.succ == kRefused) {
         curLevelId_ = node->id;
     } else {
         updateUIData();
-        moveToNextPos(*node, widget->position(), step.spy());
+        moveToNextPos(*node, widget->position(), step.spy);
     }
 }
 
@@ -217,7 +216,7 @@ void LevelSelView::startBattle(const db::TollgateDef& node, int spy) {
 }
 
 void LevelSelView::showAward() {
-    if (const auto award = std::move(awardInfo_)) addAt<ResourceBanner>(kBannerZ, *award);
+    if (const auto award = std::exchange(awardInfo_, std::nullopt)) addAt<ResourceBanner>(kBannerZ, *award);
 }
 
 void LevelSelView::retreat_onClick() {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "app/data/campaign/LevelManager.h"
 #include "app/screens/campaign/RoadPanel.h"
 #include "app/shell/GameScene.h"
 #include "engine/ui/Layout.h"
-
-namespace cs {
-class CsTollgateRes;
-class SectionAward;
-class TollgateGoRes;
-}  // namespace cs
 
 namespace game {
 
@@ -49,8 +44,8 @@ private:
     /// False when it was not open.
     bool closeRoadPanel();
 
-    void onGoLevelRes(const cs::CsTollgateRes& answer);
-    void onStep(const cs::TollgateGoRes& step);
+    void onGoLevelRes(const TollgateAnswer& answer);
+    void onStep(const TollgateAnswer& step);
     void moveToNextPos(const db::TollgateDef& node, Vec2 place, int spy);
     void arriveAt(const db::TollgateDef& node, int spy);
     void startBattle(const db::TollgateDef& node, int spy);
@@ -67,7 +62,7 @@ private:
     int curLevelId_ = 0;
     bool canMove_ = false;
     /// Kept for the next arrival on a node without a fight.
-    std::unique_ptr<cs::SectionAward> awardInfo_;
+    std::optional<NodeYield> awardInfo_;
 
     Layout& mapLayout_;
     Layout& mainUiLayout_;

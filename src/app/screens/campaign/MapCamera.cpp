@@ -28,7 +28,7 @@ float covering(float middle, float mapLength, float screenLength) {
 }  // namespace
 
 MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Node*> buttons, Callback onTap)
-    : map_(map), marker_(marker), buttons_(std::move(buttons)), onTap_(std::move(onTap)) {
+    : map_(map), marker_(marker), title_(title), buttons_(std::move(buttons)), onTap_(std::move(onTap)) {
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended =
@@ -40,11 +40,11 @@ MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Nod
     // The marker bobs at the ambient pace, and the camera looks at it as often; a march is followed by glides, which
     // run at every frame, of a length that keeps the camera's speed whatever the pace.
     everyFrame([this](double seconds) { followMarker(seconds); }, Pace::Ambient);
-    clearTitle(title);
+    setMapContentOffset(map_.position() - Vec2{0, titleClearance()});
 }
 
-void MapCamera::clearTitle(const Node& title) {
-    const float titleBottom = title.worldBox().bottom();
+float MapCamera::titleClearance() const {
+    const float titleBottom = title_.worldBox().bottom();
     const float screenTop = size().height;
     std::vector<Rect> boxes;
     for (const Node* node : map_.children()) {
@@ -69,7 +69,7 @@ void MapCamera::clearTitle(const Node& title) {
     for (const float lift : lifts) {
         if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && lift < best)) best = lift;
     }
-    setMapContentOffset(map_.position() - Vec2{0, best});
+    return best;
 }
 
 TouchClaim MapCamera::onTouchBegan(const Touch& touch) {
@@ -97,7 +97,13 @@ void MapCamera::followMarker(double seconds) {
     const Vec2 step = Vec2{followStep(corner.x, kSideMargin, size().width - kSideMargin),
                            followStep(corner.y, kBottomMargin, size().height - kTopMargin)} *
                       frames;
-    if (limited(map_.position() + step) != map_.position()) glideBy(step);
+    if (limited(map_.position() + step) != map_.position()) {
+        glideBy(step);
+        isFramingDue_ = isFramingDue_ || step.y != 0;
+    } else if (isFramingDue_ && !hasActions()) {
+        isFramingDue_ = false;
+        if (const float lift = titleClearance(); lift > 0) glideBy({0, -lift});
+    }
 }
 
 void MapCamera::glideBy(Vec2 offset) {

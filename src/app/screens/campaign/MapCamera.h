@@ -12,7 +12,8 @@ using namespace engine;
 class MapCamera : public Layer {
 public:
     /// Touches that begin on one of `buttons` are left alone; `onTap` hears of any other that never moved. The map
-    /// starts framed so that as few nodes as it can stand half hidden under `title`.
+    /// starts framed so that as few nodes as it can stand half hidden under `title`, and is framed so again once it
+    /// has followed the marker up or down.
     MapCamera(Node& map, Node& marker, const Node& title, std::vector<Node*> buttons, Callback onTap);
 
 private:
@@ -20,7 +21,8 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
     void followMarker(double seconds);
-    void clearTitle(const Node& title);
+    /// How far down the map goes for the fewest nodes to stand half hidden under the title, the marker unfollowed.
+    float titleClearance() const;
     /// Glides add up.
     void glideBy(Vec2 offset);
     /// The nearest position at which the map still covers the screen.
@@ -29,11 +31,14 @@ private:
 
     Node& map_;
     Node& marker_;
+    const Node& title_;
     std::vector<Node*> buttons_;
     Callback onTap_;
     /// Where the map was when the touch began.
     Vec2 curMapPos_;
     bool isTouchMoved_ = false;
+    /// The map has followed the marker up or down since it was last framed.
+    bool isFramingDue_ = false;
 };
 
 }  // namespace game

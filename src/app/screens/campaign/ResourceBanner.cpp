@@ -1,7 +1,6 @@
 #include "app/screens/campaign/ResourceBanner.h"
 
 #include "app/shell/Screen.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -21,12 +20,11 @@ constexpr float kCountFontSize = 20;
 
 }  // namespace
 
-ResourceBanner::ResourceBanner(const cs::SectionAward& award) : Sprite("Json/Battle_Level/ui/gongxihuode.png") {
-    const int64_t materials[] = {award.wood(),     award.iron(), award.cloth(), award.rock(),
-                                 award.xuaniron(), award.silk(), award.qirock()};
+ResourceBanner::ResourceBanner(const NodeYield& award) : Sprite("Json/Battle_Level/ui/gongxihuode.png") {
+    const auto& materials = award.materials;
     const auto found = std::ranges::count_if(materials, [](int64_t count) { return count > 0; });
     float x = size().width / 2 + kRowOffset.x - found * kItemStep / 2;
-    createAwardSp("photo/moneyIcon2/money2.png", kCrystalScale, award.shuijing(), x);
+    createAwardSp("photo/moneyIcon2/money2.png", kCrystalScale, award.crystal, x);
     for (int i = 0; i < std::ssize(materials); ++i) {
         if (materials[i] <= 0) continue;
         x += kItemStep;

@@ -10,7 +10,6 @@
 #include "db/CampaignTables.h"
 #include "engine/scene/Armature.h"
 #include "engine/ui/CheckBox.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -89,7 +88,7 @@ void SectionSelLayer::onEnter() {
         moveIn();
     });
     whileEntered(levels_.addEventListener(EVENT_CODE::UPDATELEVELSEL,
-                                          [this](const cs::CsTollgateRes& answer) { onStartSectionRes(answer); }));
+                                          [this](const TollgateAnswer& answer) { onStartSectionRes(answer); }));
     // A zone login ends a reconnect: a start that went out on the silent link gets no answer. The tutorial holds the
     // hub and waits for that answer, so the player goes home, where the tutorial picks up its thread again.
     whileEntered(net().addEvent(MSG_TYPE::LOGIN_RES, [this] {
@@ -239,10 +238,10 @@ void SectionSelLayer::onStartSection() {
     levels_.sendEnterSection(*sectionId_, team_);
 }
 
-void SectionSelLayer::onStartSectionRes(const cs::CsTollgateRes& answer) {
-    if (answer.msgtype() != cs::SVR_TG_SECTION_ENTER || !requested_) return;
+void SectionSelLayer::onStartSectionRes(const TollgateAnswer& answer) {
+    if (answer.kind != TollgateAnswer::Kind::ENTER || !requested_) return;
     const bool wasGuided = std::exchange(isGuidedStart_, false);
-    if (answer.enter().succ() != 0) {
+    if (answer.succ != 0) {
         // The tutorial holds the hub and has no step to show here.
         if (wasGuided) app().enterMainLayer();
         return;

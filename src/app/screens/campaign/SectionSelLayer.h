@@ -51,7 +51,7 @@ private:
     void startFight(int team);
     bool whetherAllowFight();
     void onStartSection();
-    void onStartSectionRes(const cs::CsTollgateRes& answer);
+    void onStartSectionRes(const TollgateAnswer& answer);
 
     void guideCallFunc();
     void guideSelSection(int place);

@@ -7,7 +7,6 @@
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
-#include "proto/equipment.pb.h"
 
 namespace game {
 namespace {
@@ -56,8 +55,8 @@ CardDetailLayer& CardDetailLayer::open(CardPtr card, int z) {
 
 void CardDetailLayer::onEnter() {
     CardShowcase::onEnter();
-    whileEntered(mainPlayer().getArmManager().addEventListener(
-        EVENT_CODE::UPDATEARM, [this](const cs::CsArmRes& answer) { onArmRes(answer); }));
+    whileEntered(mainPlayer().getArmManager().addEventListener(EVENT_CODE::UPDATEARM,
+                                                               [this](const ArmChange& change) { onArmRes(change); }));
 }
 
 void CardDetailLayer::setAttr() {
@@ -122,15 +121,15 @@ void CardDetailLayer::unEquipArmReq(int slot) {
     armRequests_.push_back({slot - 1, worn->second.getWid()});
 }
 
-void CardDetailLayer::onArmRes(const cs::CsArmRes& answer) {
-    const auto request = std::ranges::find(armRequests_, ArmRequest{answer.idx(), answer.armwid()});
+void CardDetailLayer::onArmRes(const ArmChange& change) {
+    const auto request = std::ranges::find(armRequests_, ArmRequest{change.slot, change.armWid});
     if (request == armRequests_.end()) return;
     armRequests_.erase(request);
 
-    if (answer.msgtype() == cs::CLT_ARM_PUT_DOWN) {
-        cardInfo_->unEquipArm(answer.idx());
+    if (change.isPutDown) {
+        cardInfo_->unEquipArm(change.slot);
     } else {
-        cardInfo_->equipArm(answer.idx(), answer.armid(), answer.armwid());
+        cardInfo_->equipArm(change.slot, change.armId, change.armWid);
     }
     setAttr();
     setEquip();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/data/cards/PlayerCard.h"
+#include "app/data/equipment/ArmManager.h"
 #include "app/screens/cards/CardShowcase.h"
 
 namespace game {
@@ -37,7 +38,7 @@ private:
     void setFetter();
     void chooseArm(int slot);
     void armSelCallBack(Wid armWid);
-    void onArmRes(const cs::CsArmRes& answer);
+    void onArmRes(const ArmChange& change);
     void showStuntDetail(int stuntId);
     void showBreachBonus(int index);
 

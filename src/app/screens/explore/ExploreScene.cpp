@@ -2,12 +2,12 @@
 
 #include "app/data/arena/PvpManager.h"
 #include "app/data/campaign/LevelManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
 #include "app/shell/Screen.h"
 #include "db/CampaignTables.h"
 #include "db/ExploreTables.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -59,7 +59,7 @@ void ExploreScene::onEnter() {
     }));
     whileEntered(player.addEventListener(EVENT_CODE::UPDATEROLE, [this] { updateRoleInfo(); }));
     whileEntered(player.getLevelManager().addEventListener(
-        EVENT_CODE::UPDATELEVELSEL, [this](const cs::CsTollgateRes& answer) { bossEventRes(answer); }));
+        EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { bossEventRes(answer); }));
     whileEntered(player.getPvpManager().addEventListener(PVP_EVENT::ENTER_PVP, robEventRes));
     explore_.allInfoReq();
     layerManager().setState(HubState::CLEAR);
@@ -183,7 +183,9 @@ void ExploreScene::offerSpeedUp() {
     const auto event = explore_.getRunningEvent();
     if (!event || !event->row()) return;
     const int cost = event->row()->speedUpUse;
-    if (mainPlayer().getQReelInfo() < cost) return showMessageBox(formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost));
+    const std::string lack = formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost);
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kSpeedUpScroll, cost, lack))
+        return showMessageBox(*refusal);
     showConfirmBox(*this, formatText(MESSAGE_TIPS::EXPLORE_SPEEDUP_EVENT, cost), [this, svrIdx = event->svrIdx] {
         app().playSound(SOUNDS_FX::EXPLORESPEED);
         explore_.eventSpeedReq(svrIdx);
@@ -207,8 +209,8 @@ void ExploreScene::startEvent(const ExploreEvent& event) {
     explore_.eventStartReq(event.svrIdx);
 }
 
-void ExploreScene::bossEventRes(const cs::CsTollgateRes& answer) {
-    if (!bossSection_ || (answer.msgtype() == cs::SVR_TG_SECTION_ENTER && answer.enter().succ() != 0)) return;
+void ExploreScene::bossEventRes(const TollgateAnswer& answer) {
+    if (!bossSection_ || (answer.kind == TollgateAnswer::Kind::ENTER && answer.succ != 0)) return;
     if (const auto* section = db::sectionDef.find(*bossSection_))
         app().pushLevelSelScene(section->chapterid, *bossSection_, kBossTeam, false);
     bossSection_.reset();

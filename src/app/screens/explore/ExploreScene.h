@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct TollgateAnswer;
+
 /// Exploration: three ways onward, the depth reached, the event library and what leads out of it.
 class ExploreScene : public GameScene {
 public:
@@ -34,7 +36,7 @@ private:
     void offerReset();
     void openVentures();
     void startEvent(const ExploreEvent& event);
-    void bossEventRes(const cs::CsTollgateRes& answer);
+    void bossEventRes(const TollgateAnswer& answer);
 
     ExploreManager& explore_;
     Node& layout_;

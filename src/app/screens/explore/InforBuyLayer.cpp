@@ -1,6 +1,7 @@
 #include "app/screens/explore/InforBuyLayer.h"
 
 #include "app/data/explore/ExploreManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/shell/Screen.h"
 
 namespace game {
@@ -40,9 +41,9 @@ void InforBuyLayer::setGoodsInfoByTimes() {
 }
 
 void InforBuyLayer::inforBuy() {
-    if (mainPlayer().getDiamond() < useDiamondNum()) {
-        return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    }
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kDiamond, useDiamondNum(), MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+        return runningScene().showMessageBox(*refusal);
     ExploreManager& explore = mainPlayer().getExploreManager();
     curBuyType() == BUY_TYPE::TSVAL ? explore.addTsValReq(buyTimes_) : explore.addMaxTsReq(buyTimes_);
     hide();

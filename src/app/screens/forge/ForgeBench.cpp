@@ -19,7 +19,7 @@ ForgeBench::ForgeBench(Node& scene, Layout& layout, ForgeMgr& forge)
 
 Sprite& ForgeBench::addListItem(std::string_view layoutPath, float scale, Callback onTap) {
     const int before = list.itemCount();
-    Sprite& item = list.addItem(std::make_unique<Layout>(layoutPath)).image("item");
+    Sprite& item = list.addItem(std::make_unique<Layout>(layoutPath, list.size())).image("item");
     item.setTag(before + 1)
         .setScale(0)
         .runSequence(

@@ -1,6 +1,7 @@
 #include "app/screens/forge/MakeMode.h"
 
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/shell/Screen.h"
 
 namespace game {
@@ -111,7 +112,9 @@ void MakeMode::askRecast() {
     if (!offered_) return;
     bench_.layout.get("armInfo").hide();
     const int price = offered_->getDefinition().recastMoneyNum;
-    if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::RECAST_DIAMOND);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::RECAST_DIAMOND))
+        return runningScene().showMessageBox(*refusal);
     runningScene().showConfirmBox(bench_.layout, formatText(MESSAGE_TIPS::RECAST_USE_DIAMOND, price),
                                   [this] { recast(); });
 }

@@ -2,9 +2,9 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
 #include "app/shell/Screen.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 namespace {
@@ -35,10 +35,6 @@ void showSkillInfo(const db::CardDef& kind, int slot, bool isActivated) {
     box.label("Gives").setText(bonusText(ASSISTFIGHT_TIPS::TWO, kind, slot));
 }
 
-bool isGoldEnough(const PlayerCard& card, int slot) {
-    return mainPlayer().getGoldNum() >= card.getCardInfo().activeUse[slot - 1];
-}
-
 }  // namespace
 
 AssistFightLayer::AssistFightLayer() : GrowthTab("Json/EditCard/AssistFight.json") {
@@ -51,8 +47,7 @@ AssistFightLayer::AssistFightLayer() : GrowthTab("Json/EditCard/AssistFight.json
 
 void AssistFightLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL,
-                                                std::bind_front(&AssistFightLayer::onActivateRes, this)));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, [this] { onActivated(); }));
 }
 
 void AssistFightLayer::showCardSelLayer() {
@@ -110,15 +105,15 @@ void AssistFightLayer::activeVerify() {
     if (!card) return;
     const int slot = lastSelected_;
     const int price = card->getCardInfo().activeUse[slot - 1];
-    if (!isGoldEnough(*card, slot)) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kGold, price, MESSAGE_TIPS::COIN_NOT_ENOUGH))
+        return toast(*refusal);
     const CardPtr useUp = findBreakthroughMaterial(cardManager(), *card, slot);
     if (!useUp) return toast(MESSAGE_TIPS::CARD_NOT_EXIST);
     runningScene().showConfirmBox(*this, formatText(ASSISTFIGHT_TIPS::VERIFY, price),
-                                  ifAlive([card, slot, useUp] { requests().startActivate(*card, slot, *useUp); }));
+                                  [card, slot, useUp] { requests().startActivate(*card, slot, *useUp); });
 }
 
-void AssistFightLayer::onActivateRes(const cs::CardActiveRes& answer) {
-    if (answer.succ() != 0) return;
+void AssistFightLayer::onActivated() {
     toast(MESSAGE_TIPS::ACTIVATE_SUCCESS);
     if (const CardPtr card = chosenCard()) setCurStatus(*card);
 }

@@ -22,7 +22,7 @@ private:
     void setSelectedEffect(int slot);
 
     void activeVerify();
-    void onActivateRes(const cs::CardActiveRes& answer);
+    void onActivated();
 
     /// From 1.
     int lastSelected_ = 1;

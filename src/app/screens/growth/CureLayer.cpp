@@ -2,6 +2,7 @@
 
 #include "app/data/growth/GrowthRequests.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MoneyType.h"
 #include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
@@ -59,22 +60,15 @@ CureLayer::CureLayer()
 
 void CureLayer::onEnter() {
     AnimatedLayer::onEnter();
-    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, [this](const auto&) {
-        takeCureTimes();
-        recastCurePanel();
-    }));
+    whileEntered(cards_.addEventListener(EVENT_CODE::UPDATECURE, [this] { recastCurePanel(); }));
     whileEntered(cards_.addEventListener(CardManager::kCureEnded, [this](int) {
         recastCurePanel();
         app().playSound(kCuredSound);
     }));
     whileEntered(mainPlayer().addEventListener(EVENT_CODE::UPDATEROLE, [this] { setQuickCureNum(); }));
     whileEntered(net().addEventListener(Net::EVENT_CONNECTED, [this] { recastCurePanel(); }));
-    takeCureTimes();
     // The countdowns change at the turn of each second, and the frame loop sleeps between.
-    countdown_.start(*this, [this] {
-        takeCureTimes();
-        updateCureTime(0);
-    });
+    countdown_.start(*this, [this] { updateCureTime(); });
     requests().onCureInfoReq();
 }
 
@@ -136,21 +130,11 @@ void CureLayer::setQuickCureNum() {
     label("num").setText(formatText("%d/50", mainPlayer().getCureCoin()));
 }
 
-void CureLayer::takeCureTimes() {
-    for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot)
-        shownRest_[slot - 1] = cards_.cureMillisecondsLeft(slot);
-}
-
-void CureLayer::updateCureTime(double seconds) {
-    uncounted_ += seconds * 1000;
-    const auto elapsed = static_cast<int64_t>(uncounted_);
-    uncounted_ -= static_cast<double>(elapsed);
-
+void CureLayer::updateCureTime() {
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
         const CardPtr card = patientIn(slot);
         if (!card) continue;
-        const int64_t rest = std::max<int64_t>(shownRest_[slot - 1] - elapsed, 0);
-        shownRest_[slot - 1] = rest;
+        const int64_t rest = cards_.cureMillisecondsLeft(slot);
         // The server may heal her up to a second sooner, which would shorten the duration and set the bar back.
         const bool isHealed = card->getHp() >= card->getMaxHp();
         const int progress = rest > 0 ? cureProgress(isHealed ? 0 : rest, card->getCureCostSec()) : 0;
@@ -176,7 +160,9 @@ bool CureLayer::cureSlotResponse(int slot) {
 }
 
 void CureLayer::fastCure(int slot) {
-    if (mainPlayer().getCureCoin() <= 0) return runningScene().showMessageBox(MESSAGE_TIPS::QCOIN_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kCureCoin, 1, MESSAGE_TIPS::QCOIN_NOT_ENOUGH))
+        return runningScene().showMessageBox(*refusal);
     const CardPtr patient = patientIn(slot);
     if (!patient) return;
     app().playSound(kCuredSound);

@@ -28,9 +28,8 @@ private:
     void setEmptyState(int slot) { showState(slot, "EmptyState"); }
     void setCloseState(int slot) { showState(slot, "CloseState"); }
     void setQuickCureNum();
-    /// The countdowns go on frame by frame from what the card manager last reported; it heals the cards itself.
-    void takeCureTimes();
-    void updateCureTime(double seconds);
+    /// The countdowns, frame by frame, as the card manager counts them; it heals the cards itself.
+    void updateCureTime();
 
     /// False when it ends in a toast.
     bool cureSlotResponse(int slot);
@@ -40,9 +39,6 @@ private:
     CardManager& cards_;
     std::vector<Node*> slots_;
     SecondTicker countdown_;
-    std::array<int64_t, CardManager::kCureSlotCount> shownRest_{};
-    /// The part of a millisecond that the countdowns have not been charged yet.
-    double uncounted_ = 0;
     Subscription backKey_;
 };
 

@@ -14,7 +14,6 @@
 #include "engine/scene/Armature.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Slider.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 namespace {
@@ -81,8 +80,7 @@ void StrenCardLayer::onEnter() {
     GrowthTab::onEnter();
     app().getUIEffectManager().addEffectFile(
         {"effect/qianghua/qianghua.anim.json", "effect/qianghuaxiaoshi/qianghuaxiaoshi.anim.json"});
-    whileEntered(
-        cardManager().addEventListener(EVENT_CODE::UPDATESTREN, std::bind_front(&StrenCardLayer::strenRes, this)));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTREN, [this] { onStrengthened(); }));
     if (const auto* hook = guideManager().hook("strengthen.target")) {
         guideManager().guideByStep(hook->firstStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
     }
@@ -231,11 +229,7 @@ void StrenCardLayer::lowerMask() {
     if (guideMask_) guideMask_->setZ(kMaskLowered);
 }
 
-void StrenCardLayer::strenRes(const cs::CsCardStrenRes& answer) {
-    if (answer.succ() != 0) {
-        logLine("Strengthening was refused with {}", answer.succ());
-        return;
-    }
+void StrenCardLayer::onStrengthened() {
     isStrenAable_ = false;
     isEffectPlaying_ = true;
     resetScrollView();

@@ -42,7 +42,7 @@ private:
     void clearStrenWidgetData();
 
     void strenCardResponse();
-    void strenRes(const cs::CsCardStrenRes& answer);
+    void onStrengthened();
     void lowerMask();
 
     void playClearStuffEffect();

@@ -1,7 +1,8 @@
 #include "app/screens/growth/StrenChgLayer.h"
 
+#include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
-#include "app/net/Net.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
@@ -55,7 +56,7 @@ Armature& StrenChgLayer::addEffect(Vec2 position) {
 
 void StrenChgLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(net().addEvent(MSG_TYPE::CARD_EVOLVE_RSP, this, &StrenChgLayer::onStrenChgRes));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATEEVOLVE, [this] { onEvolved(); }));
 }
 
 void StrenChgLayer::showCardSelLayer() {
@@ -157,10 +158,13 @@ void StrenChgLayer::onStrenExpAddReq() {
     if (!card) return;
     if (!card->isEvolve()) return toast(MESSAGE_TIPS::EVOLVE_MAX);
     const EvolveTrainCost price = priceFor(*card);
-    if (mainPlayer().getGoldNum() < price.gold) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
-    if (mainPlayer().getShuijingNum() < price.crystal) return toast(MESSAGE_TIPS::SHUIJING_NOT_ENOUTH);
+    const PlayerRecord& purse = mainPlayer().record();
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, price.gold, MESSAGE_TIPS::COIN_NOT_ENOUGH))
+        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kCrystal, price.crystal, MESSAGE_TIPS::SHUIJING_NOT_ENOUTH))
+        return toast(*refusal);
     requests().onStrenExpAddReq(card->getWid());
-    evolveType_ = cs::CARD_EVOLVE_TYPE_EVOLVE;
+    isUpgrading_ = false;
 }
 
 void StrenChgLayer::onStrenEvolveReq() {
@@ -168,17 +172,13 @@ void StrenChgLayer::onStrenEvolveReq() {
     if (!card) return;
     if (const auto obstacle = card->checkEvolveConditionSatisfaction()) return toast(*obstacle);
     requests().onStrenEvolveReq(card->getWid());
-    evolveType_ = cs::CARD_EVOLVE_TYPE_UPGRADE;
+    isUpgrading_ = true;
 }
 
-void StrenChgLayer::onStrenChgRes(const cs::CardEvolveRsp& answer) {
-    if (answer.succ() != 0) {
-        logLine("Evolving was refused with {}", answer.succ());
-        return;
-    }
+void StrenChgLayer::onEvolved() {
     const CardPtr card = chosenCard();
     if (!card) return;
-    if (evolveType_ != cs::CARD_EVOLVE_TYPE_UPGRADE) playAddExpAni(card->getEvolveInfo());
+    if (!isUpgrading_) playAddExpAni(card->getEvolveInfo());
     if (card->isEvolve()) playUpAni();
     updateTrainUi(*card);
 }

@@ -2,7 +2,6 @@
 
 #include "app/screens/growth/GrowthTab.h"
 #include "engine/scene/Armature.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ private:
 
     void onStrenExpAddReq();
     void onStrenEvolveReq();
-    void onStrenChgRes(const cs::CardEvolveRsp& answer);
+    void onEvolved();
 
     Armature& addEffect(Vec2 position);
     void playOpening(int level);
@@ -39,7 +38,8 @@ private:
     void playParticalAni();
     void playAddExpAni(const EvolveInfo& info);
 
-    cs::EvolveOp evolveType_ = cs::CARD_EVOLVE_TYPE_EVOLVE;
+    /// Whether the request sent last was the upgrade rather than a training.
+    bool isUpgrading_ = false;
     Armature* starEffect_;
     Armature* expEffect_;
     Armature* finalEffect_;

@@ -1,12 +1,14 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
+#include <cmath>
+
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
 #include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 namespace {
@@ -21,12 +23,10 @@ StuntPrice priceFor(const PlayerCard& card) {
     return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
 }
 
-bool isPebbleEnough(const StuntPrice& price) {
-    return price.pebble <= static_cast<double>(mainPlayer().getShuijingNum());
-}
-
-bool isDiamondEnough(const StuntPrice& price) {
-    return price.diamond <= static_cast<double>(mainPlayer().getDiamond());
+/// The learning is paid in crystal while it lasts, and in diamonds after.
+std::optional<std::string> refusalToPay(int moneyType, double price) {
+    return mainPlayer().record().refusalToPay(moneyType, static_cast<int64_t>(std::ceil(price)),
+                                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.js
 void StuntTrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT,
-                                                std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
+                                                std::bind_front(&StuntTrainLayer::onStuntsDrawn, this)));
 }
 
 void StuntTrainLayer::showCardSelLayer() {
@@ -131,8 +131,10 @@ void StuntTrainLayer::onLearnButton() {
     const CardPtr card = requireCard();
     if (!card) return;
     const StuntPrice price = priceFor(*card);
-    if (!isPebbleEnough(price) && !isDiamondEnough(price)) return toast(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-    if (!isPebbleEnough(price) && cardManager().isStuntCostTips()) {
+    const bool inCrystal = !refusalToPay(MoneyType::kCrystal, price.pebble);
+    if (const auto refusal = refusalToPay(MoneyType::kDiamond, price.diamond); refusal && !inCrystal)
+        return toast(*refusal);
+    if (!inCrystal && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
             *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
             [this] {
@@ -160,11 +162,9 @@ void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
     if (const CardPtr card = cardManager().getCardByWid(wid)) requests().releaseLock(*card, stuntId);
 }
 
-void StuntTrainLayer::onCardStuntRes(const cs::CardStuntRes& answer) {
-    const CardPtr card = cardManager().getCardByWid(answer.cardwid());
-    if (answer.succ() != 0 || !card) return;
-    card->resetStunts(answer.ones());
-    if (card == chosenCard()) recastCardAbilityIcons(*card, Drawing::Animated);
+void StuntTrainLayer::onStuntsDrawn(Wid wid) {
+    const CardPtr card = chosenCard();
+    if (card && card->getWid() == wid) recastCardAbilityIcons(*card, Drawing::Animated);
 }
 
 }  // namespace game

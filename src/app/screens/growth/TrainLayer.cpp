@@ -3,13 +3,13 @@
 #include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ProgressBar.h"
-#include "proto/growth.pb.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ TrainLayer::TrainLayer() : GrowthTab("Json/GameBaseLayer/TrainLayer.json") {
 void TrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(
-        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
+        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrained, this)));
     if (const auto* hook = guideManager().hook("train.choose")) {
         guideManager().guideByStep(hook->firstStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
@@ -108,17 +108,20 @@ const char* TrainLayer::getReelPath() const {
 void TrainLayer::trainCard() {
     const CardPtr card = requireCard();
     if (!card) return;
-    if (mainPlayer().getGoldNum() < getMoneyNum()) return toast(MESSAGE_TIPS::COIN_NOT_ENOUGH);
-    const int64_t reels = isExpert() ? mainPlayer().getXlReelGaoInfo() : mainPlayer().getXlReelInfo();
-    if (reels < getReelNum()) return toast(costOf(isExpert()).lackText);
+    const PlayerRecord& purse = mainPlayer().record();
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
+        return toast(*refusal);
+    const int scroll = isExpert() ? MoneyType::kAdvancedTrainingScroll : MoneyType::kTrainingScroll;
+    if (const auto refusal = purse.refusalToPay(scroll, getReelNum(), costOf(isExpert()).lackText))
+        return toast(*refusal);
     requests().onTrainCardReq(*card, isExpert());
     app().playSound(SOUNDS_FX::TRAINSTART);
 }
 
-void TrainLayer::onTrainCardRes(const cs::CardXlRes& answer) {
+void TrainLayer::onTrained(int gain) {
     const CardPtr card = chosenCard();
-    if (answer.succ() != 0 || !card) return;
-    showAddExp(answer.exp());
+    if (!card) return;
+    showAddExp(gain);
     setCurStatus(*card);
 }
 

@@ -2,9 +2,7 @@
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/guide/NewPlayer.h"
-#include "app/net/Net.h"
 #include "app/shell/Screen.h"
-#include "proto/campaign.pb.h"
 
 namespace game {
 namespace {
@@ -16,7 +14,8 @@ constexpr int kTeam = 1;
 }  // namespace
 
 GuideFightLayer::GuideFightLayer()
-    : answers_(net().addEvent(MSG_TYPE::TOLLGATE_RES, this, &GuideFightLayer::onStartGuideLevelRes)) {
+    : answers_(mainPlayer().getLevelManager().addEventListener(
+          EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { onStartGuideLevelRes(answer); })) {
     onStartSection();
 }
 
@@ -24,9 +23,9 @@ void GuideFightLayer::onStartSection() {
     mainPlayer().getLevelManager().sendEnterSection(kSection, kTeam);
 }
 
-void GuideFightLayer::onStartGuideLevelRes(const cs::CsTollgateRes& answer) {
+void GuideFightLayer::onStartGuideLevelRes(const TollgateAnswer& answer) {
     initGuidTeam(mainPlayer().getCardManager());
-    if (answer.msgtype() != cs::SVR_TG_SECTION_ENTER) return;
+    if (answer.kind != TollgateAnswer::Kind::ENTER) return;
     // Even a refusal opens the map: the screen is black by now, and a retreat from the map starts the story over.
     answers_ = {};
     app().pushLevelSelScene(kChapter, kSection, kTeam, true);

@@ -2,8 +2,8 @@
 
 #include "engine/base/Subscription.h"
 
-namespace cs {
-class CsTollgateRes;
+namespace game {
+struct TollgateAnswer;
 }
 
 namespace game {
@@ -15,7 +15,7 @@ public:
 
 private:
     void onStartSection();
-    void onStartGuideLevelRes(const cs::CsTollgateRes& answer);
+    void onStartGuideLevelRes(const TollgateAnswer& answer);
 
     engine::Subscription answers_;
 };

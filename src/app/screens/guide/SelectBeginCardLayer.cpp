@@ -8,7 +8,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/TextField.h"
-#include "proto/guide.pb.h"
 
 namespace game {
 namespace {
@@ -17,25 +16,14 @@ constexpr int kToastZ = 100;
 constexpr int kCampOfFirstPage = 2;
 constexpr double kLockTime = 0.8;
 
-/// Empty for a code that has no text.
-std::string_view nameRefusal(int code) {
-    switch (code) {
-        case cs::NAME_DUMP: return MESSAGE_TIPS::NANE_ERR_DUMP;
-        case cs::NAME_DIRTY: return MESSAGE_TIPS::NANE_ERR_DIRTY;
-        case cs::NAME_SYS: return MESSAGE_TIPS::NANE_ERR_SYS;
-        case cs::NAME_RMB: return MESSAGE_TIPS::NAME_RMB;
-        default: return {};
-    }
-}
-
 }  // namespace
 
 SelectBeginCardLayer::SelectBeginCardLayer()
     : pages_(add<Layout>("Json/SelectBeginCard/SelectBeginCard.json").get<PageView>("PageView")),
       msgBox_(addAt<MessageBoxLayer>(kToastZ)) {
     initUi();
-    whileAlive(net().addEvent(MSG_TYPE::NAME_CHG_RES, this, &SelectBeginCardLayer::playerNameRes));
-    whileAlive(net().addEvent(MSG_TYPE::SELECT_CAMP_RES, this, &SelectBeginCardLayer::cameSelRes));
+    whileAlive(onNameAnswer(net(), [this](const NameAnswer& answer) { playerNameRes(answer); }));
+    whileAlive(onCampAnswer(net(), [this](bool isAccepted) { cameSelRes(isAccepted); }));
 }
 
 void SelectBeginCardLayer::initUi() {
@@ -72,19 +60,19 @@ void SelectBeginCardLayer::confirm() {
     }
 }
 
-void SelectBeginCardLayer::playerNameRes(const cs::NameRes& answer) {
+void SelectBeginCardLayer::playerNameRes(const NameAnswer& answer) {
     if (phase_ != Phase::Naming) return;
-    if (answer.succ() == cs::NAME_OK) {
+    if (answer.isAccepted) {
         phase_ = Phase::ChoosingCamp;
         confirm();
-    } else if (const std::string_view reason = nameRefusal(answer.succ()); !reason.empty()) {
-        msgBox_.showText(reason);
+    } else if (!answer.refusal.empty()) {
+        msgBox_.showText(answer.refusal);
     }
 }
 
-void SelectBeginCardLayer::cameSelRes(const cs::SelectCampRes& answer) {
+void SelectBeginCardLayer::cameSelRes(bool isAccepted) {
     if (phase_ == Phase::Loading) return;
-    if (answer.succ() != 0) return msgBox_.showText(MESSAGE_TIPS::NANE_ERR_SYS);
+    if (!isAccepted) return msgBox_.showText(MESSAGE_TIPS::NANE_ERR_SYS);
     phase_ = Phase::Loading;
     mainPlayer().getCardManager().onBookInfoReq();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/guide/NewPlayer.h"
 #include "engine/scene/Layer.h"
 
 namespace cs {
@@ -29,8 +30,8 @@ private:
     void addPageButton(Node& button, int direction);
     void pageCheckBoxSelected(int page);
     void confirm();
-    void playerNameRes(const cs::NameRes& answer);
-    void cameSelRes(const cs::SelectCampRes& answer);
+    void playerNameRes(const NameAnswer& answer);
+    void cameSelRes(bool isAccepted);
 
     PageView& pages_;
     MessageBoxLayer& msgBox_;

@@ -1,5 +1,6 @@
 #include "app/screens/guide/StoryLayer.h"
 
+#include "app/data/guide/NewPlayer.h"
 #include "app/data/guide/StoryCast.h"
 #include "app/net/Net.h"
 #include "app/screens/guide/StoryGuides.h"
@@ -8,7 +9,6 @@
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
 #include "db/StoryTables.h"
-#include "proto/guide.pb.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,7 @@ StoryLayer::StoryLayer(int firstStep)
       dialogBg_(addAt<Sprite>(kDialogZ, "Json/Story/diban.png")),
       roleName_(dialogBg_.add<Label>("", TTF_FILE::HEADING, kNameSize)),
       dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)) {
-    whileAlive(net().addEvent(MSG_TYPE::NAME_CHG_RES, this, &StoryLayer::playerNameRes));
+    whileAlive(onNameAnswer(net(), [this](const NameAnswer& answer) { playerNameRes(answer.isAccepted); }));
     if (guideManager().episode == Episode::Opening) {
         nextEpisode();
     } else if (guideManager().episode == Episode::Title && mainPlayer().getPlayerTitle() != 0) {
@@ -172,8 +172,8 @@ void StoryLayer::initSelectTitle() {
     titlePanel_ = &addAt<TitlePanel>(kCoverZ);
 }
 
-void StoryLayer::playerNameRes(const cs::NameRes& answer) {
-    if (answer.succ() != cs::NAME_OK || !titlePanel_) return;
+void StoryLayer::playerNameRes(bool isAccepted) {
+    if (!isAccepted || !titlePanel_) return;
     titlePanel_->removeFromParent();
     dialog_.setAlignment(HAlign::Left);
     addMaskLayer();

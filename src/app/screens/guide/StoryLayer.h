@@ -40,7 +40,7 @@ private:
     void liftBlackScreen();
     void fadeIntoHub(int background);
     void initSelectTitle();
-    void playerNameRes(const cs::NameRes& answer);
+    void playerNameRes(bool isAccepted);
 
     void setLeftRole(int code);
     void setRightRole(int code);

@@ -10,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kToastZ = 200;
-/// Below the dialog, whose input it would otherwise cover and pass for.
-constexpr Vec2 kToastOffset{0, -230};
 
 }  // namespace
 
@@ -27,7 +25,7 @@ CDKeyLayer::CDKeyLayer() : msgBox_(addAt<MessageBoxLayer>(kToastZ)) {
 
 void CDKeyLayer::sendCDKey(const std::string& code) {
     const auto showAnswer = ifAlive([this](const GiftCodeService::Answer& answer) {
-        msgBox_.showText(answer.accepted ? MESSAGE_TIPS::GET_SUCCESS : answer.info, screenCenter() + kToastOffset);
+        msgBox_.showText(answer.accepted ? MESSAGE_TIPS::GET_SUCCESS : answer.info);
     });
     app().session().giftCodes().redeem(mainPlayer().getUin(), code, showAnswer);
 }

@@ -4,7 +4,6 @@
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "db/GiftTables.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -39,7 +38,7 @@ void FirstChargeLayer::updateButtonState() {
             button.setPictures("Json/GiftLayer/firstCharge/bt_lingqu_normal.png",
                                "Json/GiftLayer/firstCharge/bt_lingqu_click.png",
                                "Json/GiftLayer/firstCharge/bt_claimed.png");
-            onButton(button, [this] { gifts_.reqGiftReward(cs::ACTIVITY_TYPE_REWARD, cs::ACTIVITY_FIRST_CHARGE); });
+            onButton(button, [this] { gifts_.claimGift(GiftKind::FIRST_CHARGE); });
             break;
         default: button.setEnabled(false);
     }
@@ -47,7 +46,7 @@ void FirstChargeLayer::updateButtonState() {
 
 void FirstChargeLayer::onGiftRes(const GiftInfoChange& change) {
     updateButtonState();
-    if (change.operaType == cs::ACTIVITY_TYPE_REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
+    if (change.operaType == GiftOp::REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/ItemDetailLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -92,8 +91,8 @@ void GiftListLayer::showMoneyTips(int moneyType, int count) {
 }
 
 void GiftListLayer::onGiftRes(const GiftInfoChange& change) {
-    if (change.operaType == cs::ACTIVITY_TYPE_QUERY) updateGiftBarInfo();
-    if (change.operaType == cs::ACTIVITY_TYPE_REWARD) confirmClaim();
+    if (change.operaType == GiftOp::QUERY) updateGiftBarInfo();
+    if (change.operaType == GiftOp::REWARD) confirmClaim();
 }
 
 void GiftListLayer::confirmClaim() {

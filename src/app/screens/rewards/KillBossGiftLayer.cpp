@@ -3,7 +3,6 @@
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/shell/Screen.h"
 #include "db/GiftTables.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -41,7 +40,7 @@ void KillBossGiftLayer::drawGoal(Node& row, const Gift& gift) {
 }
 
 void KillBossGiftLayer::claim(int giftId) {
-    data_.reqGiftReward(cs::ACTIVITY_TYPE_REWARD, cs::ACTIVITY_BOSS_KILL, giftId);
+    data_.claimGift(GiftKind::BOSS_KILL, giftId);
 }
 
 }  // namespace game

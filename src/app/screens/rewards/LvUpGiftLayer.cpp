@@ -4,7 +4,6 @@
 #include "app/data/rewards/LvGiftData.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -20,8 +19,8 @@ LvUpGiftLayer::LvUpGiftLayer()
       data_(mainPlayer().getLvUpGiftData()) {}
 
 void LvUpGiftLayer::onEnter() {
-    whileEntered(data_.addEventListener(LvGiftData::LVGIFTDATA,
-                                        [this](const cs::LevelupRewardRsp& answer) { onLvGiftRes(answer); }));
+    whileEntered(
+        data_.addEventListener(LvGiftData::LVGIFTDATA, [this](bool isAcceptance) { onLvGiftRes(isAcceptance); }));
 }
 
 void LvUpGiftLayer::onEntered() {
@@ -43,9 +42,9 @@ void LvUpGiftLayer::claim(int giftId) {
     data_.reqAcceptGift(giftId);
 }
 
-void LvUpGiftLayer::onLvGiftRes(const cs::LevelupRewardRsp& answer) {
+void LvUpGiftLayer::onLvGiftRes(bool isAcceptance) {
     updateGiftBarInfo();
-    if (answer.msgtype() == cs::LevelupRewardReq::ACCEPT) confirmClaim();
+    if (isAcceptance) confirmClaim();
     // The scene's red dots follow the gift centre's events alone.
     mainPlayer().getGiftDataManager().dispatchEvent(EVENT_CODE::GIFT_INFO, {});
 }

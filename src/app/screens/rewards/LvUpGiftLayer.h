@@ -20,7 +20,7 @@ private:
     ClaimState stateOf(const Gift& gift) const override;
     void drawGoal(Node& row, const Gift& gift) override;
     void claim(int giftId) override;
-    void onLvGiftRes(const cs::LevelupRewardRsp& answer);
+    void onLvGiftRes(bool isAcceptance);
 
     LvGiftData& data_;
 };

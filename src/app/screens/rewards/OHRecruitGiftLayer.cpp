@@ -3,7 +3,6 @@
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/shell/Screen.h"
 #include "db/GiftTables.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ void OHRecruitGiftLayer::drawGoal(Node& row, const Gift& gift) {
 }
 
 void OHRecruitGiftLayer::claim(int giftId) {
-    data_.reqGiftReward(cs::ACTIVITY_TYPE_REWARD, cs::ACTIVITY_CARD_AWARD, giftId);
+    data_.claimGift(GiftKind::CARD_AWARD, giftId);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/screens/rewards/SevenDayActivityLayer.h"
 
+#include "app/data/login/MoneyType.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/shell/GrayFilter.h"
 #include "app/shell/Screen.h"
@@ -7,7 +8,6 @@
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "db/CampaignTables.h"
 #include "db/TaskTables.h"
-#include "proto/rewards.pb.h"
 
 namespace game {
 namespace {
@@ -167,7 +167,9 @@ void SevenDayActivityLayer::showDiscountShop(std::optional<int> wanted) {
 }
 
 void SevenDayActivityLayer::buyOffer(int day, int price) {
-    if (mainPlayer().getDiamond() < price) return toast_.showText(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+        return toast_.showText(*refusal);
     confirmBox_.showConfirmMessageBox(formatText(MESSAGE_TIPS::SEVEN_DAY_SHOP_BUY, price),
                                       [&data = data_, day] { data.giftsShopReq(day); });
 }
@@ -184,8 +186,8 @@ void SevenDayActivityLayer::updateGiftLists(const SevenDayChange& change) {
     initDayCheckBoxs();
     if (change.day <= kDays) dayCheckBoxSelected(curSelDay_);
     checkboxSelected(curGiftSelType_);
-    if (change.operaType == cs::REG_TASK_REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
-    if (change.operaType == cs::REG_TASK_SHOP) toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
+    if (change.operaType == SevenDayOp::REWARD) toast_.showText(MESSAGE_TIPS::GET_SUCCESS);
+    if (change.operaType == SevenDayOp::SHOP) toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "db/EconomyTables.h"
 #include "engine/io/Files.h"
 #include "engine/ui/ListView.h"
-#include "proto/shop.pb.h"
 
 namespace game {
 namespace {
@@ -39,8 +38,7 @@ MallLayer::MallLayer()
 
 void MallLayer::onEnter() {
     AnimatedLayer::onEnter();
-    whileEntered(
-        shop_.addEventListener(EVENT_CODE::SHOP_UPDATE, [this](const cs::ShopRes& answer) { onShopRes(answer); }));
+    whileEntered(shop_.addEventListener(EVENT_CODE::SHOP_UPDATE, [this](bool bought) { onShopRes(bought); }));
     app().playSound(SOUNDS_FX::MALL);
 }
 
@@ -91,8 +89,7 @@ void MallLayer::buyVerify(const db::ShopDef& offer) {
     });
 }
 
-void MallLayer::onShopRes(const cs::ShopRes& answer) {
-    const bool bought = answer.succ() == 0;
+void MallLayer::onShopRes(bool bought) {
     if (bought) {
         vip_.setVipInfo();
         updateGoodsTips();

@@ -22,7 +22,7 @@ private:
     void setGoodsDetail(Node& row, const db::ShopDef& offer);
     void updateGoodsTips();
     void buyVerify(const db::ShopDef& offer);
-    void onShopRes(const cs::ShopRes& answer);
+    void onShopRes(bool bought);
 
     ShopData& shop_;
     TabGroup tabs_;

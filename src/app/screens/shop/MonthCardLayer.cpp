@@ -3,7 +3,6 @@
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
-#include "proto/shop.pb.h"
 
 namespace game {
 namespace {
@@ -33,8 +32,8 @@ MonthCardLayer::MonthCardLayer()
 
 void MonthCardLayer::onEnter() {
     BaseLayer::onEnter();
-    whileEntered(card_.addEventListener(EVENT_CODE::UPDATE_MONTH_CARD,
-                                        [this](const cs::MonthCardRes& answer) { onUpdate(answer); }));
+    whileEntered(
+        card_.addEventListener(EVENT_CODE::UPDATE_MONTH_CARD, [this](MonthCardOp answered) { onUpdate(answered); }));
 }
 
 void MonthCardLayer::updateValidDay() {
@@ -59,12 +58,12 @@ void MonthCardLayer::setMonthFlagIconValid(bool owned) {
     image("BuyFlag").setTexture(owned ? "Json/GiftLayer/monthCard/yiyongyou.png" : "Json/GiftLayer/weigoumai.png");
 }
 
-void MonthCardLayer::onUpdate(const cs::MonthCardRes& answer) {
+void MonthCardLayer::onUpdate(MonthCardOp answered) {
     updateButtonState();
-    if (answer.msgtype() == cs::MonthCardReq::BUY) {
+    if (answered == MonthCardOp::BUY) {
         toast_.showText(MESSAGE_TIPS::SHOPITEM_SUCC);
         setMonthFlagIconValid(true);
-    } else if (answer.msgtype() == cs::MonthCardReq::REWARD) {
+    } else if (answered == MonthCardOp::REWARD) {
         std::vector<MessageBoxGetItemLayer::Item> items;
         for (const auto& [moneyType, amount] : MonthCardData::dailyRewards()) items.push_back({moneyType, amount});
         addAt<MessageBoxGetItemLayer>(kRewardZ, items);

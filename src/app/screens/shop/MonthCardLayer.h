@@ -20,7 +20,7 @@ private:
     void updatePanelData();
     void updateButtonState();
     void setMonthFlagIconValid(bool owned);
-    void onUpdate(const cs::MonthCardRes& answer);
+    void onUpdate(MonthCardOp answered);
 
     MonthCardData& card_;
     MessageBoxLayer& toast_;

@@ -8,7 +8,6 @@
 #include "app/screens/shop/VipPanel.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
-#include "proto/shop.pb.h"
 
 namespace game {
 namespace {
@@ -85,7 +84,7 @@ void RecruitCardScene::onEnter() {
     // The reveal tells a new card by the book, which must be current before any draw.
     mainPlayer().getCardManager().onBookInfoReq();
     layerManager().setState(HubState::CLEAR);
-    whileEntered(net().addEvent(MSG_TYPE::AWARD_RES, this, &RecruitCardScene::onRecruitRes));
+    whileEntered(recruiter_.onDrawn([this](const RecruitDraw& draw) { onRecruited(draw); }));
 }
 
 void RecruitCardScene::onEntered() {
@@ -128,15 +127,10 @@ bool RecruitCardScene::isAllowed(RecruitKind kind) {
     return !refusal;
 }
 
-void RecruitCardScene::onRecruitRes(const cs::AwardRes& answer) {
-    if (!recruiter_.takeAnswer(answer)) return;
-    if (answer.succ() != 0) {
-        logLine("AWARD_RES of kind {} failed with code {}", answer.msgtype(), answer.succ());
-        return;
-    }
-    reveals_.showAward(recruitedCards(answer));
+void RecruitCardScene::onRecruited(const RecruitDraw& draw) {
+    reveals_.showAward(draw.cards);
     startCountdowns();
-    const auto kind = static_cast<RecruitKind>(answer.msgtype());
+    const RecruitKind kind = draw.kind;
     if (kind == RecruitKind::FREE) updateFreeGetBtnState();
     if (kind == RecruitKind::GOLD) updateCostGoldNum();
     if (kind == RecruitKind::VIP) updateVipFreeGetBtnState();

@@ -35,7 +35,7 @@ private:
     /// Shows the reason when it is not.
     bool isAllowed(RecruitKind kind);
 
-    void onRecruitRes(const cs::AwardRes& answer);
+    void onRecruited(const RecruitDraw& draw);
     void startCountdowns();
     void updateCostGoldNum();
     void updateFreeGetBtnState();

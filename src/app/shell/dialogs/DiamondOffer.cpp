@@ -1,11 +1,14 @@
 #include "app/shell/dialogs/DiamondOffer.h"
 
+#include "app/data/login/MoneyType.h"
 #include "app/shell/Screen.h"
 
 namespace game {
 
 void offerForDiamonds(const Node& asker, int64_t price, std::string_view question, Callback buy) {
-    if (mainPlayer().getDiamond() < price) return runningScene().showMessageBox(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+        return runningScene().showMessageBox(*refusal);
     runningScene().showConfirmBox(asker, question, std::move(buy));
 }
 

@@ -1,6 +1,9 @@
 #include "app/shell/dialogs/MessageBoxLayer.h"
 
+#include <vector>
+
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
@@ -14,6 +17,15 @@ constexpr float kTwoLineHeight = 66;
 constexpr double kFadeInTime = 0.2;
 constexpr double kGrowTime = 0.2;
 constexpr double kHoldTime = 1;
+/// Between a toast and the edge of the dialog that it keeps clear of.
+constexpr float kDialogGap = 16;
+
+/// The boxes of the dialogs that show in the tree, in screen space.
+void collectDialogs(const Node& node, std::vector<Rect>& dialogs) {
+    if (!node.isVisible()) return;
+    if (node.isModal()) dialogs.push_back(node.worldBox());
+    for (const Node* child : node.children()) collectDialogs(*child, dialogs);
+}
 
 }  // namespace
 
@@ -24,9 +36,9 @@ MessageBoxLayer::MessageBoxLayer()
     text_.setAlignment(HAlign::Center).setName("ToastText").setPosition(kPlateSize.center());
 }
 
-void MessageBoxLayer::showText(std::string_view text, Vec2 position) {
+void MessageBoxLayer::showText(std::string_view text) {
     text_.setBox({kTextWidth, text.size() > kOneLineBytes ? kTwoLineHeight : 0}).setForeignText(text);
-    popUp(position, kFadeInTime, act::hide());
+    popUp(kFadeInTime, act::hide());
 }
 
 void MessageBoxLayer::showTextWithTime(std::string_view text, double fadeInTime) {
@@ -36,13 +48,30 @@ void MessageBoxLayer::showTextWithTime(std::string_view text, double fadeInTime)
     text_.setMaxWidth(widest).setForeignText(text);
     plate_.setSize({std::clamp(text_.textWidth(), kTextWidth, widest) + kMargins, kPlateSize.height});
     text_.centerInParent();
-    popUp(screenCenter(), fadeInTime, act::removeSelf());
+    popUp(fadeInTime, act::removeSelf());
 }
 
-void MessageBoxLayer::popUp(Vec2 position, double fadeInTime, const Action& ending) {
+void MessageBoxLayer::popUp(double fadeInTime, const Action& ending) {
     stopAllActions();
-    setPosition(position).setScaleY(0).show();
+    setPosition(placeClearOfDialogs()).setScaleY(0).show();
     runSequence({act::fadeIn(fadeInTime), act::scaleTo(kGrowTime, 1), act::delay(kHoldTime), ending});
+}
+
+Vec2 MessageBoxLayer::placeClearOfDialogs() const {
+    const Node* root = scene();
+    if (!root || !parent()) return screenCenter();
+    std::vector<Rect> dialogs;
+    collectDialogs(*root, dialogs);
+    const Size size = plate_.size();
+    Vec2 place = screenCenter();
+    for (const Rect& dialog : dialogs) {
+        if (Rect{place - size.center(), size}.intersected(dialog).isEmpty()) continue;
+        const float below = dialog.bottom() - kDialogGap - size.height / 2;
+        const float above = dialog.top() + kDialogGap + size.height / 2;
+        const bool roomBelow = below - size.height / 2 >= 0 || above + size.height / 2 > screenSize().height;
+        place.y = roomBelow ? below : above;
+    }
+    return parent()->toLocal(place);
 }
 
 }  // namespace game

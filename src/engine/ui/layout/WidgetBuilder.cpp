@@ -39,13 +39,15 @@ std::optional<float> fittingScale(Fields& fields, const Node& node) {
     return most ? std::min(scale, *most) : scale;
 }
 
-void readPlace(Fields& fields, Node& node, Vec2 usualAnchor) {
+/// Whether the widget fits a box.
+bool readPlace(Fields& fields, Node& node, Vec2 usualAnchor) {
     const Vec2 anchor = fields.anchor("anchor").value_or(usualAnchor);
     const Size parent = fields.variables().parent;
     const Vec2 place = fields.pair("at").value_or(Vec2(anchor.x * parent.width, anchor.y * parent.height));
     node.setAnchor(anchor).setPosition(place + fields.repeatOffset());
     const auto scale = fields.pair("scale");
-    if (const auto fitted = fittingScale(fields, node)) {
+    const auto fitted = fittingScale(fields, node);
+    if (fitted) {
         if (scale) throw ContentError("a widget that fits takes no \"scale\"");
         node.setScale(*fitted, *fitted);
     } else if (scale) {
@@ -53,6 +55,7 @@ void readPlace(Fields& fields, Node& node, Vec2 usualAnchor) {
     }
     if (const auto rotation = fields.number("rotation")) node.setRotation(*rotation);
     if (const auto flip = fields.flip()) node.setFlipped(flip->first, flip->second);
+    return fitted.has_value();
 }
 
 void readLooks(Fields& fields, Node& node) {
@@ -63,6 +66,7 @@ void readLooks(Fields& fields, Node& node) {
     if (const auto cascade = fields.flag("cascade")) node.setCascadeOpacity(*cascade);
     if (const auto visible = fields.flag("visible")) node.setVisible(*visible);
     if (const auto clip = fields.flag("clip")) node.setClipping(*clip);
+    if (const auto modal = fields.flag("modal")) node.setModal(*modal);
 }
 
 void readTouch(Fields& fields, Node& node) {
@@ -87,10 +91,12 @@ void finish(Node& node, const WidgetSpec& spec, Fields& fields, Vec2 usualAnchor
     const auto toTag = [&](const Json& value) { return std::llround(toNumber(value, fields.variables())); };
     if (const auto tag = fields.read("tag", toTag)) node.setTag(*tag);
     if (const auto z = fields.integer("z")) node.setZ(*z);
-    readPlace(fields, node, usualAnchor);
+    const auto leastText = fields.number("fitText");
+    if (!readPlace(fields, node, usualAnchor) && leastText) throw ContentError("\"fitText\" goes with \"fit\"");
     readLooks(fields, node);
     readTouch(fields, node);
     fields.rejectOthers();
+    if (leastText) node.keepTextsAtLeast(*leastText);
     buildChildren(node, spec);
 }
 

@@ -67,10 +67,25 @@ TEST_F(PvpManagerTest, TheFlagPutsCampaignTeamOneInTheAttackUntilTheNextAllInfo)
     EXPECT_EQ(arena.getPvpInfo().chgNum, 4);
     EXPECT_THAT(arena.getEnemyDefTeamPlayer(), SizeIs(1));
     EXPECT_NE(arena.getAtkTeam().at(1), arena.getAtkTeam().at(1));
-    EXPECT_TRUE(arena.isCardOnPvpAtkTeam(cards.getCardByWid(102)->getGroupId()));
+    EXPECT_TRUE(arena.holdsGroup(PvpManager::Side::ATTACK, cards.getCardByWid(102)->getGroupId()));
 
     setTeams();
-    EXPECT_FALSE(arena.isCardOnPvpAtkTeam(cards.getCardByWid(102)->getGroupId()));
+    EXPECT_FALSE(arena.holdsGroup(PvpManager::Side::ATTACK, cards.getCardByWid(102)->getGroupId()));
+}
+
+TEST_F(PvpManagerTest, OnlyAnEmptySlotRefusesACardOfAGroupThatTheSideHolds) {
+    setCard("WID: 105 ID: 113 Lvl: 1");  // of the group of 102
+    push(MSG_TYPE::JJC_RES, "MsgType: 1 Info { JjcBase { Lvl: 1 } AttkTeam { TeamCards { WID: 102 } } }");
+    const PlayerCard& twin = *cards.getCardByWid(105);
+    const PlayerCard& member = *cards.getCardByWid(102);
+    constexpr auto kAttack = PvpManager::Side::ATTACK;
+    EXPECT_TRUE(arena.isGroupOnTeam(kAttack, twin, 0));
+    EXPECT_TRUE(arena.isGroupOnTeam(kAttack, member, 0)) << "she is a member already";
+    EXPECT_FALSE(arena.isGroupOnTeam(kAttack, twin, 102));
+    EXPECT_FALSE(arena.isGroupOnTeam(kAttack, twin, 999));
+    EXPECT_FALSE(arena.isGroupOnTeam(PvpManager::Side::DEFENCE, twin, 0));
+    EXPECT_TRUE(arena.holdsGroup(kAttack, twin.getGroupId(), 105));
+    EXPECT_FALSE(arena.holdsGroup(kAttack, member.getGroupId(), 102)) << "she is the only member of her group";
 }
 
 TEST_F(PvpManagerTest, APickersResultBecomesTheRightEdit) {

@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class LevelManagerTest : public LoggedInTest {
 protected:
@@ -44,12 +45,24 @@ TEST_F(LevelManagerTest, ASectionChangeMovesTheFrontierAndTheOtherKindsReachTheS
         push(MSG_TYPE::TOLLGATE_RES, fmt::format("MsgType: {} SectionChg {{ CurrSectionID: {} }}", kind, 18 + kind));
     }
     std::vector<int> kinds;
-    for (const auto& answer : relayed) kinds.push_back(answer.msgtype());
+    for (const auto& answer : relayed) kinds.push_back(static_cast<int>(answer.kind));
     EXPECT_THAT(kinds, ElementsAre(1, 2, 4, 5, 7));
     EXPECT_EQ(levels.getMaxSectionInfo().maxSectionId, 24);
     EXPECT_TRUE(levels.isNewSectionOpen());
     levels.setSelSection(11, SectionType::NORMAL);
     EXPECT_FALSE(levels.isNewSectionOpen());
+}
+
+TEST_F(LevelManagerTest, TheScreensGetTheMarchTheEntryAndTheYieldOfANode) {
+    const auto& relayed = watch(levels, EVENT_CODE::UPDATELEVELSEL);
+    push(MSG_TYPE::TOLLGATE_RES, "MsgType: 1 Enter { Succ: 3 }");
+    push(MSG_TYPE::TOLLGATE_RES, "MsgType: 2 Go { Succ: -1 TollgateID: 5 Spy: 1 }");
+    push(MSG_TYPE::TOLLGATE_RES, "MsgType: 7 Award { Award { Shuijing: 3 Wood: 4 QiRock: 9 } }");
+    ASSERT_THAT(relayed, SizeIs(3));
+    EXPECT_EQ(relayed[0].succ, 3);
+    EXPECT_THAT(relayed[1], FieldsAre(TollgateAnswer::Kind::GO, -1, 5, 1, testing::_));
+    EXPECT_EQ(relayed[2].yield.crystal, 3);
+    EXPECT_THAT(relayed[2].yield.materials, ElementsAre(4, 0, 0, 0, 0, 0, 9));
 }
 
 TEST_F(LevelManagerTest, EliteSectionsOpenOneByOneAndNeverClose) {

@@ -79,7 +79,31 @@ TEST_F(CardManagerTest, AStrengtheningUsesUpItsMaterialsOnlyWhenItSucceeds) {
     push(MSG_TYPE::CARD_STREN_RES, "Succ: 0 StuffCards { CardWID: 103 } StuffCards { CardWID: 104 }");
     EXPECT_FALSE(cards.getCardByWid(103));
     EXPECT_FALSE(cards.getCardByWid(104));
-    EXPECT_THAT(answers, SizeIs(2));
+    EXPECT_THAT(answers, SizeIs(1));
+}
+
+TEST_F(CardManagerTest, TheGrowthAnswersReachTheCardsWhateverIsOnScreenAndOnlyWhenTheySucceed) {
+    const auto& drawn = watch(cards, EVENT_CODE::UPDATESTUNT);
+    const auto& trained = watch(cards, EVENT_CODE::UPDATETRAIN);
+    const auto& activated = watch(cards, EVENT_CODE::UPDATESKILL);
+    const auto& evolved = watch(cards, EVENT_CODE::UPDATEEVOLVE);
+    push(MSG_TYPE::CARD_STUNT_RES, "Succ: 2 CardWID: 103 Ones { ID: 4 }");
+    push(MSG_TYPE::CARD_STUNT_RES, "Succ: 0 CardWID: 999 Ones { ID: 4 }");
+    EXPECT_THAT(cards.getCardByWid(103)->getStuntIdLists(), IsEmpty());
+    push(MSG_TYPE::CARD_STUNT_RES, "Succ: 0 CardWID: 103 Ones { ID: 4 } Ones { ID: 30 Lock: 1 }");
+    EXPECT_THAT(cards.getCardByWid(103)->getStuntIdLists(), ElementsAre(4, 30));
+    EXPECT_TRUE(cards.getCardByWid(103)->isStuntLock(30));
+    EXPECT_THAT(drawn, ElementsAre(103));
+
+    push(MSG_TYPE::CARD_XL_RES, "Succ: 1 Exp: 120");
+    push(MSG_TYPE::CARD_ACTIVE_RES, "Succ: 1");
+    push(MSG_TYPE::CARD_EVOLVE_RSP, "Succ: 1");
+    push(MSG_TYPE::CARD_XL_RES, "Succ: 0 Exp: 120");
+    push(MSG_TYPE::CARD_ACTIVE_RES, "Succ: 0");
+    push(MSG_TYPE::CARD_EVOLVE_RSP, "Succ: 0");
+    EXPECT_THAT(trained, ElementsAre(120));
+    EXPECT_THAT(activated, SizeIs(1));
+    EXPECT_THAT(evolved, SizeIs(1));
 }
 
 TEST_F(CardManagerTest, SumsATeam) {

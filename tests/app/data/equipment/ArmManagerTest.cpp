@@ -81,7 +81,7 @@ TEST_F(ArmManagerTest, PutsOnOnlyWhatIsInTheBagAndPassesOnOnlySuccess) {
     push(MSG_TYPE::ARM_RES, "Succ: 1");
     push(MSG_TYPE::ARM_RES, "Idx: 2");
     ASSERT_THAT(answers, SizeIs(1));
-    EXPECT_EQ(answers[0].idx(), 2);
+    EXPECT_EQ(answers[0].slot, 2);
 }
 
 }  // namespace

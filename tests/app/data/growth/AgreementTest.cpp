@@ -166,9 +166,18 @@ TEST_F(ClientAndServer, AgreeOnManorYieldsFreeAndPaid) {
     run(0.5);
     for (int levy = 0; levy < 14; ++levy) {
         const int64_t gold = manor.getCastleInfo().curLvCreateGoldNum;
+        const int64_t levyPrice =
+            manor.isGatherFree(Manor::Type::CASTLE) ? 0 : manor.paidGatherPrice(Manor::Type::CASTLE);
+        const int64_t before = serverStock(devserver::kDiamond);
         EXPECT_EQ(-costOf(devserver::kGold, [&] { manor.collectGold(); }), gold) << "levy " << levy;
         const int64_t crystal = manor.getStopeInfo().curLvCreateNum;
+        const int64_t collectionPrice =
+            manor.isGatherFree(Manor::Type::STOPE) ? 0 : manor.paidGatherPrice(Manor::Type::STOPE);
         EXPECT_EQ(-costOf(devserver::kCrystal, [&] { manor.collectPebble(); }), crystal) << "collection " << levy;
+        EXPECT_EQ(before - serverStock(devserver::kDiamond), levyPrice + collectionPrice) << "levy " << levy;
+        if (levy >= 8) {
+            EXPECT_GT(levyPrice, 0) << "the free levies are used up";
+        }
     }
 }
 

@@ -209,10 +209,10 @@ TEST_F(StoryCast, PlaceholdersTakeTheTitleOrElseTheNameAsItStands) {
     db::StoryDef line = *db::storyDef.begin();
     line.dialog = "%s, %s!";
     line.placeholder = 2;
-    player().setPlayerTitle(2);
+    push(MSG_TYPE::NAME_CHG_RES, "Title: 2");
     EXPECT_EQ(storyDialog(player(), line), fmt::format("{0}, {0}!", PLAYERTITLE[2]));
-    player().setPlayerTitle(6);
-    player().setPlayerName("%s%n");
+    push(MSG_TYPE::NAME_CHG_RES, "Title: 6");
+    push(MSG_TYPE::NAME_CHG_RES, R"(Name: "%s%n")");
     EXPECT_EQ(storyDialog(player(), line), "%s%n, %s%n!");
 }
 

@@ -94,7 +94,7 @@ TEST_F(RewardModelsTest, AClaimedGiftShowsOnlyWithTheQueryThatFollows) {
          "MsgType: 1 Boss_Kill_Rewards_Old: 2 Rmb_Card_Award_Time: 1 Rmb_Card_Award_Time_Rewards: 1");
     EXPECT_TRUE(gifts.isKillBossGiftAlreadyGet(2));
     EXPECT_FALSE(gifts.isKillBossAcceptable() || gifts.isOhAcceptable());
-    EXPECT_THAT(events, ElementsAre(FieldsAre(1), FieldsAre(2), FieldsAre(1)));
+    EXPECT_THAT(events, ElementsAre(FieldsAre(GiftOp::QUERY), FieldsAre(GiftOp::REWARD), FieldsAre(GiftOp::QUERY)));
 }
 
 TEST_F(RewardModelsTest, TheSevenDaysBeginAfterAnHourAndEndOnTheTenth) {
@@ -120,7 +120,7 @@ TEST_F(RewardModelsTest, SevenDayAnswersAddToWhatIsKnown) {
     push(MSG_TYPE::REG_TASK_RSP, fmt::format("Day: {} infos {{ Id: 1 State: 3 }} bought: [3]", now() - kHour));
 
     EXPECT_THAT(sent(), ElementsAre("REG_TASK_REQ MsgType: 3 ShopId: 3 TaskId: 0"));
-    EXPECT_THAT(events, ElementsAre(FieldsAre(testing::_, 1), FieldsAre(1, 3)));
+    EXPECT_THAT(events, ElementsAre(FieldsAre(testing::_, SevenDayOp::QUERY), FieldsAre(1, SevenDayOp::SHOP)));
     EXPECT_THAT(activity.getGiftsInfo(1, 1),
                 ElementsAre(db::regTaskDef.find(8), db::regTaskDef.find(1), db::regTaskDef.find(43)));
     EXPECT_THAT(activity.getGiftStateById(15), FieldsAre(-1, 0));

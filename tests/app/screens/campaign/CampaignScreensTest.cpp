@@ -66,6 +66,16 @@ protected:
         app().pushLevelSelScene(sectionId / 10, sectionId, 1, false);
         play("see LevelSelView\nwait 1");
     }
+    void expectNoNodeUnderTheTitle(const std::string& when) {
+        const float titleBottom = widget("titlebg").worldBox().bottom();
+        const float screenTop = screenSize().height;
+        for (const Node* node : widget("MapPic").children()) {
+            if (node->name() == "map_qidian") continue;
+            const Rect box = node->worldBoxWithChildren();
+            EXPECT_TRUE(box.top() <= titleBottom || box.bottom() >= screenTop)
+                << when << ", node " << node->name() << " at " << box.bottom() << " to " << box.top();
+        }
+    }
     void moveTo(int node) {
         play(fmt::format("push TOLLGATE_RES MsgType: 2 Go {{ Succ: -1 TollgateID: {} }}\nwait 0.1", node));
     }
@@ -122,17 +132,21 @@ TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
     // Sections whose marker leaves the map room to move down; in the others it would be followed back up.
     for (const int section : {11, 12, 14, 21, 22, 23, 31}) {
         open(section);
-        const float titleBottom = widget("titlebg").worldBox().bottom();
-        const float screenTop = screenSize().height;
-        for (const Node* node : widget("MapPic").children()) {
-            if (node->name() == "map_qidian") continue;
-            const Rect box = node->worldBoxWithChildren();
-            EXPECT_TRUE(box.top() <= titleBottom || box.bottom() >= screenTop)
-                << "section " << section << ", node " << node->name() << " at " << box.bottom() << " to " << box.top();
-        }
+        expectNoNodeUnderTheTitle(fmt::format("section {}", section));
         app().popView();
         play("gone LevelSelView");
     }
+}
+
+TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleOnceTheMapHasFollowedTheMarker) {
+    // The treasure of 1-2 lies so high that the map follows the marker down to it, and the boss above comes in sight.
+    open(12);
+    moveTo(901201);
+    play("push TOLLGATE_RES MsgType: 2 Go { TollgateID: 901203 Spy: -1 }\nwait 8");
+    expectNoNodeUnderTheTitle("at the treasure");
+    const float marker = widget("map_qidian").worldBox().bottom();
+    EXPECT_GT(marker, 180);
+    EXPECT_LT(marker, screenSize().height - 240);
 }
 
 TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {

@@ -106,7 +106,8 @@ TEST_F(Guide, EpisodeZeroStartsAtTheFirstLineAndAKnownTitleIsNotAskedAgain) {
 }
 
 TEST_F(Guide, ARefusedTitleMayBeConfirmedAgain) {
-    mainPlayer().setPlayerTitle(0);
+    play("server state Account title: 0\nrestart\nlogin");
+    ASSERT_EQ(mainPlayer().record().title, 0);
     tell(3, 6);
     play("server fail NAME_CHG_REQ\ntap Title_6\npicture Title_6 click_6.png\npicture Title_1 normal_1.png");
     play("tap TitleConfirm\nwait 1\ntap TitleConfirm\ngone TitlePanel");

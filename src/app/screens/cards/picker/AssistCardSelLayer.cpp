@@ -3,7 +3,6 @@
 #include "app/shell/Globals.h"
 
 namespace game {
-namespace {}  // namespace
 
 void AssistCardSelLayer::onEntered() {
     const auto* hook = guideManager().hook("train.pick");

@@ -1,6 +1,7 @@
 #include "app/screens/cards/picker/CardCureSelLayer.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/shell/Screen.h"
@@ -83,7 +84,9 @@ void CardCureSelLayer::setCardTouchFunc(CardLayer& tile) {
 }
 
 void CardCureSelLayer::cureCardSelResponse(const PlayerCard& card) {
-    if (card.getCureCostGold() > mainPlayer().getGoldNum()) return msgBox_.showText(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+    if (const auto refusal =
+            mainPlayer().record().refusalToPay(MoneyType::kGold, card.getCureCostGold(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
+        return msgBox_.showText(*refusal);
     closeWith([&] {
         cardSelCallBack_(cureIndex_, card.getWid());
         showRootPanel();

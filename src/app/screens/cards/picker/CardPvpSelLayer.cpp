@@ -1,7 +1,5 @@
 #include "app/screens/cards/picker/CardPvpSelLayer.h"
 
-#include <algorithm>
-
 #include "app/data/arena/PvpManager.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
@@ -9,6 +7,17 @@
 #include "engine/ui/TableView.h"
 
 namespace game {
+namespace {
+
+const PvpManager& arena() {
+    return mainPlayer().getPvpManager();
+}
+
+PvpManager::Side sideOf(CardPvpSelLayer::TEAM_SIZE team) {
+    return team == CardPvpSelLayer::TEAM_SIZE::ATK ? PvpManager::Side::ATTACK : PvpManager::Side::DEFENCE;
+}
+
+}  // namespace
 
 CardPvpSelLayer::CardPvpSelLayer(Wid wid, CallBack callBack, TEAM_SIZE cardTeamSize)
     : CardSelLayer(wid, std::move(callBack), {}), cardTeamSize_(cardTeamSize) {}
@@ -20,32 +29,21 @@ void CardPvpSelLayer::initUI() {
 
 void CardPvpSelLayer::decorate(CardLayer& tile) {
     const PlayerCard& card = *tile.cardInfo();
+    const auto side = sideOf(cardTeamSize_);
     if (showsDetail()) {
         tile.showCardDetailView();
-    } else if (card.getWid() != slotWid() && isCardAlreadyOnTeam(card.getGroupId(), card.getWid())) {
+    } else if (card.getWid() != slotWid() && arena().holdsGroup(side, card.getGroupId(), card.getWid())) {
         tile.showTeamAlreadyExistIcon();
-    } else if (card.getWid() == slotWid() || isCardOnTeam(card.getGroupId())) {
+    } else if (card.getWid() == slotWid() || arena().holdsGroup(side, card.getGroupId())) {
         tile.showAlreadyOnTeamIcon();
     }
 }
 
 void CardPvpSelLayer::setCardTouchFunc(CardLayer& tile) {
-    const auto pick = [this, card = tile.cardInfo()] {
-        if (slotWid() != 0 || !isCardOnTeam(card->getGroupId())) cardSelResponse(card->getWid());
+    const auto pick = [this, card = tile.cardInfo(), side = sideOf(cardTeamSize_)] {
+        if (!arena().isGroupOnTeam(side, *card, slotWid())) cardSelResponse(card->getWid());
     };
     attachGesture(tile.getTouchLayer(), {.onTap = pick, .mask = &tile.getBlackMask(), .list = tableView()});
-}
-
-bool CardPvpSelLayer::isCardOnTeam(int groupId) const {
-    const PvpManager& arena = mainPlayer().getPvpManager();
-    return cardTeamSize_ == TEAM_SIZE::ATK ? arena.isCardOnPvpAtkTeam(groupId) : arena.isCardOnPvpDefTeam(groupId);
-}
-
-bool CardPvpSelLayer::isCardAlreadyOnTeam(int groupId, Wid wid) const {
-    const PvpManager& arena = mainPlayer().getPvpManager();
-    return std::ranges::any_of(
-        cardTeamSize_ == TEAM_SIZE::ATK ? arena.getAtkTeam() : arena.getDefTeam(),
-        [&](const CardPtr& member) { return member->getGroupId() == groupId && member->getWid() != wid; });
 }
 
 }  // namespace game

@@ -18,10 +18,6 @@ protected:
     void setCardTouchFunc(CardLayer& tile) override;
 
 private:
-    bool isCardOnTeam(int groupId) const;
-    /// Whether another card of the group than that one is a member.
-    bool isCardAlreadyOnTeam(int groupId, Wid wid) const;
-
     TEAM_SIZE cardTeamSize_;
 };
 
