@@ -47,11 +47,26 @@ int getAppVersionCode() {
     return code.value_or(kDefaultBuildCode);
 }
 
-Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener)
+ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path& packageFolder) {
+    ListInUse read;
+    const std::filesystem::path paths[] = {folder.pathOf(_curListFile), packageFolder / fListName};
+    for (const std::filesystem::path& path : paths) {
+        read.isPackaged = &path != paths;
+        auto text = readWholeFile(path);
+        if (text && (read.list = FileList::parse(*text))) {
+            read.text = std::move(*text);
+            break;
+        }
+    }
+    return read;
+}
+
+Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener, std::future<ListInUse> listInUse)
     : settings_(std::move(settings)),
       restarts_(restarts),
       listener_(std::move(listener)),
-      _path(files().updateFolder()) {}
+      _path(files().updateFolder()),
+      listInUse_(std::move(listInUse)) {}
 
 void Updater::_checkUpdate() {
     std::error_code ignored;
@@ -66,18 +81,13 @@ void Updater::_checkUpdate() {
             return code ? code : fileMd5(packaged);
         });
 
-    const auto readList = [this](const std::filesystem::path& path) {
-        auto text = readWholeFile(path);
-        auto list = text ? FileList::parse(*text) : std::nullopt;
-        if (list) _fileListText = std::move(*text);
-        return list;
-    };
-    auto current = readList(_path.pathOf(_curListFile));
-    if (current && current->appVersion != getAppVersionCode()) return restartForNewBuild();
-    isPackagedList_ = !current;
-    if (!current) current = readList(files().packageFolder() / fListName);
-    if (!current) return _endUpdate(OTHER_ERROR, "there is no packaged list");
-    _fileList = std::move(*current);
+    ListInUse current = listInUse_.valid() ? listInUse_.get() : readListInUse(_path, files().packageFolder());
+    if (current.list && !current.isPackaged && current.list->appVersion != getAppVersionCode())
+        return restartForNewBuild();
+    isPackagedList_ = current.isPackaged;
+    if (!current.list) return _endUpdate(OTHER_ERROR, "there is no packaged list");
+    _fileList = std::move(*current.list);
+    _fileListText = std::move(current.text);
 
     _path.mkDir(settings_.libDir());
     download_.emplace(_path.pathOf(archive));
