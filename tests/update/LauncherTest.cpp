@@ -45,5 +45,24 @@ TEST_F(LauncherStart, ArchivesThatCannotBeMountedGiveWayToThePackagedOnes) {
     EXPECT_THAT(log.lines(), testing::Not(testing::Contains(testing::HasSubstr("cannot mount"))));
 }
 
+TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
+    // Its index is larger than a read of the archive's file, and some entries are too.
+    std::vector<mkupdate::ZipEntry> entries;
+    uint32_t noise = 1;
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{20'000}, size_t{70'000}}) {
+        std::string content;
+        for (size_t i = 0; i < size; ++i) content += static_cast<char>((noise = noise * 1103515245 + 12345) >> 24);
+        entries.push_back({.name = fmt::format("res/sized/{}.bin", size), .content = content});
+    }
+    for (int count = 0; count < 2000; ++count) {
+        entries.push_back(
+            {.name = fmt::format("res/many/{}.txt", count), .content = std::string(count % 7, 'a') + "."});
+    }
+    writeFile("lib/32b/big.zip", zipOf(entries));
+    ASSERT_TRUE(files().mountArchive(files().updateFolder() / "lib/32b/big.zip"));
+    for (const auto& entry : entries) EXPECT_EQ(files().read(entry.name), entry.content) << entry.name;
+    files().unmountArchives();
+}
+
 }  // namespace
 }  // namespace launcher

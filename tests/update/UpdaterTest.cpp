@@ -90,6 +90,20 @@ TEST_F(Update, ACopyThatHidesThePackagedFileGoesWhenNoListTellsOfIt) {
     EXPECT_EQ(updated(), (Tree{{"res/added.txt", "added"}}));
 }
 
+TEST_F(Update, AStaleCopyGoesFromEveryDepthButNothingIsRemovedThroughALink) {
+    folder.write("data/upd/res/same.txt", "edited");
+    folder.write("data/upd/res/deep/x.txt", "unlisted");
+    // A folder outside, reached through a link where the list's files would lie: its file is not the folder's to drop.
+    folder.write("outside/changed.txt", "mine");
+    std::filesystem::create_directory_symlink(folder.path() / "outside", upd() / "art");
+    folder.write("package/flist.txt", listOf({{"res/same.txt", "same"}, {"art/changed.txt", "old"}}).toText());
+    publish({{"res/same.txt", "same"}, {"art/changed.txt", "old"}});
+    EXPECT_EQ(update(), SUCCESSED);
+    EXPECT_FALSE(std::filesystem::exists(upd() / "res/same.txt"));
+    EXPECT_TRUE(std::filesystem::exists(upd() / "res/deep/x.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "outside/changed.txt"));
+}
+
 TEST_F(Update, AListForAnotherBuildIsNotApplied) {
     publish({{"res/changed.txt", "new"}}, 2);
     EXPECT_EQ(update(), OTHER_ERROR);

@@ -1,6 +1,9 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <physfs.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +23,105 @@ void unmountAll() {
     char** mounts = PHYSFS_getSearchPath();
     for (char** mount = mounts; *mount; ++mount) PHYSFS_unmount(*mount);
     PHYSFS_freeList(mounts);
+}
+
+/// An archive's file read through a buffer of its own. PhysicsFS reads a zip's index a field of two or four bytes at a
+/// time, which from the file itself is a system call each: thousands for the game's archive.
+class BufferedArchive {
+public:
+    static constexpr size_t kBufferBytes = 16 << 10;
+
+    /// Null when the file cannot be opened.
+    static PHYSFS_Io* open(const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return nullptr;
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) {
+            ::close(descriptor);
+            return nullptr;
+        }
+        auto* archive = new BufferedArchive(path, descriptor, static_cast<uint64_t>(status.st_size));
+        return new PHYSFS_Io{.version = 0,
+                             .opaque = archive,
+                             .read = read,
+                             .write = nullptr,
+                             .seek = seek,
+                             .tell = tell,
+                             .length = length,
+                             .duplicate = duplicate,
+                             .flush = flush,
+                             .destroy = destroy};
+    }
+
+private:
+    BufferedArchive(std::string path, int descriptor, uint64_t length)
+        : path_(std::move(path)), descriptor_(descriptor), length_(length) {}
+    ~BufferedArchive() { ::close(descriptor_); }
+
+    static BufferedArchive& of(PHYSFS_Io* io) { return *static_cast<BufferedArchive*>(io->opaque); }
+
+    static PHYSFS_sint64 read(PHYSFS_Io* io, void* into, PHYSFS_uint64 length) {
+        BufferedArchive& archive = of(io);
+        auto* out = static_cast<char*>(into);
+        PHYSFS_uint64 done = 0;
+        while (done < length && archive.position_ < archive.length_) {
+            const uint64_t wanted = length - done;
+            if (archive.position_ < archive.bufferStart_ ||
+                archive.position_ >= archive.bufferStart_ + archive.buffer_.size()) {
+                // A large read goes past the buffer, straight into the caller's memory.
+                if (wanted >= kBufferBytes) {
+                    const ssize_t got =
+                        pread(archive.descriptor_, out + done, wanted, static_cast<off_t>(archive.position_));
+                    if (got <= 0) break;
+                    done += static_cast<uint64_t>(got);
+                    archive.position_ += static_cast<uint64_t>(got);
+                    continue;
+                }
+                archive.buffer_.resize(kBufferBytes);
+                const ssize_t got = pread(archive.descriptor_, archive.buffer_.data(), kBufferBytes,
+                                          static_cast<off_t>(archive.position_));
+                archive.buffer_.resize(got > 0 ? static_cast<size_t>(got) : 0);
+                archive.bufferStart_ = archive.position_;
+                if (got <= 0) break;
+            }
+            const uint64_t offset = archive.position_ - archive.bufferStart_;
+            const uint64_t taken = std::min<uint64_t>(wanted, archive.buffer_.size() - offset);
+            std::copy_n(archive.buffer_.data() + offset, taken, out + done);
+            done += taken;
+            archive.position_ += taken;
+        }
+        if (done == 0 && length > 0 && archive.position_ < archive.length_) return -1;
+        return static_cast<PHYSFS_sint64>(done);
+    }
+    static int seek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+        if (offset > of(io).length_) return 0;
+        of(io).position_ = offset;
+        return 1;
+    }
+    static PHYSFS_sint64 tell(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(of(io).position_); }
+    static PHYSFS_sint64 length(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(of(io).length_); }
+    static PHYSFS_Io* duplicate(PHYSFS_Io* io) { return open(of(io).path_); }
+    static int flush(PHYSFS_Io*) { return 1; }
+    static void destroy(PHYSFS_Io* io) {
+        delete &of(io);
+        delete io;
+    }
+
+    std::string path_;
+    int descriptor_;
+    uint64_t length_;
+    uint64_t position_ = 0;
+    std::vector<char> buffer_;
+    uint64_t bufferStart_ = 0;
+};
+
+/// Appends an archive to the search path.
+bool mountArchiveFile(const fs::path& archive) {
+    PHYSFS_Io* io = BufferedArchive::open(archive);
+    if (!io) return false;
+    if (PHYSFS_mountIo(io, archive.c_str(), nullptr, 1) != 0) return true;
+    io->destroy(io);
+    return false;
 }
 
 bool isFile(const std::string& name) {
@@ -49,7 +151,7 @@ void Files::remount() {
     unmountAll();
     resolved_.clear();
     PHYSFS_mount(updateFolder().c_str(), nullptr, 1);
-    for (const fs::path& archive : archives_) PHYSFS_mount(archive.c_str(), nullptr, 1);
+    for (const fs::path& archive : archives_) mountArchiveFile(archive);
     PHYSFS_mount(packageFolder_.c_str(), nullptr, 1);
 }
 
@@ -65,7 +167,7 @@ bool Files::mountArchive(const fs::path& archive) {
     // An archive goes before the package folder. That folder is taken off and put back behind it, because mounting
     // everything anew would read the index of every archive again.
     const bool packageOff = PHYSFS_unmount(packageFolder_.c_str()) != 0;
-    const bool mounted = PHYSFS_mount(archive.c_str(), nullptr, 1) != 0;
+    const bool mounted = mountArchiveFile(archive);
     if (mounted) archives_.push_back(archive);
     if (packageOff) {
         PHYSFS_mount(packageFolder_.c_str(), nullptr, 1);

@@ -1,5 +1,7 @@
 #include "update/launcher/Launcher.h"
 
+#include <future>
+
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "engine/io/Files.h"
@@ -37,9 +39,13 @@ void Launcher::startPass() {
     director().replaceScene(std::move(scene));
     if (!settings_.needUpdate) return enterGame();
 
+    // The list in use is read beside the scene's first frame; the pass decides on it only after the wait.
+    auto listInUse = std::make_shared<std::future<ListInUse>>(
+        std::async(std::launch::async, [folder = UpdateFolder(files().updateFolder()),
+                                        package = files().packageFolder()] { return readListInUse(folder, package); }));
     // The last pass's updater may be the caller, so it is replaced only later.
-    delay_ = scheduler().after(kCheckDelay, [this, listener] {
-        updater_ = std::make_unique<Updater>(settings_, restarts_, listener);
+    delay_ = scheduler().after(kCheckDelay, [this, listener, listInUse] {
+        updater_ = std::make_unique<Updater>(settings_, restarts_, listener, std::move(*listInUse));
         updater_->_checkUpdate();
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
@@ -46,25 +47,48 @@ int getAppVersionCode() {
     return code.value_or(kDefaultBuildCode);
 }
 
-Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener)
+ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path& packageFolder) {
+    ListInUse read;
+    const std::filesystem::path paths[] = {folder.pathOf(_curListFile), packageFolder / fListName};
+    for (const std::filesystem::path& path : paths) {
+        read.isPackaged = &path != paths;
+        auto text = readWholeFile(path);
+        if (text && (read.list = FileList::parse(*text))) {
+            read.text = std::move(*text);
+            break;
+        }
+    }
+    return read;
+}
+
+Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener, std::future<ListInUse> listInUse)
     : settings_(std::move(settings)),
       restarts_(restarts),
       listener_(std::move(listener)),
-      _path(files().updateFolder()) {}
+      _path(files().updateFolder()),
+      listInUse_(std::move(listInUse)) {}
 
 void Updater::_checkUpdate() {
     std::error_code ignored;
     std::filesystem::create_directories(_path.root(), ignored);
     _path.mkDir("lib");
-
-    auto current = doFile(_path.pathOf(_curListFile));
-    if (current && current->appVersion != getAppVersionCode()) return restartForNewBuild();
-    isPackagedList_ = !current;
-    if (!current) current = doFile(files().packageFolder() / fListName);
-    if (!current) return _endUpdate(OTHER_ERROR, "there is no packaged list");
-    _fileList = std::move(*current);
-
+    // The code of the launcher's archive in use is made beside the reading of the list and the download, which it is
+    // compared with. Only a pass writes that archive, and only after the comparison.
     const std::string archive = settings_.libDir() + lcherZipName;
+    codeInUse_ =
+        std::async(std::launch::async, [inUpd = _path.pathOf(archive), packaged = files().packageFolder() / archive] {
+            auto code = fileMd5(inUpd);
+            return code ? code : fileMd5(packaged);
+        });
+
+    ListInUse current = listInUse_.valid() ? listInUse_.get() : readListInUse(_path, files().packageFolder());
+    if (current.list && !current.isPackaged && current.list->appVersion != getAppVersionCode())
+        return restartForNewBuild();
+    isPackagedList_ = current.isPackaged;
+    if (!current.list) return _endUpdate(OTHER_ERROR, "there is no packaged list");
+    _fileList = std::move(*current.list);
+    _fileListText = std::move(current.text);
+
     _path.mkDir(settings_.libDir());
     download_.emplace(_path.pathOf(archive));
     _requestFromServer(archive, RequestType::LAUNCHER, settings_.launcherLimit);
@@ -108,9 +132,7 @@ void Updater::_onResponse(const HttpResponse& response, RequestType type, const 
 
 void Updater::_onLauncherPacakgeFinished() {
     const std::string name = settings_.libDir() + lcherZipName;
-    auto codeInUse = fileMd5(_path.pathOf(name));
-    if (!codeInUse) codeInUse = fileMd5(files().packageFolder() / name);
-    if (codeInUse == download_->code.finish()) {
+    if (codeInUse_.get() == download_->code.finish()) {
         download_.reset();
         return _requestFromServer(fListName, RequestType::FLIST, settings_.listLimit);
     }
@@ -124,7 +146,10 @@ void Updater::_onLauncherPacakgeFinished() {
 
 void Updater::_onFileListDownloaded(const std::string& text) {
     if (!_path.writefile(_newListFile, text)) return _endUpdate(OTHER_ERROR, "cannot save the list", Drafts::Drop);
-    auto list = FileList::parse(text);
+    // The server's list is most often the very text of the list in use, which is then not read again.
+    std::optional<FileList> parsed;
+    if (text != _fileListText) parsed = FileList::parse(text);
+    const FileList* list = text == _fileListText ? &_fileList : parsed ? &*parsed : nullptr;
     if (!list) return _endUpdate(OTHER_ERROR, "the server's list cannot be read");
     // Another build's files would be taken for its own, and dropped again at the next start.
     if (list->appVersion != getAppVersionCode()) {
@@ -133,16 +158,14 @@ void Updater::_onFileListDownloaded(const std::string& text) {
                                                    getAppVersionCode()));
     }
     if (list->version == _fileList.version) {
-        if (isPackagedList_) {
-            for (const FileInfo& file : _fileList.fileInfoList) removeStaleCopy(file.name);
-        }
+        if (isPackagedList_) removeStaleCopies();
         // Drafts of a pass that was killed, or that failed, have no use once the list in use is the server's.
         removeAllDrafts();
         return _endUpdate(SUCCESSED, "up to date");
     }
     if (!hasOnlySafeNames(*list)) return _endUpdate(OTHER_ERROR, "the server's list has an unsafe name");
 
-    _fileListNew = std::move(*list);
+    _fileListNew = parsed ? std::move(*parsed) : _fileList;
     for (const std::string& folder : _fileListNew.dirPaths) _path.mkDir(folder);
     _updateNeedDownloadFiles();
     _reqNextResFile();
@@ -175,6 +198,26 @@ void Updater::_updateNeedDownloadFiles() {
 void Updater::removeStaleCopy(const std::string& name) const {
     // The launcher's archive is compared on its own, before the list.
     if (name != settings_.libDir() + lcherZipName) _path.remove(name);
+}
+
+void Updater::removeStaleCopies() const {
+    // "upd/" holds few files, the list thousands: it is walked once rather than each name looked for. The walk does not
+    // follow links, as the folder's paths do not.
+    namespace fs = std::filesystem;
+    std::unordered_set<std::string> present;
+    std::error_code error;
+    for (fs::recursive_directory_iterator walk(_path.root(), fs::directory_options::skip_permission_denied, error), end;
+         !error && walk != end; walk.increment(error)) {
+        present.insert(walk->path().lexically_relative(_path.root()).generic_string());
+    }
+    if (present.empty()) return;
+    for (const FileInfo& file : _fileList.fileInfoList) {
+        const std::string_view name = file.name;
+        const bool normal = !name.starts_with("./") && !name.ends_with('/') && !name.ends_with("/.") &&
+                            name.find("//") == name.npos && name.find("/./") == name.npos;
+        if (present.contains(normal ? file.name : fs::path(name).lexically_normal().generic_string()))
+            removeStaleCopy(file.name);
+    }
 }
 
 void Updater::accept(const FileInfo& file) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ struct Restarts {
 /// The application's native build code; 1 where there is no native side to ask.
 int getAppVersionCode();
 
+/// The list in use as it lies on the disk: the update folder's when it has one that can be read, or else the package's.
+struct ListInUse {
+    std::optional<FileList> list;
+    /// The text it was read from.
+    std::string text;
+    bool isPackaged = false;
+};
+ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path& packageFolder);
+
 /// One pass of the hot update: the launcher's archive, the list, the files. It stops at its first failure.
 /// The list is committed last, so a pass that is cut short at any point is made good by the next.
 class Updater {
@@ -41,7 +51,8 @@ public:
         std::function<void(UpdateRetType)> onEnd;
     };
 
-    Updater(LauncherSettings settings, Restarts& restarts, Listener listener);
+    /// `listInUse`, when given, is the list in use being read already; the pass reads it itself otherwise.
+    Updater(LauncherSettings settings, Restarts& restarts, Listener listener, std::future<ListInUse> listInUse = {});
 
     /// Starts the pass.
     void _checkUpdate();
@@ -65,6 +76,8 @@ private:
     /// Measured against the package, a copy in "upd/" of a file that the list leaves as it is can only be a stale one
     /// that hides the right file.
     void removeStaleCopy(const std::string& name) const;
+    /// The same for every file of the list in use.
+    void removeStaleCopies() const;
     void accept(const FileInfo& file);
     void _reqNextResFile();
     void _onResFileDownloaded();
@@ -88,6 +101,8 @@ private:
     UpdateFolder _path;
 
     FileList _fileList;
+    /// As it was read.
+    std::string _fileListText;
     /// The package's, for want of one in "upd/".
     bool isPackagedList_ = false;
     FileList _fileListNew;
@@ -101,6 +116,9 @@ private:
     Progress progress_;
 
     std::optional<Download> download_;
+    /// Of the launcher's archive in use: the update folder's, or the package's.
+    std::future<std::optional<std::string>> codeInUse_;
+    std::future<ListInUse> listInUse_;
     /// Of the first archive in the queue.
     std::optional<Unpacking> unpacking_;
     engine::Subscription request_;
