@@ -15,7 +15,7 @@ struct AttackTimes {
 
 namespace Common {
 
-/// The one table that every battle view reads.
+/// The same table for every caller.
 inline const AttackTimes& getAttackTimeManage() {
     static constexpr AttackTimes kTimes;
     return kTimes;

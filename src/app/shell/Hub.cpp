@@ -8,7 +8,7 @@ namespace game {
 
 template <class... Args>
 void Hub::request(std::string_view name, Args... args) {
-    if (noteRequest(name)) return;
+    if (isLayerExist(name)) return;
     addLayer(app().screens().make<BaseLayer>(name, args...));
 }
 
@@ -24,7 +24,7 @@ void Hub::showEliteBattleLayer(std::optional<int> chapterId, std::optional<int> 
     request("EliteBattle", chapterId, sectionId);
 }
 
-bool Hub::noteRequest(std::string_view name) {
+bool Hub::isLayerExist(std::string_view name) {
     return std::exchange(curlayerName_, name) == name;
 }
 

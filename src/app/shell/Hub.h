@@ -46,8 +46,8 @@ protected:
 private:
     template <class... Args>
     void request(std::string_view name, Args... args);
-    /// Notes `name` as the layer last asked for; true when it already was.
-    bool noteRequest(std::string_view name);
+    /// Not a mere question: notes `name` as the layer last asked for, and is true when it already was.
+    bool isLayerExist(std::string_view name);
     void addLayer(std::unique_ptr<BaseLayer> layer);
     void completeSwap();
 

@@ -121,6 +121,10 @@ template <class Key>
 CardList CardManager::sortBy(Key key) {
     CardList sorted = getSortedCardList();
     std::ranges::stable_sort(sorted, {}, [key](const CardPtr& card) { return key(*card); });
+    return remember(std::move(sorted));
+}
+
+CardList CardManager::remember(CardList sorted) {
     sortedWids_.clear();
     for (const CardPtr& card : sorted) sortedWids_.push_back(card->getWid());
     return sorted;
@@ -151,7 +155,14 @@ CardList CardManager::sortByCardTypeUp() {
 }
 
 CardList CardManager::sortByQualityDown() {
-    return sortBy([](const PlayerCard& card) { return std::tuple(-card.getQuality(), -card.getStar(), card.getLv()); });
+    return remember(byQualityDown(getSortedCardList()));
+}
+
+CardList CardManager::byQualityDown(CardList cards) {
+    std::ranges::stable_sort(cards, {}, [](const CardPtr& card) {
+        return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());
+    });
+    return cards;
 }
 
 CardList CardManager::sortByQualityUp() {

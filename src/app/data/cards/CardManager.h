@@ -98,6 +98,8 @@ public:
     CardList sortByCardTypeDown();
     CardList sortByCardTypeUp();
     CardList sortByQualityDown();
+    /// `cards` in `sortByQualityDown`'s order, best first, ties keeping their order; remembers nothing.
+    static CardList byQualityDown(CardList cards);
     CardList sortByQualityUp();
     CardList sortByInjuredLevel();
     /// These three sort by descending level first.
@@ -192,6 +194,8 @@ private:
     /// A sorted copy of the last sort's order, which it replaces.
     template <class Key>
     CardList sortBy(Key key);
+    /// Remembers `sorted` as the last sort's order.
+    CardList remember(CardList sorted);
     int maxGridNum_ = 0;
     std::array<std::vector<Wid>, kTeamCount> cardPlayerTeam_;
     std::map<int, CureSlot> cureCardInfo_;

@@ -1,5 +1,6 @@
 #include "app/data/guide/Episodes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -51,6 +52,37 @@ constexpr std::array kHooks{
     GuideHook{"sections.bookStory", CardBook, 0, 3},
 };
 
+constexpr std::array kStoryGuides{
+    StoryGuide{1, Recruit, "story.recruit", 1},
+    StoryGuide{2, FirstTeam, "story.team", 4},
+    StoryGuide{3, FirstCampaign, "story.campaign", 8},
+    StoryGuide{4, FirstMarch, "story.march", 11},
+    StoryGuide{5, SecondMarch, "story.marchAnyRoad", 12},
+    StoryGuide{6, FirstHealing, "story.cure", 14},
+    StoryGuide{7, SecondTeam, "story.team", 4},
+    StoryGuide{8, SecondCampaign, "story.campaign", 8},
+    StoryGuide{9, ThirdMarch, "story.marchTaughtRoad", 18, 901202},
+    StoryGuide{10, SecondHealing, "story.cure", 14},
+    StoryGuide{11, LevelGift, "story.levelGift", 22},
+    StoryGuide{12, Strengthen, "story.growth", 26},
+    StoryGuide{13, Train, "story.growth", 26},
+    StoryGuide{14, TrainedCardToTeam, "story.team", 4},
+    StoryGuide{15, ThirdCampaign, "story.campaign", 8},
+    // The marches of these two episodes need no steps.
+    StoryGuide{16, FourthMarch, "story.endEpisode"},
+    StoryGuide{17, CardBook, "story.cardBook"},
+    StoryGuide{18, CardBook, "story.closeBook", 51},
+    StoryGuide{19, FourthCampaign, "story.campaign", 8},
+    StoryGuide{20, LastMarch, "story.endEpisode"},
+};
+
+struct TurnHook {
+    std::string_view name;
+    int firstStep;
+};
+
+constexpr std::array kTurnHooks{TurnHook{"cure.slot", 15}, TurnHook{"curePicker.pick", 16}};
+
 bool runsIn(const GuideHook& hook, Episode episode) {
     if (hook.through == Off) return hook.episode == episode;
     return hook.episode <= episode && episode <= hook.through;
@@ -70,6 +102,20 @@ Episode campaignEpisodeOf(int place) {
         if (hook.name == "sections.choose" && hook.place == place) return hook.episode;
     }
     return Off;
+}
+
+std::span<const StoryGuide> storyGuides() {
+    return kStoryGuides;
+}
+
+const StoryGuide* findStoryGuide(int guide) {
+    const auto found = std::ranges::find(kStoryGuides, guide, &StoryGuide::guide);
+    return found == kStoryGuides.end() ? nullptr : &*found;
+}
+
+int guideStepOf(std::string_view name) {
+    const auto found = std::ranges::find(kTurnHooks, name, &TurnHook::name);
+    return found == kTurnHooks.end() ? 0 : found->firstStep;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 /// The tutorial's skeleton: its episodes, and which screen runs which highlighted steps in each.
@@ -60,5 +61,26 @@ struct GuideHook {
 const GuideHook* findGuideHook(std::string_view name, Episode episode, int node = 0);
 /// The episode that leads the player to the section of that place of the first chapter.
 Episode campaignEpisodeOf(int place);
+
+/// What a story line's guide number hands over to. The story's lines of an episode give the guide numbers that this
+/// table lists for that episode, in that order.
+struct StoryGuide {
+    int guide;
+    Episode episode;
+    /// What the story's screens do, by name; the screen knows no number.
+    std::string_view hook;
+    int firstStep = 0;
+    /// For a road's button: the road that it takes, or 0 for any.
+    int road = 0;
+};
+
+/// Every guide number that the story may give, in the order of the episodes.
+std::span<const StoryGuide> storyGuides();
+/// The entry for that guide number, or null for one that does nothing.
+const StoryGuide* findStoryGuide(int guide);
+
+/// The first step of a batch that a screen runs whenever its turn comes, in whatever episode: the healing layer's
+/// (`cure.slot`) and the healing picker's (`curePicker.pick`), once a cure is due. 0 for a name that has none.
+int guideStepOf(std::string_view name);
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <tuple>
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
@@ -66,7 +65,16 @@ const GuideHook* GuideProgress::reach(std::string_view name, int node) {
 }
 
 bool GuideProgress::checkCureDue() {
-    return cureDue_ = !player_.getCardManager().cureListEmpty();
+    const bool wounded = !player_.getCardManager().cureListEmpty();
+    if (wounded) needCure_ = true;
+    return wounded;
+}
+
+GuideProgress::AfterMarch GuideProgress::afterMarch(int place, bool isPassed) {
+    if (checkCureDue()) return isPassed ? AfterMarch::Story : AfterMarch::Cure;
+    if (isPassed) return AfterMarch::Home;
+    returnToCampaign(place);
+    return AfterMarch::Retry;
 }
 
 void GuideProgress::guideAntidote() {
@@ -79,7 +87,7 @@ bool GuideProgress::repairOnce() {
         case Dialogue: episode = judgeTeamLeaderLv() ? FirstFight : Dialogue; return false;
         case Recruit: return judgeFreeChance();
         case FirstTeam:
-            episode = judgeTeamOneNumOfCard() || addableCards().empty() ? FirstCampaign : FirstTeam;
+            episode = judgeTeamOneNumOfCard() || getCanAddCards().empty() ? FirstCampaign : FirstTeam;
             return false;
         case FirstCampaign:
         case FirstMarch:
@@ -98,19 +106,16 @@ bool GuideProgress::repairOnce() {
     }
 }
 
-CardList GuideProgress::addableCards() const {
+CardList GuideProgress::getCanAddCards() const {
     const CardManager& cards = player_.getCardManager();
     CardList addable = cards.getSortedCardList();
     std::erase_if(addable, [&](const CardPtr& card) { return cards.isTeamPlayerByIdExist(kTeam, card->getId()); });
-    std::ranges::stable_sort(addable, {}, [](const CardPtr& card) {
-        return std::tuple(-card->getQuality(), -card->getStar(), card->getLv());
-    });
-    return addable;
+    return CardManager::byQualityDown(std::move(addable));
 }
 
 std::optional<GuideProgress::SlotPickLesson> GuideProgress::slotPickLesson() const {
     const auto best = [this] {
-        const CardList candidates = addableCards();
+        const CardList candidates = getCanAddCards();
         return candidates.empty() ? nullptr : candidates.front();
     };
     // Of the four cards that the tutorial puts in the team, the last ends the batch on the toolbar.
@@ -149,7 +154,7 @@ Episode GuideProgress::judgeSectionPass(int sectionId, Episode ifNotPassed, Epis
 
 Episode GuideProgress::editTeamOneCard() const {
     const int wanted = kTaughtTeamSize - player_.getCardManager().getTeamPlayerNum(kTeam);
-    return wanted > 0 && std::ssize(addableCards()) >= wanted ? Episode::SecondTeam : Episode::SecondCampaign;
+    return wanted > 0 && std::ssize(getCanAddCards()) >= wanted ? Episode::SecondTeam : Episode::SecondCampaign;
 }
 
 bool GuideProgress::judgeFiveLvlGift() const {

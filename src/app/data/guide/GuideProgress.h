@@ -42,15 +42,27 @@ public:
         return (episode >= Episode::Opening && episode < Episode::FourthMarch) || episode == Episode::FourthCampaign;
     }
 
-    /// After a march of the tutorial: whether a card of the team waits for a cure, which the tutorial then has the
-    /// player heal. The healing layer and its picker take that turn.
+    /// After a march of the tutorial: whether any owned card waits for a cure. When one does, healing becomes due and
+    /// the tutorial has the player heal; none waiting leaves a cure already due as it was. The healing layer and its
+    /// picker take that turn.
     bool checkCureDue();
-    bool isCureDue() const { return cureDue_; }
+    bool isCureDue() const { return needCure_; }
     /// Whether healing was due, which it no longer is.
-    bool takeCureDue() { return std::exchange(cureDue_, false); }
+    bool takeCureDue() { return std::exchange(needCure_, false); }
+
+    /// What the section list does once a march of the tutorial is over.
+    enum class AfterMarch {
+        Cure,   ///< a card is wounded: the tutorial's next step is the healing
+        Story,  ///< a card is wounded and the section was passed: the story goes on first
+        Home,   ///< the section was passed and nobody is wounded
+        Retry,  ///< lost and nobody is wounded: the episode is back at the campaign, in memory only
+    };
+    /// Decides the outcome of a tutorial march at `place` of the guided chapter, noting a cure that is due and
+    /// rewinding the episode for a retry.
+    AfterMarch afterMarch(int place, bool isPassed);
 
     /// The cards that the tutorial may add to team 1: those of a kind that is not in it, the best first.
-    CardList addableCards() const;
+    CardList getCanAddCards() const;
 
     /// What the team slot's picker lights now: the card, by its kind or as the best to add, and the step after it.
     struct SlotPickLesson {
@@ -81,7 +93,7 @@ private:
 
     MainPlayer& player_;
     /// The tutorial must pass through healing before it goes on.
-    bool cureDue_ = false;
+    bool needCure_ = false;
 };
 
 }  // namespace game

@@ -277,18 +277,12 @@ void SectionSelLayer::guideSelSection(int place) {
 
 void SectionSelLayer::fightOutJudge(int place, int cureStep) {
     GuideManager& guide = guideManager();
-    const bool isPassed = levels_.isSectionPass(db::sectionKey(kGuidedChapter, place));
-    if (guide.checkCureDue()) {
-        if (isPassed) {
-            startStory(runningScene(), kStoryZ);
-        } else {
-            guide.guideByStep(cureStep, {toolBarEntry(HubState::CURE)});
-        }
-    } else if (isPassed) {
-        app().enterMainLayer();
-    } else {
-        guide.returnToCampaign(place);
-        guideSelSection(place);
+    switch (guide.afterMarch(place, levels_.isSectionPass(db::sectionKey(kGuidedChapter, place)))) {
+        using enum GuideProgress::AfterMarch;
+        case Story: startStory(runningScene(), kStoryZ); break;
+        case Cure: guide.guideByStep(cureStep, {toolBarEntry(HubState::CURE)}); break;
+        case Home: app().enterMainLayer(); break;
+        case Retry: guideSelSection(place); break;
     }
 }
 

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int kPickerZ = 100;
-constexpr int kCureStep = 15;
 constexpr Vec2 kSlotPlace{306, 65};
 constexpr const char* kCuredSound = "music/sounds/cureSuc.mp3";
 
@@ -92,7 +91,7 @@ void CureLayer::onEnterActionEnded() {
         guideManager().takeCureDue();
         app().enterMainLayer();
     };
-    guideManager().guideByStep(kCureStep, {{&slotView(1).get("CureBtn"), openPicker}});
+    guideManager().guideByStep(guideStepOf("cure.slot"), {{&slotView(1).get("CureBtn"), openPicker}});
 }
 
 CardPtr CureLayer::patientIn(int slot) const {

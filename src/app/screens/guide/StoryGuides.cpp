@@ -12,9 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int kAnyRoad = 0;
-constexpr int kTaughtRoad = 901202;
-
 template <class View>
 View* running() {
     return dynamic_cast<View*>(&runningScene());
@@ -59,30 +56,31 @@ void storyGuideByIdx(int guide) {
         hub->after(0, [guide] { storyGuideByIdx(guide); });
         return;
     }
-    switch (guide) {
-        case 1: return startBatch(1, {homeButton("Button_Recruit", [] { app().enterRecruitCardScene(); })});
-        case 2:
-        case 7:
-        case 14: return startBatch(4, {toolBarEntry(HubState::TEAM)});
-        case 3:
-        case 8:
-        case 15:
-        case 19: return startBatch(8, {homeButton("Button_Fight", [] { app().enterNorBattleLayer(); })});
-        case 4: return startBatch(11, {startButton()});
-        case 5: return startBatch(12, {startButton(), roadButton("Sel_3", kAnyRoad)});
-        case 6:
-        case 10: return startBatch(14, {toolBarEntry(HubState::CURE)});
-        case 9: return startBatch(18, {startButton(), roadButton("Sel_1", kTaughtRoad)});
-        case 11: return startBatch(22, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
-        case 12:
-        case 13: return startBatch(26, {toolBarEntry(HubState::STREN)});
-        // The marches of these two episodes need no steps.
-        case 16:
-        case 20: guideManager().endStoryEpisode(); return;
-        case 17: return app().enterCardBookScene();
-        case 18: return startBatch(51, {bookCloseButton()});
-        default: return;
+    const StoryGuide* entry = findStoryGuide(guide);
+    if (!entry) return;
+    const std::string_view hook = entry->hook;
+    const int step = entry->firstStep;
+    if (hook == "story.recruit") {
+        return startBatch(step, {homeButton("Button_Recruit", [] { app().enterRecruitCardScene(); })});
     }
+    if (hook == "story.team") return startBatch(step, {toolBarEntry(HubState::TEAM)});
+    if (hook == "story.campaign") {
+        return startBatch(step, {homeButton("Button_Fight", [] { app().enterNorBattleLayer(); })});
+    }
+    if (hook == "story.march") return startBatch(step, {startButton()});
+    if (hook == "story.marchAnyRoad") return startBatch(step, {startButton(), roadButton("Sel_3", entry->road)});
+    if (hook == "story.marchTaughtRoad") return startBatch(step, {startButton(), roadButton("Sel_1", entry->road)});
+    if (hook == "story.cure") return startBatch(step, {toolBarEntry(HubState::CURE)});
+    if (hook == "story.levelGift") {
+        return startBatch(step, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
+    }
+    if (hook == "story.growth") return startBatch(step, {toolBarEntry(HubState::STREN)});
+    if (hook == "story.endEpisode") {
+        guideManager().endStoryEpisode();
+        return;
+    }
+    if (hook == "story.cardBook") return app().enterCardBookScene();
+    if (hook == "story.closeBook") return startBatch(step, {bookCloseButton()});
 }
 
 }  // namespace game

@@ -93,13 +93,13 @@ void MainLayer::addButtons() {
     onButton(get("Button_ExchangeCard"), [] { app().enterCardScoreLayer(); });
     onButton(get("Button_Fund"), [] { app().enterFundLayer(); });
     onButton(get("Button_MonthCard"), [this] {
-        if (!noteRequest("MonthCardLayer")) app().enterMonthCardLayer();
+        if (!isLayerExist("MonthCardLayer")) app().enterMonthCardLayer();
     });
     onButton(get("Button_SevenDay"), [this] {
-        if (!noteRequest("SevenDayActivityLayer")) app().enterSevenDayGiftLayer();
+        if (!isLayerExist("SevenDayActivityLayer")) app().enterSevenDayGiftLayer();
     });
     onButton(get("Button_Forge"), [this] {
-        if (passGate(FeatureUnlock::FORGE) && !noteRequest("ForgeScene")) app().enterForgeScene();
+        if (passGate(FeatureUnlock::FORGE) && !isLayerExist("ForgeScene")) app().enterForgeScene();
     });
 }
 
@@ -117,7 +117,7 @@ void MainLayer::showRedDots() {
     sevenDayRed_.setVisible(player.getSevenDayGiftData().isGiftReady());
 }
 
-bool MainLayer::noteRequest(std::string_view name) {
+bool MainLayer::isLayerExist(std::string_view name) {
     return std::exchange(curlayerName_, name) == name;
 }
 

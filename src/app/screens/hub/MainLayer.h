@@ -26,8 +26,8 @@ private:
     void addButtons();
     void onPortraitTapped();
     void showRedDots();
-    /// Notes `name` as the window last opened from here; true when it already was.
-    bool noteRequest(std::string_view name);
+    /// Not a mere question: notes `name` as the window last opened from here, and is true when it already was.
+    bool isLayerExist(std::string_view name);
 
     Layout& layout_;
     Node& recruitRed_;

@@ -229,8 +229,29 @@ TEST_F(CardManagerTest, SortsByEachOrder) {
     };
     for (const auto& [sort, order] : cases) EXPECT_EQ(widsOf(sort(cards)), order);
     EXPECT_THAT(widsOf(cards.getPlayerCardListByCareer(CAREER::BAIREN)), ElementsAre(2, 4));
-    // The sorts chain, as a picker shows them, and the bag keeps the order the cards came in.
+    // Whatever the sorts did, the bag keeps the order the cards came in.
     EXPECT_THAT(widsOf(cards.getPlayerCardList()), ElementsAre(5, 1, 2, 3, 4));
+}
+
+TEST_F(CardManagerTest, ASortStartsFromTheLastSortsOrderAndANewCardComesLast) {
+    // Twins that no sort by quality can tell apart, come in the opposite order to their world ids.
+    const auto twin = [&](Wid wid) {
+        cards.createPlayerCard(messageOf<cs::CardRecord>(fmt::format("ID: 5 WID: {} Lvl: 3", wid)));
+    };
+    const auto twins = [](const CardList& sorted) {
+        std::vector<Wid> wids = widsOf(sorted);
+        std::erase_if(wids, [](Wid wid) { return wid < 7 || wid > 9; });
+        return wids;
+    };
+    twin(9);
+    twin(8);
+    EXPECT_THAT(twins(cards.sortByCardLvUp()), ElementsAre(8, 9)) << "the level sort ends ties by world id";
+    EXPECT_THAT(twins(cards.sortByQualityDown()), ElementsAre(8, 9));
+    twin(7);
+    EXPECT_THAT(twins(cards.getSortedCardList()), ElementsAre(8, 9, 7));
+    EXPECT_THAT(twins(cards.sortByQualityDown()), ElementsAre(8, 9, 7));
+    EXPECT_THAT(twins(CardManager::byQualityDown(cards.getPlayerCardList())), ElementsAre(9, 8, 7))
+        << "a copy sorted apart from the manager keeps its own order";
 }
 
 TEST_F(CardManagerTest, TheBookOnlyOpens) {

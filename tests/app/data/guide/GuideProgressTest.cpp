@@ -1,5 +1,7 @@
 #include "app/data/guide/GuideProgress.h"
 
+#include <map>
+
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/guide/NewPlayer.h"
@@ -157,6 +159,50 @@ TEST_F(GuideProgressTest, AHookRunsInItsEpisodesAndAtItsNodeAndMayEndTheEpisode)
     EXPECT_EQ(player().getPlayerExtendInfo(), R"({"StoryEpisode":2,"guideVersion":1003})");
     EXPECT_FALSE(progress.reach("map.firstFight"));
     EXPECT_EQ(progress.episode, Episode::Dialogue);
+}
+
+TEST_F(GuideProgressTest, AfterAMarchAWoundedCardCallsForACureElseHomeOrARetry) {
+    own({1, 2});
+    GuideProgress progress(player());
+    progress.episode = Episode::FirstHealing;
+    using enum GuideProgress::AfterMarch;
+    EXPECT_EQ(progress.afterMarch(1, true), Home);
+    EXPECT_FALSE(progress.isCureDue());
+    EXPECT_EQ(progress.afterMarch(1, false), Retry);
+    EXPECT_EQ(progress.episode, campaignEpisodeOf(1));
+
+    cards.createPlayerCard(messageOf<cs::CardRecord>("ID: 3 WID: 800 Lvl: 1 Hp: 49 MaxHp: 100"));
+    const CardPtr hurt = cards.getCardByWid(800);
+    progress.episode = Episode::FirstHealing;
+    EXPECT_EQ(progress.afterMarch(1, false), Cure);
+    EXPECT_EQ(progress.afterMarch(1, true), Story);
+    EXPECT_EQ(progress.episode, Episode::FirstHealing) << "only a retry rewinds";
+    EXPECT_TRUE(progress.isCureDue());
+
+    // Healed before the healing comes: the cure stays due until the healing screens take it.
+    hurt->setHp(100);
+    EXPECT_FALSE(progress.checkCureDue());
+    EXPECT_TRUE(progress.isCureDue());
+    EXPECT_TRUE(progress.takeCureDue());
+    EXPECT_FALSE(progress.isCureDue());
+}
+
+using StorySkeleton = GuideProgressTest;
+
+TEST_F(StorySkeleton, TheStorysGuideNumbersAreTheTablesEpisodeByEpisode) {
+    std::map<int, std::map<int, int>> told;  // episode, then line, to guide number
+    for (const auto& line : db::storyDef) {
+        if (line.guide != 0) told[line.sn / 100][line.sn] = line.guide;
+    }
+    std::map<int, std::vector<int>> story;
+    for (const auto& [episode, lines] : told) {
+        for (const auto& [sn, guide] : lines) story[episode].push_back(guide);
+    }
+    std::map<int, std::vector<int>> skeleton;
+    for (const StoryGuide& entry : storyGuides()) skeleton[static_cast<int>(entry.episode)].push_back(entry.guide);
+    EXPECT_EQ(story, skeleton);
+    EXPECT_EQ(findStoryGuide(9)->road, 901202);
+    EXPECT_FALSE(findStoryGuide(0));
 }
 
 using LentCards = GuideProgressTest;

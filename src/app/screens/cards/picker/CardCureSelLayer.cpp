@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kToastZ = 100;
-constexpr int kCureStep = 16;
 constexpr float kColumnWidth = 106;
 // A tile with the cure plate that hangs under it shows this far above and below the place that it is given: its
 // badges stand over its top edge, and the plate's picture ends in a clear foot, which may overlap the next row.
@@ -107,7 +106,7 @@ void CardCureSelLayer::onEntered() {
     // In its own place it would light half of the back button and miss the card's foot.
     tile->guidePic().setPosition(tile->get("_cardBg").position());
     const GuideEntry cure{&tile->guidePic(), ifAlive([this, card = tile->cardInfo()] { cureCardSelResponse(*card); })};
-    guideManager().guideByStep(kCureStep, {cure, toolBarEntry()});
+    guideManager().guideByStep(guideStepOf("curePicker.pick"), {cure, toolBarEntry()});
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@ class TableView;
 
 namespace game {
 
-using namespace engine;
-
 class CardLayer;
 class CardManager;
 
@@ -23,7 +21,7 @@ class CardManager;
 /// six sort orders and a detail toggle. It gives no result; a tap on a tile is the subclass's.
 ///
 /// A grid builds itself when it first comes on stage, so that the steps a subclass replaces take part.
-class CardGrid : public Layer {
+class CardGrid : public engine::Layer {
 protected:
     static constexpr int kMaskZ = -1;
 
@@ -42,22 +40,22 @@ protected:
     /// Whether the card belongs in this picker, whatever the filter.
     virtual bool isListed(const PlayerCard&) const { return true; }
     virtual int cardsPerRow() const { return 6; }
-    virtual Size cellSize() const { return {584, 372}; }
+    virtual engine::Size cellSize() const { return {584, 372}; }
     /// Where the middle of a row's tile lies, by its place from 0.
-    virtual Vec2 tileCenter(int place) const { return {105.f * (place + 1) - 50, 205.5f}; }
+    virtual engine::Vec2 tileCenter(int place) const { return {105.f * (place + 1) - 50, 205.5f}; }
     /// Shows the marks and shades of a new tile.
     virtual void decorate(CardLayer& tile);
     virtual void setCardTouchFunc(CardLayer& tile) = 0;
 
     // What subclasses build with.
 
-    Node& addMaskLayer();
+    engine::Node& addMaskLayer();
     void setTitle(std::string_view title);
-    Node& initHeroTypeSelLayer();
-    Node& initRankTypeSelLayer();
+    engine::Node& initHeroTypeSelLayer();
+    engine::Node& initRankTypeSelLayer();
     /// Hangs a vertical table of that height from "TopBg2", and loads it.
     void initTableView(float height);
-    void attachTableView(TableView& table);
+    void attachTableView(engine::TableView& table);
     /// One of the card manager's sorts.
     using Order = CardList (CardManager::*)();
     /// Lists every card of this picker, in the picker's order.
@@ -65,7 +63,7 @@ protected:
     /// Makes that the picker's order, and lists every card in it.
     void listInOrder(Order order);
     /// Null until the table is made.
-    TableView* tableView() const { return tableView_; }
+    engine::TableView* tableView() const { return tableView_; }
     /// The tiles of the rows in view.
     std::vector<CardLayer*> builtTiles() const;
     /// Scrolls the first listed card that passes the test into view and gives its tile; null when there is none.
@@ -85,16 +83,16 @@ private:
     void clearCardLayer() { cardWids_.clear(); }
     int cellCount() const;
     void reloadData();
-    void addContentToCell(Node& cell, int row);
-    void createLeaveBtn(Node& cell);
+    void addContentToCell(engine::Node& cell, int row);
+    void createLeaveBtn(engine::Node& cell);
 
     Wid wid_;
     /// Every place of the grid in order; 0 is the leave cell.
     std::vector<Wid> cardWids_;
     Order order_;
     /// A tile ends when its row scrolls away.
-    std::map<Wid, Weak<CardLayer>> cardLayers_;
-    TableView* tableView_ = nullptr;
+    std::map<Wid, engine::Weak<CardLayer>> cardLayers_;
+    engine::TableView* tableView_ = nullptr;
     bool bShowDetail_ = false;
     bool isBuilt_ = false;
 };
