@@ -1,4 +1,5 @@
-# Fails when a source includes a project header that its layer may not see.
+# Fails when a source includes a project header that its layer may not see. The compiler refuses such an include in
+# every file that it compiles for a module; this also covers the headers that their own module never includes.
 cmake_minimum_required(VERSION 3.25)
 
 set(faults)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -372,13 +373,20 @@ RestTable restOf(const Finished& rest, const std::string& size) {
     return figures;
 }
 
+/// The cores this process may run on, which a `taskset` may have made fewer than the machine's.
+unsigned usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return std::max(1U, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+}
+
 /// Every screen at rest at both sizes. A screen's figures are its own child's processor time over its own seconds,
 /// so children that each take a share of the screens may run side by side while the cores are not all busy: at each
 /// size one for every six cores (a child at rest needs far less than one core, but its lead-ups and its rasteriser's
 /// threads do not).
 std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
-    const unsigned shares =
-        settings.restShares > 0 ? settings.restShares : std::max(1U, std::thread::hardware_concurrency() / 6);
+    const unsigned shares = settings.restShares > 0 ? settings.restShares : std::max(1U, usableCores() / 6);
     std::vector<std::string> names;
     for (const Screen& screen : everyScreen()) names.push_back(screen.name);
     struct Child {

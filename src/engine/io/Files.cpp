@@ -158,8 +158,8 @@ std::string denserFileName(std::string_view path, int density) {
 }
 
 fs::path defaultPackageFolder() {
-    // Programs lie in build/<preset>/bin.
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "package";
+    // Programs lie in build/<preset>/bin, beside that build's package.
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
 }
 
 fs::path defaultWritableFolder() {

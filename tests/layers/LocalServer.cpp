@@ -1,0 +1,7 @@
+// The local server shares the tables and the wire format with the client, and sees none of the client's models.
+#include "db/CardTables.h"
+#include "devserver/Player.h"
+#include "wire/Frame.h"
+#ifdef UPWARD
+#include "app/data/login/MainPlayer.h"
+#endif
