@@ -15,6 +15,7 @@ public:
     TableView(Size size, Size cellSize, Direction direction = Direction::Vertical);
 
     TableView& setCellSize(Size size);
+    Size cellSize() const { return cellSize_; }
     /// Shows a row in a cell. The cell is emptied first, unless there is an onCreateCell handler.
     TableView& onFillCell(std::function<void(Node& cell, int row)> handler);
     /// Gives each new cell the widgets that it keeps from row to row.

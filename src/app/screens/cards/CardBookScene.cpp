@@ -66,7 +66,8 @@ void CardBookScene::buildPages() {
     for (int number = 1; number <= kSlotCount; ++number) {
         const int place = (number - 1) % kSlotsPerPage;
         if (place == 0)
-            panel = &pageView_.addPage(std::make_unique<Layout>("Json/CardBook/CardSlot.json")).get("Panel_0");
+            panel = &pageView_.addPage(std::make_unique<Layout>("Json/CardBook/CardSlot.json", pageView_.size()))
+                         .get("Panel_0");
         const auto entry = cards.getCardBookInfo(number);
         panel->get("Row" + std::to_string(place / kColumns + 1))
             .add<CardBookSlot>(number, entry, showDetail)

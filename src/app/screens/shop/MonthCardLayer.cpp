@@ -66,7 +66,8 @@ void MonthCardLayer::onUpdate(MonthCardOp answered) {
     } else if (answered == MonthCardOp::REWARD) {
         std::vector<MessageBoxGetItemLayer::Item> items;
         for (const auto& [moneyType, amount] : MonthCardData::dailyRewards()) items.push_back({moneyType, amount});
-        addAt<MessageBoxGetItemLayer>(kRewardZ, items);
+        // Over the row of the daily rewards, which leaves the card's picture in sight whatever the screen's height.
+        addAt<MessageBoxGetItemLayer>(kRewardZ, items, toLocal(get("DailyRewards").worldBox().center()));
     }
     updateValidDay();
 }

@@ -17,9 +17,13 @@ constexpr float kIconDrop = 25;
 
 }  // namespace
 
-MessageBoxGetItemLayer::MessageBoxGetItemLayer(const std::vector<Item>& items) {
+MessageBoxGetItemLayer::MessageBoxGetItemLayer(const std::vector<Item>& items)
+    : MessageBoxGetItemLayer(items, screenCenter()) {}
+
+MessageBoxGetItemLayer::MessageBoxGetItemLayer(const std::vector<Item>& items, Vec2 center) {
     if (items.empty()) return;
     Sprite& banner = addAwardBanner(*this, act::call([this] { removeFromParent(); }));
+    banner.setPosition(center);
     Vec2 place{screenSize().width / items.size() + kFirstIconShift, banner.size().height / 2 - kIconDrop};
     for (const Item& item : items) {
         Node& icon =

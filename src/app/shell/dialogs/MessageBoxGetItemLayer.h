@@ -9,7 +9,8 @@ namespace game {
 
 using namespace engine;
 
-/// The reward strip: shows money and items for two seconds and removes itself.
+/// The reward strip: shows money and items for two seconds and removes itself. It stands at the screen's centre, or
+/// centred on a place of the layer's parent, such as the row of the rewards that it shows.
 class MessageBoxGetItemLayer : public Layer {
 public:
     struct Item {
@@ -18,6 +19,7 @@ public:
     };
 
     explicit MessageBoxGetItemLayer(const std::vector<Item>& items);
+    MessageBoxGetItemLayer(const std::vector<Item>& items, Vec2 center);
 };
 
 /// In seconds.
@@ -26,7 +28,8 @@ struct BannerTimes {
     double shown = 2;
 };
 
-/// Adds the banner on which gains are shown to `host`. It unfolds after a moment; when its time is up `ending` runs.
+/// Adds the banner on which gains are shown to `host`, at the screen's centre. It unfolds after a moment; when its
+/// time is up `ending` runs.
 Sprite& addAwardBanner(Node& host, const Action& ending = act::removeSelf(), BannerTimes times = {});
 
 }  // namespace game

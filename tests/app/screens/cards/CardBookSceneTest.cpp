@@ -59,6 +59,8 @@ TEST_P(CardBookHeight, TheRowsOfAPageSpreadOverTheSheet) {
     EXPECT_GE(between, 0);
     EXPECT_NEAR(rows[1].bottom() - rows[2].top(), between, 1);
     EXPECT_LT(std::max(above, below), rows[0].size.height / 3) << "above " << above << ", below " << below;
+    // The gaps between the rows take their share of the room, not only what lies above and below them.
+    EXPECT_GE(2 * between, (above + below + 2 * between) / 4) << "above " << above << ", between " << between;
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CardBookHeight, testing::Values(960.f, 1136.f, 1386.f));

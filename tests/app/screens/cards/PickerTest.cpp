@@ -229,12 +229,17 @@ protected:
     }
 };
 
-TEST_P(CurePickerHeight, TheStripStacksAsManyRowsOfPlatesAsItsWellHolds) {
+TEST_P(CurePickerHeight, TheStripIsFilledByItsPlatesWithNoEmptyBand) {
     play("login veteran\nserver card 1 Hp: 10\nserver card 2 Hp: 20\nserver card 3 Hp: 30\nserver card 4 Hp: 40");
     Node& root = runningScene().add<Node>().hide();
     auto& picker = runningScene().addPopup<CardCureSelLayer>(30, 1, CardCureSelLayer::CallBack{}, root);
     auto& table = picker.get<TableView>("CardTable");
     const engine::Rect strip = table.worldBox();
+    if (GetParam().first == 960) {
+        // At the least height the strip and its cells have the sizes that the picker always had.
+        EXPECT_EQ(strip.size, (Size{620, 590}));
+        EXPECT_EQ(table.cellSize(), (Size{106, 428}));
+    }
 
     // What a plate shows reaches from the badges over its card to its cure time.
     std::vector<std::pair<float, float>> plates;
@@ -245,6 +250,7 @@ TEST_P(CurePickerHeight, TheStripStacksAsManyRowsOfPlatesAsItsWellHolds) {
     }
     ASSERT_EQ(std::ssize(plates), GetParam().second);
     std::ranges::sort(plates, std::greater{});
+    float shown = 0;
     for (size_t i = 0; i < plates.size(); ++i) {
         const auto [top, bottom] = plates[i];
         EXPECT_LE(top, strip.top()) << "plate " << i;
@@ -252,11 +258,16 @@ TEST_P(CurePickerHeight, TheStripStacksAsManyRowsOfPlatesAsItsWellHolds) {
         if (i > 0) {
             EXPECT_LE(top, plates[i - 1].second) << "plate " << i << " overlaps the one above";
         }
+        shown += top - bottom;
     }
+    // The plates stand from the strip's top, and what they leave empty grows no larger a share than at 960.
+    EXPECT_LE(strip.top() - plates.front().first, 0.06f * strip.size.height);
+    EXPECT_LE(strip.size.height - shown, 0.18f * strip.size.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CurePickerHeight,
-                         testing::Values(std::pair{960.f, 1}, std::pair{1136.f, 1}, std::pair{1386.f, 2}));
+                         testing::Values(std::pair{960.f, 1}, std::pair{1136.f, 1}, std::pair{1250.f, 1},
+                                         std::pair{1370.f, 1}, std::pair{1386.f, 1}));
 
 TEST_F(Picker, TheTutorialScrollsToACardFarDownTheList) {
     guideManager().episode = Episode::Train;

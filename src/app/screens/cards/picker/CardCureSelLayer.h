@@ -7,7 +7,7 @@ namespace game {
 class MessageBoxLayer;
 
 /// Picks a wounded card for a cure slot, from a strip of plates that show each cure's price and time. The strip
-/// scrolls sideways and stacks its plates in as many rows as the screen's height leaves room for.
+/// scrolls sideways; its cells are columns that the layout sizes, and the plates grow evenly with them.
 class CardCureSelLayer : public CardSelLayer {
 public:
     /// It stands this far above the scene's origin, where it puts itself.
@@ -31,6 +31,10 @@ protected:
     void setCardTouchFunc(CardLayer& tile) override;
 
 private:
+    /// How many plates a column holds, by what a tile with its plate shows at the column's size.
+    void fitColumn();
+    /// The column's scale over its size at the least height.
+    float grow() const;
     void cureCardSelResponse(const PlayerCard& card);
     void showRootPanel();
 
@@ -39,6 +43,10 @@ private:
     Weak<Node> rootPanel_;
     MessageBoxLayer& msgBox_;
     float stripHeight_ = 0;
+    Size cell_;
+    /// How far what a tile shows reaches above and below the place that it is given.
+    float reachAbove_ = 0;
+    float reachBelow_ = 0;
     int rows_ = 1;
 };
 

@@ -157,6 +157,14 @@ void CardGrid::attachTableView(TableView& table) {
     reloadData();
 }
 
+CardPtr CardGrid::firstListedCard() const {
+    for (const Wid wid : cardWids_) {
+        if (wid == kLeaveCell) continue;
+        if (CardPtr card = cards().getCardByWid(wid)) return card;
+    }
+    return nullptr;
+}
+
 int CardGrid::cellCount() const {
     return (static_cast<int>(cardWids_.size()) + cardsPerRow() - 1) / cardsPerRow();
 }

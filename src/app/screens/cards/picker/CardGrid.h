@@ -62,6 +62,8 @@ protected:
     void resetCardLayer();
     /// Makes that the picker's order, and lists every card in it.
     void listInOrder(Order order);
+    /// Null when nothing is listed.
+    CardPtr firstListedCard() const;
     /// Null until the table is made.
     engine::TableView* tableView() const { return tableView_; }
     /// The tiles of the rows in view.

@@ -1,0 +1,28 @@
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// The month card on a screen of that height.
+class MonthCardReward : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    MonthCardReward() : PlayTest({.size = {640, GetParam()}}) {}
+};
+
+// The rewards that are claimed show over the row of the daily rewards, and leave the card's picture in sight.
+TEST_P(MonthCardReward, TheClaimedRewardsStandOverTheirRowAndClearOfThePicture) {
+    play("login veteran\ntap Button_MonthCard\nsee ValidDayNum\ntap BuyBtn\ntap Confirm\nsee ValidDayNum \"30\"");
+    play("gone Toast\ntap RewardBtn\nsee MessageBoxGetItemLayer/AwardBanner\nwait 0.3");
+    const Rect banner = widget("MessageBoxGetItemLayer/AwardBanner").worldBox();
+    const Rect row = widget("DailyRewards").worldBox();
+    const Rect picture = widget("CardPicture").worldBox();
+    EXPECT_NEAR(banner.center().y, row.center().y, 1);
+    EXPECT_LE(banner.top(), picture.bottom() + 4) << "the rewards cover the card's picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, MonthCardReward, testing::Values(960.f, 1136.f, 1386.f));
+
+}  // namespace
+}  // namespace game
