@@ -53,7 +53,9 @@ ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path&
     for (const std::filesystem::path& path : paths) {
         read.isPackaged = &path != paths;
         auto text = readWholeFile(path);
-        if (text && (read.list = FileList::parse(*text))) {
+        if (!text) continue;
+        read.list = FileList::parse(*text);
+        if (read.list) {
             read.text = std::move(*text);
             break;
         }
