@@ -18,6 +18,8 @@ constexpr size_t kBalancedLines = 3;
 /// Halvings of the room in which the narrowest width that keeps the number of lines is looked for.
 constexpr int kBalancingSteps = 12;
 /// How well a line reads that breaks at a place, from worst to best.
+constexpr int kNowhere = -2;
+constexpr int kInWord = -1;
 constexpr int kAnywhere = 0;
 constexpr int kAtWordEdge = 1;
 constexpr int kAfterPause = 2;
@@ -161,8 +163,9 @@ size_t TextLayout::betterBreakNear(size_t at, size_t first, size_t last) const {
 int TextLayout::breakQuality(size_t at) const {
     const char32_t before = cells_[at - 1].character;
     const char32_t after = cells_[at].character;
-    if (after == U' ' || after == U'\n' || !mayBreakBetween(before, after)) return kAnywhere;
-    return isPause(before) ? kAfterPause : isWordEdge(before, after) ? kAtWordEdge : kAnywhere;
+    if (after == U' ' || after == U'\n' || !mayBreakBetween(before, after)) return kNowhere;
+    if (isPause(before)) return kAfterPause;
+    return isWordEdge(before, after) ? kAtWordEdge : partsNumber(before, after) ? kInWord : kAnywhere;
 }
 
 void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {

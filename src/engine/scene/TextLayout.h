@@ -58,10 +58,11 @@ private:
     std::vector<Line> wrap(size_t begin, float width) const;
     /// The same number of lines, as narrow as they can be.
     std::vector<Line> balance(size_t begin, size_t lineCount, float width) const;
-    /// A break from `first` to `last` and within a character of `at` that reads better: after a pause, else at the
-    /// edge of a number, else `at` itself.
+    /// A break from `first` to `last` and within a character of `at` that reads better: after a pause, else before a
+    /// number, else anywhere but inside a number's word, else `at` itself.
     size_t betterBreakNear(size_t at, size_t first, size_t last) const;
-    /// How well a line reads that breaks before the cell: best after a pause, then at the edge of a number.
+    /// How well a line reads that breaks before the cell: best after a pause, then before a number; worst between a
+    /// number and its measure word.
     int breakQuality(size_t at) const;
     /// Gives a last line of one letter company from the line above, where that line can spare it.
     void keepCompany(std::vector<Line>& paragraph, float width) const;
