@@ -34,15 +34,23 @@ float shareAbove(VAlign alignment) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style) : fontSize_(style.fontSize) {
+TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style)
+    : fontSize_(std::max(style.fontSize, style.leastSize)) {
     measure(text, font);
     lines_ = breakLines(style);
     lineCount_ = text.empty() ? 0 : static_cast<int>(lines_.size());
     for (const Line& line : lines_) textWidth_ = std::max(textWidth_, line.width);
-    if (style.maxWidth > 0 && textWidth_ > style.maxWidth) {
-        scale_ = style.maxWidth / std::exchange(textWidth_, style.maxWidth);
+    const float natural = textWidth_;
+    if (style.maxWidth > 0 && natural > style.maxWidth) {
+        scale_ = style.maxWidth / natural;
+        textWidth_ = style.maxWidth;
     }
-    place(font.lineHeight(fontSize_) * scale_, style);
+    const float lineHeight = font.lineHeight(fontSize_);
+    if (const float least = style.leastSize * kLineToFontSize / lineHeight; lineHeight > 0 && least > scale_) {
+        scale_ = least;
+        textWidth_ = natural * scale_;
+    }
+    place(lineHeight * scale_, style);
 }
 
 const std::vector<PlacedGlyph>& TextLayout::glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const {

@@ -33,6 +33,9 @@ public:
         bool isWrapped = false;
     };
 
+    /// How much higher than its font size a line is, also in a bitmap font.
+    static constexpr float kLineToFontSize = 1.2f;
+
     TextLayout(std::u32string_view text, const Font& font, const TextStyle& style);
 
     /// One for each character, and an empty one after the last.
@@ -40,8 +43,9 @@ public:
     Size size() const { return size_; }
     float textWidth() const { return textWidth_; }
     int lineCount() const { return lineCount_; }
+    /// The size that it was measured at: the style's, or its least size where that is larger.
     float fontSize() const { return fontSize_; }
-    /// Below 1 when the text was shrunk to fit.
+    /// Below 1 when the text was shrunk to fit; above 1 when a bitmap font is enlarged to its least size.
     float scale() const { return scale_; }
     const std::vector<Line>& lines() const { return lines_; }
     /// The characters that the font lacks.
