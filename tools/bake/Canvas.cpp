@@ -20,8 +20,8 @@ using SurfacePointer = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_
 
 /// How a picture's file is compressed, by its density. The plain set ships in the smallest files that zlib's usual
 /// level finds, each row filtered as suits it best. The dense one has four times the pixels and is read only by sharp
-/// screens: a lighter level, with every row filtered by its neighbours above and to the left, costs some 5 % more room
-/// and saves about a third of the time.
+/// screens: a lighter level, with every row filtered by its neighbours above and to the left, costs about 6 % more room
+/// and saves about two fifths of the encoding time.
 struct Compression {
     int level;
     int filters;
