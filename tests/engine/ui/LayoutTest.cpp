@@ -253,6 +253,15 @@ TEST_F(LayoutTest, AFaultNamesTheFileAndTheWidgetAndLeavesTheLayoutEmpty) {
     EXPECT_THAT(log.takeFaults(), ElementsAre(AllOf(HasSubstr("Culprit"), HasSubstr("ofset")), HasSubstr("line 2")));
 }
 
+TEST_F(LayoutTest, AFileMadeForAParentMeasuresItsWidthAndHeightByIt) {
+    // A list's item, laid out against the list.
+    writeFile("item.json", R"({"size": ["w", "h/4"], "children": [{"name": "Name", "at": ["w/2", "h-10"]}]})");
+    Layout item("item.json", Size(300, 400));
+    EXPECT_EQ(item.size(), Size(300, 100));
+    EXPECT_EQ(item.get("Name").position(), Vec2(150, 90));
+    EXPECT_EQ(Layout("item.json").size(), Size(screenSize().width, screenSize().height / 4)) << "else the screen's";
+}
+
 TEST_F(LayoutTest, AFileIsReadOnceUntilThePurge) {
     writeFile("tile.json", R"({"name": "Old"})");
     EXPECT_EQ(Layout("tile.json").name(), "Old");
