@@ -44,7 +44,9 @@ TEST_F(Dialogs, AToastStandsClearOfTheDialogsOpenOverTheScreen) {
         {"a hidden one", {{0.3f, 300, false}}, Where::Middle},
         {"one in the middle: the toast goes below", {{0.35f, 300}}, Where::Below},
         {"one over the middle with no room below: the toast goes above", {{80.0f / 960, 480}}, Where::Above},
-        {"below the one in the middle is another: the toast goes above them", {{0.1f, 200}, {0.35f, 300}}, Where::Above},
+        {"below the one in the middle is another: the toast goes above them",
+         {{0.1f, 200}, {0.35f, 300}},
+         Where::Above},
         {"a third above: the toast goes where it is clear", {{0.1f, 200}, {0.35f, 300}, {0.68f, 150}}, Where::Clear},
         {"one that covers the screen: the middle", {{0.02f, 920}}, Where::Middle},
     };

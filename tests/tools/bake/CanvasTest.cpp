@@ -13,20 +13,22 @@ using testing::HasSubstr;
 
 TEST(CanvasTest, AFailureToWriteThePictureIsAnErrorThatNamesItsFile) {
     Canvas canvas(40, 20, 2);
-    canvas.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="40" height="20" fill="#e9c46a"/></svg>)",
-                   0, 0, 40, 20);
+    canvas.drawSvg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="40" height="20" fill="#e9c46a"/></svg>)", 0,
+                   0, 40, 20);
     EXPECT_EQ(canvas.toPng("box@2x.png").substr(1, 3), "PNG");
 
     // Out of memory, or a full disk, halfway: the encoder is let go, and the error says where and what.
-    for (const auto& [fault, message] : {std::pair<std::exception_ptr, const char*>{
-                                             std::make_exception_ptr(std::bad_alloc()), "bad_alloc"},
-                                         {std::make_exception_ptr(std::runtime_error("the disk is full")),
-                                          "the disk is full"},
-                                         {std::make_exception_ptr(42), "could not be written"}}) {
+    struct Fault {
+        std::exception_ptr thrown;
+        const char* message;
+    };
+    for (const auto& [thrown, message] : {Fault{std::make_exception_ptr(std::bad_alloc()), "bad_alloc"},
+                                          Fault{std::make_exception_ptr(std::runtime_error("disk full")), "disk full"},
+                                          Fault{std::make_exception_ptr(42), "could not be written"}}) {
         int calls = 0;
         try {
             canvas.writePng("box@2x.png", [&](std::string_view) {
-                if (++calls == 2) std::rethrow_exception(fault);
+                if (++calls == 2) std::rethrow_exception(thrown);
             });
             ADD_FAILURE() << "no error for " << message;
         } catch (const std::runtime_error& error) {

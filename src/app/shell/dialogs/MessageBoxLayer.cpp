@@ -84,7 +84,8 @@ Vec2 MessageBoxLayer::placeClearOfDialogs() const {
     // Where it may stand: the middle, and just under and just over each dialog, on the screen.
     std::vector<float> places{middle.y};
     for (const Rect& dialog : dialogs) {
-        for (const float y : {dialog.bottom() - kDialogGap - size.height / 2, dialog.top() + kDialogGap + size.height / 2}) {
+        for (const float y :
+             {dialog.bottom() - kDialogGap - size.height / 2, dialog.top() + kDialogGap + size.height / 2}) {
             if (y - size.height / 2 >= 0 && y + size.height / 2 <= screenSize().height) places.push_back(y);
         }
     }
