@@ -36,7 +36,7 @@ TEST_F(Forge, AnArmBeingRecastCannotBeTaken) {
 }
 
 TEST_F(Forge, TheStripShowsSevenWholeMaterialsAndSixWholeArms) {
-    const auto wholeItems = [this] {
+    const auto wholeItems = [] {
         const auto& list = dynamic_cast<const ListView&>(runningScene().get("ListView"));
         constexpr float kRounding = 0.01f;
         const Rect strip = list.worldBox();
