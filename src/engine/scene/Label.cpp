@@ -75,8 +75,13 @@ Label& Label::typeset() {
     markNewContent();
     // Judged in the next frame, when both the text and the font that are meant to go together have been set.
     reportsMissing_ = !isForeign_ && !layout_->missing().empty();
-    setUpdating(reportsMissing_ || isRescaling_);
+    awaitUpdate();
     return *this;
+}
+
+void Label::awaitUpdate() {
+    // Waiting for a scale to hold still keeps no frame awake that an ambient loop would not: it may be the mover.
+    setUpdating(reportsMissing_ || isRescaling_, reportsMissing_ ? Pace::EveryFrame : Pace::Ambient);
 }
 
 void Label::refit() {
@@ -85,12 +90,12 @@ void Label::refit() {
 
 void Label::onLeastTextSizeChanged(bool isMoving) {
     if (!isMoving && !isRescaling_) return refit();
-    isRescaling_ = hasRescaledThisFrame_ = true;
-    setUpdating(true);
+    isRescaling_ = hasRescaledSinceUpdate_ = true;
+    awaitUpdate();
 }
 
 void Label::update(double) {
-    if (std::exchange(hasRescaledThisFrame_, false)) return;
+    if (std::exchange(hasRescaledSinceUpdate_, false)) return;
     if (std::exchange(isRescaling_, false)) refit();
     setUpdating(false);
     if (std::exchange(reportsMissing_, false)) {

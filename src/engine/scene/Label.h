@@ -71,13 +71,14 @@ private:
     Label& typeset();
     /// Typesets the text again at the least size that the scales above ask now, where that is another.
     void refit();
+    void awaitUpdate();
 
     std::string text_;
     bool isForeign_ = false;
     bool reportsMissing_ = false;
-    /// A scale above moved; the text is fitted to it once it holds still for a frame.
+    /// A scale above moved; the text is fitted to it once it holds still from one update to the next.
     bool isRescaling_ = false;
-    bool hasRescaledThisFrame_ = false;
+    bool hasRescaledSinceUpdate_ = false;
     TextStyle style_;
     Color outlineColor_;
     float outlineWidth_ = 0;

@@ -155,7 +155,7 @@ void TextField::afterEdit(const std::string& before) {
 void TextField::onLeastTextSizeChanged(bool isMoving) {
     // The texts are fitted to their least size by now, unless a scale above is moving: then once it holds still.
     if (!isMoving) return static_cast<void>(refresh());
-    setUpdating(true);
+    setUpdating(true, Pace::Ambient);
 }
 
 void TextField::update(double) {
