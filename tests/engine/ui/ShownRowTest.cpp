@@ -20,10 +20,8 @@ TEST_F(ShownRowTest, TheShownCellsStandSideBySideAboutTheMiddleOfTheRow) {
         std::vector<bool> shown;
         std::vector<float> places;  // of the shown cells, in their order
     } cases[] = {
-        {{true, true, true, true}, {164, 268, 372, 476}},
-        {{true, true, false, false}, {268, 372}},
-        {{false, true, true, true}, {216, 320, 424}},
-        {{false, false, true, false}, {320}},
+        {{true, true, true, true}, {164, 268, 372, 476}}, {{true, true, false, false}, {268, 372}},
+        {{false, true, true, true}, {216, 320, 424}},     {{false, false, true, false}, {320}},
         {{true, true, true, true}, {164, 268, 372, 476}},
     };
     for (const auto& [shown, places] : cases) {
@@ -35,8 +33,11 @@ TEST_F(ShownRowTest, TheShownCellsStandSideBySideAboutTheMiddleOfTheRow) {
         }
         row.lineUp();
         for (size_t i = 0; i < cells.size(); ++i) {
-            if (shown[i]) got.push_back(cells[i]->position().x);
-            else EXPECT_EQ(cells[i]->position(), before[i]) << "a hidden cell keeps its place";
+            if (shown[i]) {
+                got.push_back(cells[i]->position().x);
+            } else {
+                EXPECT_EQ(cells[i]->position(), before[i]) << "a hidden cell keeps its place";
+            }
             EXPECT_EQ(cells[i]->position().y, 200);
         }
         EXPECT_EQ(got, places);
