@@ -11,6 +11,13 @@
 #include "proto/campaign.pb.h"
 
 namespace game {
+
+static_assert(static_cast<int>(TollgateAnswer::Kind::ENTER) == cs::SVR_TG_SECTION_ENTER);
+static_assert(static_cast<int>(TollgateAnswer::Kind::GO) == cs::SVR_TG_GO);
+static_assert(static_cast<int>(TollgateAnswer::Kind::FIGHT_SELECT) == cs::SVR_TG_FIGTH_SELECT);
+static_assert(static_cast<int>(TollgateAnswer::Kind::LINEUP) == cs::SVR_TG_LINEUP);
+static_assert(static_cast<int>(TollgateAnswer::Kind::AWARD) == cs::SVR_TG_SECTION_AWARD);
+
 namespace {
 
 constexpr int kOfferedRoads = 3;

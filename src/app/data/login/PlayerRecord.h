@@ -56,7 +56,7 @@ struct PlayerRecord {
     int diamondCount = 0;       ///< action-point purchases with diamonds today
     int moneyRecruitCount = 0;  ///< gold recruits today
 
-    int maxCureGrid = 0;   ///< open cure slots, as the healing screen last heard
+    int maxCureGrid = 0;   ///< open cure slots, as the last cure answer that reports them left it
     int64_t loginSeq = 0;  ///< 0 until the current login has been accepted
 };
 

@@ -8,6 +8,12 @@
 
 namespace game {
 
+static_assert(static_cast<int>(GiftOp::QUERY) == cs::ACTIVITY_TYPE_QUERY);
+static_assert(static_cast<int>(GiftOp::REWARD) == cs::ACTIVITY_TYPE_REWARD);
+static_assert(static_cast<int>(GiftKind::FIRST_CHARGE) == cs::ACTIVITY_FIRST_CHARGE);
+static_assert(static_cast<int>(GiftKind::BOSS_KILL) == cs::ACTIVITY_BOSS_KILL);
+static_assert(static_cast<int>(GiftKind::CARD_AWARD) == cs::ACTIVITY_CARD_AWARD);
+
 GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
     : net_(net),
       progress_(progress),
@@ -19,14 +25,10 @@ bool GiftDataManager::isOhAcceptable() const {
     });
 }
 
-void GiftDataManager::reqGiftInfo() {
-    send(GiftOp::QUERY, 0, 0);
-}
-
-void GiftDataManager::send(GiftOp operation, int kind, int rewardId) {
+void GiftDataManager::reqGiftReward(GiftOp operation, GiftKind kind, int rewardId) {
     auto request = getMsgInfo(MSG_TYPE::ACTIVITY_REQ);
     request.set_msgtype(static_cast<int>(operation));
-    request.set_activityid(kind);
+    request.set_activityid(static_cast<int>(kind));
     request.set_rewardid(rewardId);
     net_.send(MSG_TYPE::ACTIVITY_REQ, request);
 }

@@ -47,7 +47,7 @@ AssistFightLayer::AssistFightLayer() : GrowthTab("Json/EditCard/AssistFight.json
 
 void AssistFightLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, [this] { onActivated(); }));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, [this] { onActivateRes(); }));
 }
 
 void AssistFightLayer::showCardSelLayer() {
@@ -113,7 +113,7 @@ void AssistFightLayer::activeVerify() {
                                   [card, slot, useUp] { requests().startActivate(*card, slot, *useUp); });
 }
 
-void AssistFightLayer::onActivated() {
+void AssistFightLayer::onActivateRes() {
     toast(MESSAGE_TIPS::ACTIVATE_SUCCESS);
     if (const CardPtr card = chosenCard()) setCurStatus(*card);
 }

@@ -56,7 +56,7 @@ Armature& StrenChgLayer::addEffect(Vec2 position) {
 
 void StrenChgLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATEEVOLVE, [this] { onEvolved(); }));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATEEVOLVE, [this] { onStrenChgRes(); }));
 }
 
 void StrenChgLayer::showCardSelLayer() {
@@ -175,7 +175,7 @@ void StrenChgLayer::onStrenEvolveReq() {
     isUpgrading_ = true;
 }
 
-void StrenChgLayer::onEvolved() {
+void StrenChgLayer::onStrenChgRes() {
     const CardPtr card = chosenCard();
     if (!card) return;
     if (!isUpgrading_) playAddExpAni(card->getEvolveInfo());

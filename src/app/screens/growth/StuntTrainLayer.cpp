@@ -45,7 +45,7 @@ StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.js
 void StuntTrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT,
-                                                std::bind_front(&StuntTrainLayer::onStuntsDrawn, this)));
+                                                std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
 }
 
 void StuntTrainLayer::showCardSelLayer() {
@@ -162,7 +162,7 @@ void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
     if (const CardPtr card = cardManager().getCardByWid(wid)) requests().releaseLock(*card, stuntId);
 }
 
-void StuntTrainLayer::onStuntsDrawn(Wid wid) {
+void StuntTrainLayer::onCardStuntRes(Wid wid) {
     const CardPtr card = chosenCard();
     if (card && card->getWid() == wid) recastCardAbilityIcons(*card, Drawing::Animated);
 }

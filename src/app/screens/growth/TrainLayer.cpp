@@ -47,7 +47,7 @@ TrainLayer::TrainLayer() : GrowthTab("Json/GameBaseLayer/TrainLayer.json") {
 void TrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(
-        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrained, this)));
+        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
     if (const auto* hook = guideManager().hook("train.choose")) {
         guideManager().guideByStep(hook->firstStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
@@ -118,7 +118,7 @@ void TrainLayer::trainCard() {
     app().playSound(SOUNDS_FX::TRAINSTART);
 }
 
-void TrainLayer::onTrained(int gain) {
+void TrainLayer::onTrainCardRes(int gain) {
     const CardPtr card = chosenCard();
     if (!card) return;
     showAddExp(gain);
