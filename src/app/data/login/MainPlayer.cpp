@@ -65,7 +65,7 @@ struct MainPlayer::Managers {
     SignInData signInData{net, player, clock};
     LvGiftData lvUpGiftData{net, player, record};
     MonthCardData monthCardData{net, player, clock, chargeOrders};
-    GiftDataManager giftDataManager{net, player};
+    GiftDataManager giftDataManager{net, player, lvUpGiftData};
     ShopData shopData{net, chargeOrders};
     SevenDayData sevenDayData{net, clock};
     FundMgr fundMgr{net};

@@ -1,6 +1,7 @@
 #include "app/data/rewards/GiftDataManager.h"
 
 #include "app/data/login/LoadingProgress.h"
+#include "app/data/rewards/LvGiftData.h"
 #include "app/net/Net.h"
 #include "db/GiftTables.h"
 #include "engine/base/Log.h"
@@ -14,10 +15,12 @@ static_assert(static_cast<int>(GiftKind::FIRST_CHARGE) == cs::ACTIVITY_FIRST_CHA
 static_assert(static_cast<int>(GiftKind::BOSS_KILL) == cs::ACTIVITY_BOSS_KILL);
 static_assert(static_cast<int>(GiftKind::CARD_AWARD) == cs::ACTIVITY_CARD_AWARD);
 
-GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
+GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress, LvGiftData& levelGifts)
     : net_(net),
       progress_(progress),
-      answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)) {}
+      answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)),
+      levelGiftAnswers_(levelGifts.addEventListener(LvGiftData::LVGIFTDATA,
+                                                    [this](bool) { dispatchEvent(EVENT_CODE::GIFT_INFO, {}); })) {}
 
 bool GiftDataManager::isOhAcceptable() const {
     return std::ranges::any_of(db::CardAwardTimeRewardDef, [this](const auto& gift) {

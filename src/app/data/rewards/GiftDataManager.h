@@ -22,10 +22,14 @@ namespace EVENT_CODE {
 inline constexpr Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
 }  // namespace EVENT_CODE
 
-/// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits.
+class LvGiftData;
+
+/// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits. The level-up gifts are
+/// the level gift model's, but the centre's red dots follow them too.
 class GiftDataManager : public EventSource {
 public:
-    GiftDataManager(Net& net, LoadingProgress& progress);
+    /// Tells GIFT_INFO, with no operation, after each answer of the level gifts.
+    GiftDataManager(Net& net, LoadingProgress& progress, LvGiftData& levelGifts);
 
     FirstChargeState getFirstChargeState() const { return giftInfo_.firstCharge_state; }
     bool isFirstChargeAcceptable() const { return giftInfo_.firstCharge_state == FirstChargeState::ACCEPTABLE; }
@@ -59,6 +63,7 @@ private:
         } oh;
     } giftInfo_;
     Subscription answers_;
+    Subscription levelGiftAnswers_;
 };
 
 }  // namespace game

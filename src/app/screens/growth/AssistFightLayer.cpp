@@ -105,8 +105,7 @@ void AssistFightLayer::activeVerify() {
     if (!card) return;
     const int slot = lastSelected_;
     const int price = card->getCardInfo().activeUse[slot - 1];
-    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kGold, price, MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
+    if (!isGoldEnough(mainPlayer().record(), *card, slot)) return toast(PlayerRecord::lackOf(MoneyType::kGold, price));
     const CardPtr useUp = findBreakthroughMaterial(cardManager(), *card, slot);
     if (!useUp) return toast(MESSAGE_TIPS::CARD_NOT_EXIST);
     runningScene().showConfirmBox(*this, formatText(ASSISTFIGHT_TIPS::VERIFY, price),

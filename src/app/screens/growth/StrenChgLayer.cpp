@@ -159,10 +159,8 @@ void StrenChgLayer::onStrenExpAddReq() {
     if (!card->isEvolve()) return toast(MESSAGE_TIPS::EVOLVE_MAX);
     const EvolveTrainCost price = priceFor(*card);
     const PlayerRecord& purse = mainPlayer().record();
-    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, price.gold, MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
-    if (const auto refusal = purse.refusalToPay(MoneyType::kCrystal, price.crystal, MESSAGE_TIPS::SHUIJING_NOT_ENOUTH))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, price.gold)) return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kCrystal, price.crystal)) return toast(*refusal);
     requests().onStrenExpAddReq(card->getWid());
     isUpgrading_ = false;
 }

@@ -1,7 +1,5 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
-#include <cmath>
-
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
@@ -21,12 +19,6 @@ constexpr double kLearnLock = 1;
 
 StuntPrice priceFor(const PlayerCard& card) {
     return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
-}
-
-/// The learning is paid in crystal while it lasts, and in diamonds after.
-std::optional<std::string> refusalToPay(int moneyType, double price) {
-    return mainPlayer().record().refusalToPay(moneyType, static_cast<int64_t>(std::ceil(price)),
-                                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
 }
 
 }  // namespace
@@ -131,9 +123,10 @@ void StuntTrainLayer::onLearnButton() {
     const CardPtr card = requireCard();
     if (!card) return;
     const StuntPrice price = priceFor(*card);
-    const bool inCrystal = !refusalToPay(MoneyType::kCrystal, price.pebble);
-    if (const auto refusal = refusalToPay(MoneyType::kDiamond, price.diamond); refusal && !inCrystal)
-        return toast(*refusal);
+    const PlayerRecord& purse = mainPlayer().record();
+    const bool inCrystal = isPebbleEnough(purse, price);
+    if (!inCrystal && !isDiamondEnough(purse, price))
+        return toast(PlayerRecord::lackOf(MoneyType::kDiamond, static_cast<int>(price.diamond)));
     if (!inCrystal && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
             *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),

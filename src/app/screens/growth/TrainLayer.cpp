@@ -17,11 +17,10 @@ namespace {
 struct TrainCost {
     int reelNum;
     const char* reelPath;
-    std::string_view lackText;
 };
 
-constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", MESSAGE_TIPS::REEL_NOT_ENOUGH};
-constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
+constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png"};
+constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png"};
 
 constexpr int kPickerZ = 10;
 
@@ -109,11 +108,9 @@ void TrainLayer::trainCard() {
     const CardPtr card = requireCard();
     if (!card) return;
     const PlayerRecord& purse = mainPlayer().record();
-    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum())) return toast(*refusal);
     const int scroll = isExpert() ? MoneyType::kAdvancedTrainingScroll : MoneyType::kTrainingScroll;
-    if (const auto refusal = purse.refusalToPay(scroll, getReelNum(), costOf(isExpert()).lackText))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(scroll, getReelNum())) return toast(*refusal);
     requests().onTrainCardReq(*card, isExpert());
     app().playSound(SOUNDS_FX::TRAINSTART);
 }
