@@ -27,8 +27,8 @@ inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
 inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
 inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
 // The growth answers that succeeded, once the cards have taken them; a refusal is a console line and no event. The
-// cure answers alone tell every answer, refusals too, without a line. The changes to a card's values are pushed ahead of
-// them.
+// cure answers alone tell every answer, refusals too, without a line. The changes to a card's values are pushed ahead
+// of them.
 /// The materials are used up.
 inline constexpr Event<> UPDATESTREN{"updateStren"};
 /// Any cure answer, refusals included, after the cure slots and the number of open slots have taken it.

@@ -24,7 +24,8 @@ SelectBeginCardLayer::SelectBeginCardLayer()
     initUi();
     whileAlive(mainPlayer().addEventListener(MainPlayer::kNameAnswer,
                                              [this](const NameAnswer& answer) { playerNameRes(answer); }));
-    whileAlive(mainPlayer().addEventListener(MainPlayer::kCampAnswer, [this](bool isAccepted) { cameSelRes(isAccepted); }));
+    whileAlive(
+        mainPlayer().addEventListener(MainPlayer::kCampAnswer, [this](bool isAccepted) { cameSelRes(isAccepted); }));
 }
 
 void SelectBeginCardLayer::initUi() {
