@@ -111,9 +111,8 @@ std::string PlayerRecord::lackOf(int moneyType, int64_t amount) {
 }
 
 std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount) const {
-    auto refusal = refusalToPay(moneyType, amount, {});
-    if (refusal) *refusal = lackOf(moneyType, amount);
-    return refusal;
+    if (!refusalToPay(moneyType, amount, {})) return std::nullopt;
+    return lackOf(moneyType, amount);
 }
 
 }  // namespace game
