@@ -50,7 +50,7 @@ TEST_F(GrowthRules, AStuntIsLearntInCrystalWhileItsPriceLessThePartOfAUnitIsCove
     const auto priced =
         std::ranges::find_if(bag, [](const CardPtr& card) { return card->getCardInfo().activeUse[0] > 0; });
     ASSERT_NE(priced, bag.end());
-    const CardPtr card = *priced;
+    const CardPtr& card = *priced;
     const int firstPrice = card->getCardInfo().activeUse[0];
     setBaseInfo(fmt::format("Gold: {}", firstPrice));
     EXPECT_TRUE(isGoldEnough(purse, *card, 1));
