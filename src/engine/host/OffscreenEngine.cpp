@@ -44,7 +44,7 @@ struct Darkroom {
 /// A window that nobody sees, presented as a real one is.
 struct Showroom {
     Showroom(int width, int height)
-        : window(require(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN))),
+        : window(require(KeptPicture::createWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN))),
           renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))) {}
 
     SdlSubsystem video{SDL_INIT_VIDEO};

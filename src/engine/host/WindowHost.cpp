@@ -48,7 +48,7 @@ class WindowHost final : public Host {
 public:
     WindowHost(const std::string& title, std::optional<Size> wanted)
         : startingSize_(startingSize(wanted)),
-          window_(require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+          window_(require(KeptPicture::createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            static_cast<int>(std::lround(startingSize_.width)),
                                            static_cast<int>(std::lround(startingSize_.height)),
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
