@@ -70,6 +70,16 @@ void growSmallTexts(Node& node, float scale, float least) {
 
 }  // namespace
 
+void Node::beginScaling() {
+    ++scalings_;
+}
+
+void Node::endScaling() {
+    if (scalings_ == 0) return;
+    // The texts are made again at the size that the scale came to.
+    if (--scalings_ == 0) markNewContent();
+}
+
 Node& Node::keepTextsAtLeast(float size) {
     leastTextSize_ = size;
     for (Node* child : children()) growSmallTexts(*child, std::abs(scaleY()), size);
