@@ -12,19 +12,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-/// Takes a frame's drawing and shows nothing.
-class BlindCanvas final : public Canvas {
-public:
-    void drawQuad(const Paint&, const Quad&) override {}
-    void drawGlyphs(const GlyphRun&, const Transform&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void beginErasing(float) override {}
-    void endLayer() override {}
-    float pixelsPerPoint() const override { return 1; }
-};
-
 /// What drawing takes. Starting it is slow, so it waits for the first screenshot.
 struct Darkroom {
     Darkroom(int width, int height)

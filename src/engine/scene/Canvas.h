@@ -98,4 +98,17 @@ public:
                      Blend blend = Blend::Normal, Grey grey = Grey::None, const Rect& part = kWhole);
 };
 
+/// Takes a frame's drawing and draws nothing: for a frame that need not be seen, or one whose drawing is watched.
+class BlindCanvas : public Canvas {
+public:
+    void drawQuad(const Paint&, const Quad&) override {}
+    void drawGlyphs(const GlyphRun&, const Transform&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginLayer() override {}
+    void beginErasing(float) override {}
+    void endLayer() override {}
+    float pixelsPerPoint() const override { return 1; }
+};
+
 }  // namespace engine

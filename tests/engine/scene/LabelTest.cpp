@@ -181,19 +181,12 @@ TEST_F(LabelTest, EachDrawingShowsTheTextAndPlaceOfTheMoment) {
 }
 
 /// The magnification at which each run of glyphs is made, and at which it is drawn.
-class GlyphSizes final : public Canvas {
+class GlyphSizes final : public BlindCanvas {
 public:
-    void drawQuad(const Paint&, const Quad&) override {}
     void drawGlyphs(const GlyphRun& run, const Transform& transform) override {
         made.push_back(run.madeAt > 0 ? run.madeAt : transform.magnification());
         drawn.push_back(transform.magnification());
     }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void beginErasing(float) override {}
-    void endLayer() override {}
-    float pixelsPerPoint() const override { return 1; }
 
     std::vector<float> made, drawn;
 };
