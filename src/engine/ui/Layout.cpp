@@ -10,6 +10,7 @@
 #include "engine/scene/ActionRecipe.h"
 #include "engine/scene/Handler.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/layout/Timeline.h"
 #include "engine/ui/layout/TimelineSet.h"
 #include "engine/ui/layout/WidgetBuilder.h"
@@ -191,7 +192,7 @@ void Layout::play(std::string_view timeline, Callback onEnd) {
         [this, &playback = *playback](double seconds) {
             playback.elapsed += seconds;
             if (playback.pacing) {
-                if (!playback.pacing->isDue(seconds)) return;
+                if (Stage::current().pacesSlowLoops() && !playback.pacing->isDue(seconds)) return;
                 playback.timeline.show(playback.elapsed);
                 playback.pacing->showed(playback.timeline.widgets());
             } else if (playback.elapsed < playback.timeline.duration()) {
