@@ -49,9 +49,9 @@ public:
     WindowHost(const std::string& title, std::optional<Size> wanted)
         : startingSize_(startingSize(wanted)),
           window_(require(KeptPicture::createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(std::lround(startingSize_.width)),
-                                           static_cast<int>(std::lround(startingSize_.height)),
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
+                                                    static_cast<int>(std::lround(startingSize_.width)),
+                                                    static_cast<int>(std::lround(startingSize_.height)),
+                                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
           renderer_(
               require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
         SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);

@@ -15,8 +15,8 @@ void Renderer::visit(const Node& node, const Transform& parentWorld, float inher
     Transform world = parentWorld * own;
     std::optional<Transform> settled;
     if (parentSettled || node.isScaling()) {
-        settled = parentSettled.value_or(parentWorld) *
-                  (node.isScaling() ? Transform::of({}, node.rotation(), {1, 1}) : own);
+        settled =
+            parentSettled.value_or(parentWorld) * (node.isScaling() ? Transform::of({}, node.rotation(), {1, 1}) : own);
     }
     if (const float zoom = node.drawnZoom_; zoom != 1) {
         const Transform drawnZoom = Transform::of(node.size().center() * (1 - zoom), 0, {zoom, zoom});

@@ -20,8 +20,7 @@ private:
     /// `parentSettled` is the parent's world transform with the scales in motion at 1, while one above moves.
     void visit(const Node& node, const Transform& parentWorld, float inheritedAlpha,
                const std::optional<Transform>& parentSettled);
-    void drawOwnPicture(const Node& node, const Transform& world, float alpha,
-                        const std::optional<Transform>& settled);
+    void drawOwnPicture(const Node& node, const Transform& world, float alpha, const std::optional<Transform>& settled);
 
     Canvas& canvas_;
 };

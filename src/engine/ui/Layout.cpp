@@ -70,8 +70,9 @@ Look lookOf(const Node& node) {
     const Rect extent = extentOf(node);
     if (extent.isEmpty()) return look;
     const Transform world = node.worldTransform();
-    look.corners = {world.apply(Vec2{extent.left(), extent.bottom()}), world.apply(Vec2{extent.right(), extent.bottom()}),
-                    world.apply(Vec2{extent.left(), extent.top()}), world.apply(Vec2{extent.right(), extent.top()})};
+    look.corners = {world.apply(Vec2{extent.left(), extent.bottom()}),
+                    world.apply(Vec2{extent.right(), extent.bottom()}), world.apply(Vec2{extent.left(), extent.top()}),
+                    world.apply(Vec2{extent.right(), extent.top()})};
     return look;
 }
 

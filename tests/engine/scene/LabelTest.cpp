@@ -195,8 +195,8 @@ TEST_F(LabelTest, ATextUnderAScaleInMotionKeepsItsGlyphsAndHasThemAtTheFinalSize
     // A row that springs open, as the lists' rows do, and comes to rest at twice its size.
     Node& row = scene().add<Node>(Size{300, 60}).setPosition({100, 300});
     row.add<Label>("排行榜", "", 24).setPosition({150, 30});
-    row.setScaleY(0).runSequence({act::scaleTo(0.09, 1, 1.3f), act::scaleTo(0.06, 1, 0.8f),
-                                  act::scaleTo(0.06, 2, 2), act::delay(0.5)});
+    row.setScaleY(0).runSequence(
+        {act::scaleTo(0.09, 1, 1.3f), act::scaleTo(0.06, 1, 0.8f), act::scaleTo(0.06, 2, 2), act::delay(0.5)});
     GlyphSizes canvas;
     for (int frame = 0; frame < 20; ++frame) {
         step();

@@ -135,8 +135,7 @@ void SdlCanvas::endPreparing() {
 
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     const float madeAt = run.madeAt > 0 ? run.madeAt : transform.magnification();
-    const float zoom =
-        std::exp2(std::ceil(std::log2(madeAt) * kSizesPerDoubling - kNegligible) / kSizesPerDoubling);
+    const float zoom = std::exp2(std::ceil(std::log2(madeAt) * kSizesPerDoubling - kNegligible) / kSizesPerDoubling);
     const float wantedSize = std::round(run.fontSize * viewport_.scale() * zoom);
     if (!(wantedSize >= 1)) return;
     const int size = static_cast<int>(std::min<float>(wantedSize, GlyphAtlas::kLargestSize));
