@@ -27,6 +27,9 @@
 #include "wire/Frame.h"
 
 namespace fuzz {
+
+using namespace engine;
+
 namespace {
 
 using game::MSG_TYPE;

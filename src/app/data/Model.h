@@ -9,8 +9,6 @@
 
 namespace game {
 
-using namespace engine;
-
 class LoadingProgress;
 class Net;
 class ServerClock;

@@ -2,6 +2,8 @@
 
 namespace game {
 
+using namespace engine;
+
 AnimatedLayer::AnimatedLayer(std::string_view layoutPath, HubState state, int zOrder)
     : BaseLayer(state, zOrder), layout_(add<Layout>(layoutPath)) {}
 

@@ -10,7 +10,7 @@ namespace game {
 /// A content layer whose layout comes in with "UIAniIn" and goes with "UIAniOut".
 class AnimatedLayer : public BaseLayer {
 public:
-    void onLeaveAction(const Action& swap) override;
+    void onLeaveAction(const engine::Action& swap) override;
 
 protected:
     AnimatedLayer(std::string_view layoutPath, HubState state, int zOrder = kDefaultZ);
@@ -19,10 +19,10 @@ protected:
     /// The entering animation is over; the moment for tutorial steps.
     virtual void onEnterActionEnded() {}
 
-    Layout& layout() { return layout_; }
+    engine::Layout& layout() { return layout_; }
 
 private:
-    Layout& layout_;
+    engine::Layout& layout_;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+using namespace engine;
+
 Subscription ArenaFight::listen() {
     return net_.addEvent(MSG_TYPE::JJC_RES, this, &ArenaFight::onPvpFightRes);
 }

@@ -6,6 +6,8 @@
 
 namespace game {
 
+using namespace engine;
+
 CampaignFight::CampaignFight(Net& net, ReconnectManager& reconnect, int sectionId, int tollgateId, int teamIndex)
     : net_(net), reconnect_(reconnect), sectionid_(sectionId), levelid_(tollgateId), teamIdx_(teamIndex) {}
 

@@ -54,14 +54,14 @@ struct TollgateAnswer {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<TollgateAnswer> UPDATELEVELSEL{"updateLevelSel"};
+inline constexpr engine::Event<TollgateAnswer> UPDATELEVELSEL{"updateLevelSel"};
 }  // namespace EVENT_CODE
 
 /// The player's progress through the campaign, and the sections last chosen.
-class LevelManager : public EventSource {
+class LevelManager : public engine::EventSource {
 public:
     /// The same answers as they came, for the model of a fight; just ahead of UPDATELEVELSEL.
-    static constexpr Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
+    static constexpr engine::Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
 
     LevelManager(Net& net, const CardManager& cards);
 
@@ -121,8 +121,8 @@ private:
         int elite = 0;
     } curSelSection_;
     bool bNewSectionOpen_ = false;
-    Subscription answers_;
-    Subscription passLists_;
+    engine::Subscription answers_;
+    engine::Subscription passLists_;
 };
 
 }  // namespace game

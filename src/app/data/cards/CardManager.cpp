@@ -16,6 +16,9 @@
 #include "proto/team.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBaseTiliCost = 3;

@@ -7,6 +7,9 @@
 #include "proto/equipment.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kNameColors[] = {{20, 192, 24}, {24, 127, 222}, {204, 96, 209}, {186, 108, 7}, {186, 7, 7}};

@@ -11,6 +11,9 @@
 #include "proto/explore.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int64_t kResetInterval = 129'600;

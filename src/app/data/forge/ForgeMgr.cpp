@@ -12,6 +12,9 @@
 #include "proto/forge.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kHighestStar = 4;

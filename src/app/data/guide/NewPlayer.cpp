@@ -12,6 +12,9 @@
 #include "proto/guide.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr size_t kMaxDrawnNameBytes = 24;

@@ -25,9 +25,9 @@ struct NameAnswer {
     std::string_view refusal;  ///< the text that says why not; empty for a refusal without one
 };
 /// Gives each answer to a name or a title, after the player has taken it, for as long as the subscription lasts.
-Subscription onNameAnswer(Net& net, std::function<void(const NameAnswer&)> take);
+engine::Subscription onNameAnswer(Net& net, std::function<void(const NameAnswer&)> take);
 /// Gives whether each choice of camp was accepted, for as long as the subscription lasts.
-Subscription onCampAnswer(Net& net, std::function<void(bool isAccepted)> take);
+engine::Subscription onCampAnswer(Net& net, std::function<void(bool isAccepted)> take);
 
 /// Fills the empty places of team 1 with lent cards. The server never hears of them, so its next card list ends the
 /// loan.

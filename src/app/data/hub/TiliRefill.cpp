@@ -9,6 +9,9 @@
 #include "proto/hub.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// Keys of `commDictDef`.

@@ -28,6 +28,9 @@
 #include "wire/Catalogue.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLoginSucc = 1;

@@ -34,21 +34,21 @@ class SignInData;
 enum class LoginFailure { ZoneRefused, LinkFailed, NoCards };
 
 namespace EVENT_CODE {
-inline constexpr Event<> UPDATEROLE{"updateRole"};
-inline constexpr Event<cs::TiliActionRes> TILIOPTIONRES{"tiliOptionRes"};
-inline constexpr Event<> CAMPSELECT{"campSelect"};
+inline constexpr engine::Event<> UPDATEROLE{"updateRole"};
+inline constexpr engine::Event<cs::TiliActionRes> TILIOPTIONRES{"tiliOptionRes"};
+inline constexpr engine::Event<> CAMPSELECT{"campSelect"};
 /// Carries the id of the answer that arrived.
-inline constexpr Event<MsgId> LOGINPROESS{"loginProgress"};
-inline constexpr Event<> ONENTERWORLD{"onEnterWorld"};
+inline constexpr engine::Event<MsgId> LOGINPROESS{"loginProgress"};
+inline constexpr engine::Event<> ONENTERWORLD{"onEnterWorld"};
 }  // namespace EVENT_CODE
 
 /// The player of one zone connection: the values that the server reports, the feature models and the loading chain.
-class MainPlayer final : public EventSource, public LoadingProgress {
+class MainPlayer final : public engine::EventSource, public LoadingProgress {
 public:
     /// Carries the server's time. The managers exist and the record is filled.
-    static constexpr Event<int64_t> kLoginAccepted{"loginAccepted"};
+    static constexpr engine::Event<int64_t> kLoginAccepted{"loginAccepted"};
     /// Also after the login, whenever an answer that is a link of the chain fails.
-    static constexpr Event<LoginFailure> kLoginFailed{"loginFailed"};
+    static constexpr engine::Event<LoginFailure> kLoginFailed{"loginFailed"};
 
     MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock, SessionDelegate& delegate);
     ~MainPlayer();
@@ -152,7 +152,7 @@ private:
     const ServerClock& clock_;
     SessionDelegate& delegate_;
     std::unique_ptr<Managers> managers_;
-    std::vector<Subscription> answers_;
+    std::vector<engine::Subscription> answers_;
 };
 
 }  // namespace game

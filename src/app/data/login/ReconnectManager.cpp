@@ -6,6 +6,9 @@
 #include "engine/base/Runtime.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kAttemptInterval = 2;

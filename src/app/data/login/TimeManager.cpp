@@ -7,6 +7,9 @@
 #include "proto/hub.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kBeatInterval = 2;

@@ -14,6 +14,9 @@
 #include "proto/manor.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSecondsPerDiamond = 30;

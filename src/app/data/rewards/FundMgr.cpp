@@ -9,6 +9,9 @@
 #include "proto/rewards.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPriceKey = 68;

@@ -8,6 +8,8 @@
 
 namespace game {
 
+using namespace engine;
+
 GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
     : net_(net),
       progress_(progress),

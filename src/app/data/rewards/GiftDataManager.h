@@ -19,11 +19,11 @@ struct GiftInfoChange {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
+inline constexpr engine::Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
 }  // namespace EVENT_CODE
 
 /// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits.
-class GiftDataManager : public EventSource {
+class GiftDataManager : public engine::EventSource {
 public:
     GiftDataManager(Net& net, LoadingProgress& progress);
 
@@ -59,7 +59,7 @@ private:
             IdList already_receive_ids;
         } oh;
     } giftInfo_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

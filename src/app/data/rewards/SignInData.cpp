@@ -9,6 +9,9 @@
 #include "proto/rewards.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 std::pair<int, int> monthOf(int64_t time) {

@@ -7,6 +7,9 @@
 #include "proto/shop.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 // The publisher numbers its products as the mall does its offers, but for these.

@@ -12,6 +12,9 @@
 #include "proto/shop.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// Rows of `commDictDef`.

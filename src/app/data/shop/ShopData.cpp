@@ -9,6 +9,8 @@
 
 namespace game {
 
+using namespace engine;
+
 ShopData::ShopData(Net& net, ChargeOrders& orders)
     : net_(net), orders_(orders), answers_(net.addEvent(MSG_TYPE::SHOP_RES, this, &ShopData::onShopRes)) {
     initAllGoodsInfo();

@@ -20,7 +20,7 @@ private:
     void toast(std::string_view text) override;
 
     void drawGoods();
-    void drawRow(Node& row, const GloryGood& good);
+    void drawRow(engine::Node& row, const GloryGood& good);
     void exchange(const db::JjcShopRow& good);
     void onBought();
 

@@ -17,7 +17,7 @@ private:
     void requestData() override;
 
     void fillRows();
-    void fillRow(Node& row, const RankEntry& entry);
+    void fillRow(engine::Node& row, const RankEntry& entry);
     void showDetail(const std::vector<ViewedCard>& cards);
 
     /// Whose team was last asked for.

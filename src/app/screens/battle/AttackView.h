@@ -32,7 +32,7 @@ private:
     int levelid_;
     bool isElite_;
     CampaignFight fight_;
-    Layout* chasePanel_ = nullptr;
+    engine::Layout* chasePanel_ = nullptr;
 };
 
 }  // namespace game

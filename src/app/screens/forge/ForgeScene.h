@@ -26,7 +26,7 @@ private:
     MakeMode making_;
     FuseMode dismantling_;
     ForgeMode mode_ = ForgeMode::FORGE;
-    Node* formulaLayer_ = nullptr;
+    engine::Node* formulaLayer_ = nullptr;
 };
 
 }  // namespace game

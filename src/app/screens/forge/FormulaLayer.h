@@ -7,9 +7,9 @@
 namespace game {
 
 /// The recipe list: who made which arm from what, a tab for each star.
-class FormulaLayer : public Layout {
+class FormulaLayer : public engine::Layout {
 public:
-    FormulaLayer(ForgeMgr& forge, Callback onBack);
+    FormulaLayer(ForgeMgr& forge, engine::Callback onBack);
 
 private:
     void showStar(int star);
@@ -17,9 +17,9 @@ private:
     void apply(const StuffList& stuffs);
 
     ForgeMgr& forge_;
-    ListView& list_;
+    engine::ListView& list_;
     TabGroup tabs_;
-    Ticket filling_;
+    engine::Ticket filling_;
 };
 
 }  // namespace game

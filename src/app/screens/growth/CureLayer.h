@@ -19,7 +19,7 @@ protected:
     void onEnterActionEnded() override;
 
 private:
-    Node& slotView(int slot) { return *slots_[slot - 1]; }
+    engine::Node& slotView(int slot) { return *slots_[slot - 1]; }
     /// Null for a slot that is not busy.
     CardPtr patientIn(int slot) const;
     void recastCurePanel();
@@ -37,9 +37,9 @@ private:
     void addCureSlot();
 
     CardManager& cards_;
-    std::vector<Node*> slots_;
+    std::vector<engine::Node*> slots_;
     SecondTicker countdown_;
-    Subscription backKey_;
+    engine::Subscription backKey_;
 };
 
 }  // namespace game

@@ -39,8 +39,8 @@ private:
     void showTrainLayer();
     void showStrenChgLayer();
 
-    std::array<CheckBox*, kTabs> checkButtons_{};
-    std::array<Node*, kTabs> panels_{};
+    std::array<engine::CheckBox*, kTabs> checkButtons_{};
+    std::array<engine::Node*, kTabs> panels_{};
     StrenCardLayer* strenCardLayer_ = nullptr;
     StuntTrainLayer* abilityTrainLayer_ = nullptr;
     AssistFightLayer* assistFightLayer_ = nullptr;

@@ -14,8 +14,8 @@ public:
     MainLayer();
 
     void showAttackLayer();
-    Node& attackPanel() { return get("Panel_Attack"); }
-    Node& recruitBtn() { return get("Button_Recruit"); }
+    engine::Node& attackPanel() { return get("Panel_Attack"); }
+    engine::Node& recruitBtn() { return get("Button_Recruit"); }
 
 protected:
     void onEnter() override;
@@ -29,14 +29,14 @@ private:
     /// Not a mere question: notes `name` as the window last opened from here, and is true when it already was.
     bool isLayerExist(std::string_view name);
 
-    Layout& layout_;
-    Node& recruitRed_;
-    Node& spiritRed_;
-    Node& signInRed_;
-    Node& sevenDayRed_;
+    engine::Layout& layout_;
+    engine::Node& recruitRed_;
+    engine::Node& spiritRed_;
+    engine::Node& signInRed_;
+    engine::Node& sevenDayRed_;
     std::string curlayerName_;
     bool hasPortrait_ = false;
-    Ticket reaction_;
+    engine::Ticket reaction_;
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ private:
     void toggleExitQuestion();
 
     LoginFlow flow_;
-    Layout& layout_;
+    engine::Layout& layout_;
 };
 
 }  // namespace game

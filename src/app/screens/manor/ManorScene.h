@@ -31,7 +31,7 @@ private:
     void onManorRes(Manor::MsgType kind);
 
     Manor manor_;
-    Layout& layout_;
+    engine::Layout& layout_;
     YieldPanel castle_;
     YieldPanel stope_;
     CommandPanel command_;

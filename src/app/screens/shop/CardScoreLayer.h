@@ -20,7 +20,7 @@ protected:
 private:
     static constexpr int kNoChoice = 0;
 
-    Node& slot(int number);
+    engine::Node& slot(int number);
     void showScore();
     void setCards();
     void showOffer(int number, const CardScoreManager::Offer& offer);

@@ -19,7 +19,7 @@ protected:
 private:
     void goodsTypeSel(GoodsType type);
     void setGoodsByType(GoodsType type);
-    void setGoodsDetail(Node& row, const db::ShopDef& offer);
+    void setGoodsDetail(engine::Node& row, const db::ShopDef& offer);
     void updateGoodsTips();
     void buyVerify(const db::ShopDef& offer);
     void onShopRes(bool bought);

@@ -44,7 +44,7 @@ private:
     int64_t getVipSurplusTime() const;
 
     Recruiter recruiter_;
-    Layout& layout_;
+    engine::Layout& layout_;
     RecruitReveals& reveals_;
     TabGroup tabs_;
     Countdown surplusTime_;

@@ -6,14 +6,12 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Texts longer than this many bytes get room for two lines.
 inline constexpr size_t kOneLineBytes = 56;
 
 /// The toast: a short text that pops up, stays a second and goes. It stands in the middle of the screen, or clear of
 /// the dialogs open there, whose texts and buttons it would hide and pass for.
-class MessageBoxLayer : public Node {
+class MessageBoxLayer : public engine::Node {
 public:
     MessageBoxLayer();
 
@@ -23,13 +21,13 @@ public:
     void showTextWithTime(std::string_view text, double fadeInTime);
 
 private:
-    void popUp(double fadeInTime, const Action& ending);
+    void popUp(double fadeInTime, const engine::Action& ending);
     /// The middle of the screen, or else a place as near it as stands clear of every open dialog, in the parent's
     /// space.
-    Vec2 placeClearOfDialogs() const;
+    engine::Vec2 placeClearOfDialogs() const;
 
-    Sprite& plate_;
-    Label& text_;
+    engine::Sprite& plate_;
+    engine::Label& text_;
 };
 
 }  // namespace game

@@ -8,6 +8,9 @@
 #include "support/net/LoggedInTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

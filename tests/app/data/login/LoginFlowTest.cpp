@@ -6,6 +6,9 @@
 #include "support/net/SessionTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::Contains;
