@@ -25,6 +25,7 @@
 #include "support/net/LoginScript.h"
 #include "wire/Catalogue.h"
 #include "wire/Frame.h"
+#include "wire/MsgType.h"
 
 namespace fuzz {
 

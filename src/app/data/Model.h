@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/base/EventSource.h"
-#include "wire/MsgType.h"
+#include "wire/Declarations.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "app/shell/AnimatedLayer.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -3,7 +3,11 @@
 #include <string_view>
 
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/scene/Action.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

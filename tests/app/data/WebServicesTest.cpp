@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/data/cards/CommentManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "engine/io/Digest.h"
 #include "support/net/LoggedInTest.h"

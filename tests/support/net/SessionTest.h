@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "app/data/login/LoginFlow.h"
-#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
 #include "app/data/login/SessionDelegate.h"
 #include "config/Deployment.h"
 #include "support/core/HeadlessTest.h"
 #include "support/net/ScriptedPeer.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+class MainPlayer;
 
 /// Stands in for the application, and keeps what the session asked of it.
 struct RecordingDelegate final : SessionDelegate {

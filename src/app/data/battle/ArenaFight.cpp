@@ -2,6 +2,7 @@
 
 #include "app/data/battle/Resend.h"
 #include "proto/arena.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

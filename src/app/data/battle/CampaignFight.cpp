@@ -3,6 +3,7 @@
 #include "app/data/battle/Resend.h"
 #include "app/data/campaign/LevelManager.h"
 #include "proto/campaign.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "proto/cards.pb.h"
 #include "proto/growth.pb.h"
 #include "proto/team.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

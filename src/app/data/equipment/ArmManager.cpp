@@ -5,6 +5,7 @@
 #include "app/net/Net.h"
 #include "app/net/Schema.h"
 #include "proto/equipment.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 #include "proto/explore.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

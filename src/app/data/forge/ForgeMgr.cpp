@@ -10,6 +10,7 @@
 #include "config/Message.h"
 #include "engine/base/Text.h"
 #include "proto/forge.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/base/Runtime.h"
 #include "proto/common.pb.h"
 #include "proto/guide.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "app/net/Net.h"
 #include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

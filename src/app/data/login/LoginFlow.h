@@ -10,6 +10,7 @@
 
 #include "app/data/Model.h"
 #include "app/data/login/WorldList.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -26,6 +26,7 @@
 #include "proto/guide.pb.h"
 #include "proto/login.pb.h"
 #include "wire/Catalogue.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

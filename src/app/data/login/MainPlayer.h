@@ -9,6 +9,7 @@
 #include "app/data/Model.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/PlayerRecord.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "app/data/login/SessionDelegate.h"
 #include "app/net/Net.h"
 #include "engine/base/Runtime.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "app/net/Net.h"
 #include "engine/base/Runtime.h"
 #include "proto/hub.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "db/ManorTables.h"
 #include "engine/base/Text.h"
 #include "proto/manor.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "db/GiftTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

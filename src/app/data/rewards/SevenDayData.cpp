@@ -7,6 +7,7 @@
 #include "db/TaskTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

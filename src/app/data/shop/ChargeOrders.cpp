@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "db/CardTables.h"
 #include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

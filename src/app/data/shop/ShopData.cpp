@@ -6,6 +6,7 @@
 #include "db/EconomyTables.h"
 #include "engine/base/Log.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "app/data/arena/GloryGoods.h"
 #include "app/screens/arena/PvpListPanel.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "app/shell/widgets/Buttons.h"
 #include "app/shell/widgets/Motions.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/arena/PvpPanel.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class ListView;

@@ -8,6 +8,7 @@
 #include "app/shell/Globals.h"
 #include "config/Message.h"
 #include "engine/scene/Action.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

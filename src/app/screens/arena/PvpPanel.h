@@ -2,8 +2,13 @@
 
 #include <string_view>
 
+#include "engine/base/Subscription.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "app/data/arena/PvpRecords.h"
 #include "app/screens/arena/PvpListPanel.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -2,6 +2,11 @@
 
 #include "app/data/battle/CampaignFight.h"
 #include "app/screens/battle/BattleView.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -11,7 +11,14 @@
 #include "app/screens/battle/effects/Searchlight.h"
 #include "app/screens/battle/effects/SkillLayer.h"
 #include "app/shell/GameScene.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/StateMachine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

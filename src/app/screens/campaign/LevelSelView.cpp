@@ -29,6 +29,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -23,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "wire/MsgType.h"
 
 namespace game {

@@ -9,7 +9,13 @@
 #include "app/screens/campaign/DropPreview.h"
 #include "app/screens/campaign/SectionPlace.h"
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Action.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -3,8 +3,15 @@
 #include "app/data/forge/ForgeMgr.h"
 #include "app/screens/forge/ForgePlate.h"
 #include "app/screens/forge/ForgeShow.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

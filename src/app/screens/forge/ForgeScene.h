@@ -3,6 +3,7 @@
 #include "app/screens/forge/FuseMode.h"
 #include "app/screens/forge/MakeMode.h"
 #include "app/shell/GameScene.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

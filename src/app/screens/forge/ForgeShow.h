@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/base/Scheduler.h"
+#include "engine/base/Weak.h"
 #include "engine/scene/Armature.h"
-#include "engine/ui/Layout.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -2,6 +2,9 @@
 
 #include "app/data/forge/ForgeMgr.h"
 #include "app/shell/widgets/TabGroup.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Subscription.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/screens/forge/ForgeBench.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

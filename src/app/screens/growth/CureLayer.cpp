@@ -26,6 +26,7 @@
 #include "engine/scene/Armature.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ProgressBar.h"
 

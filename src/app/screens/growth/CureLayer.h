@@ -5,6 +5,8 @@
 #include "app/data/cards/CardManager.h"
 #include "app/shell/AnimatedLayer.h"
 #include "app/shell/widgets/SecondTicker.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/shell/AnimatedLayer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/CheckBox.h"
 
 namespace game {

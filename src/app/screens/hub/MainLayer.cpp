@@ -15,6 +15,7 @@
 #include "app/shell/widgets/Buttons.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

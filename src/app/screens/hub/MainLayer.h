@@ -3,7 +3,12 @@
 #include <string>
 
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

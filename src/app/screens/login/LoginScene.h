@@ -4,7 +4,10 @@
 
 #include "app/data/login/LoginFlow.h"
 #include "app/shell/GameScene.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "app/data/manor/Manor.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+class Sprite;
+}  // namespace engine
 
 namespace game {
 

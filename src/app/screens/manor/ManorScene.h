@@ -6,6 +6,11 @@
 #include "app/screens/manor/YieldPanel.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/widgets/SecondTicker.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

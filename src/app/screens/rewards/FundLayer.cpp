@@ -13,6 +13,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/screens/rewards/RewardWidgets.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ListView.h"
 
 namespace game {

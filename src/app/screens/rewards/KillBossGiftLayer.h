@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/rewards/GiftListLayer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

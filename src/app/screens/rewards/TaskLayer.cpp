@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "app/data/shop/CardScoreManager.h"
 #include "app/shell/AnimatedLayer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "app/screens/shop/VipPanel.h"
 #include "app/shell/AnimatedLayer.h"
 #include "app/shell/widgets/TabGroup.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -4,7 +4,10 @@
 #include "app/shell/GameScene.h"
 #include "app/shell/widgets/Countdown.h"
 #include "app/shell/widgets/TabGroup.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

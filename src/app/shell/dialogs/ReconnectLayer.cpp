@@ -7,6 +7,7 @@
 #include "app/shell/MyApp.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "config/Message.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 

@@ -1,8 +1,10 @@
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/data/login/TimeManager.h"
 #include "app/net/Net.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

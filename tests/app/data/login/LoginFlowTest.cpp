@@ -2,8 +2,10 @@
 #include <sstream>
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "support/net/SessionTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

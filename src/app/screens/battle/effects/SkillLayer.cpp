@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 

@@ -2,7 +2,13 @@
 
 #include <string_view>
 
-#include "engine/ui/Layout.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
