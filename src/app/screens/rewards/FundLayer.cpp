@@ -1,5 +1,7 @@
 #include "app/screens/rewards/FundLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/login/MainPlayer.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/screens/shop/VipPanel.h"

@@ -1,5 +1,7 @@
 #include "app/screens/rewards/SevenDayActivityLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/rewards/RewardWidgets.h"

@@ -1,5 +1,7 @@
 #include "app/screens/shop/CardScoreLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"

@@ -1,5 +1,7 @@
 #include "app/screens/shop/MallLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/login/MainPlayer.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/Globals.h"

@@ -1,5 +1,7 @@
 #include "app/screens/shop/VipPanel.h"
 
+#include <fmt/format.h>
+
 #include "app/data/Percent.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/shell/Globals.h"

@@ -1,5 +1,6 @@
 #include "app/screens/battle/cards/BaseRoleLayer.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <limits>
 

@@ -1,5 +1,7 @@
 #include "app/screens/battle/result/MemberTile.h"
 
+#include <fmt/format.h>
+
 #include "app/data/Percent.h"
 #include "app/data/battle/CountUp.h"
 #include "app/shell/AssetPaths.h"

@@ -1,5 +1,7 @@
 #include "app/screens/battle/result/MissionCompletedLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/battle/CountUp.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
