@@ -12,6 +12,11 @@
 #include "wire/MsgType.h"
 
 namespace game {
+
+static_assert(static_cast<int>(MonthCardOp::INFO) == cs::MonthCardReq::INFO);
+static_assert(static_cast<int>(MonthCardOp::BUY) == cs::MonthCardReq::BUY);
+static_assert(static_cast<int>(MonthCardOp::REWARD) == cs::MonthCardReq::REWARD);
+
 namespace {
 
 constexpr int64_t kDay = 86400;

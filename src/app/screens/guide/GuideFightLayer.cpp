@@ -17,7 +17,7 @@ constexpr int kTeam = 1;
 
 GuideFightLayer::GuideFightLayer()
     : answers_(mainPlayer().getLevelManager().addEventListener(
-          EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { onStartGuideLevelRes(answer); })) {
+          LevelManager::kAnyTollgateAnswer, [this](const TollgateAnswer& answer) { onStartGuideLevelRes(answer); })) {
     onStartSection();
 }
 

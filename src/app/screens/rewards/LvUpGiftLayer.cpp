@@ -1,7 +1,6 @@
 #include "app/screens/rewards/LvUpGiftLayer.h"
 
 #include "app/data/login/MainPlayer.h"
-#include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
 #include "app/shell/Globals.h"
 #include "app/shell/guide/GuideManager.h"
@@ -50,8 +49,6 @@ void LvUpGiftLayer::claim(int giftId) {
 void LvUpGiftLayer::onLvGiftRes(bool isAcceptance) {
     updateGiftBarInfo();
     if (isAcceptance) confirmClaim();
-    // The scene's red dots follow the gift centre's events alone.
-    mainPlayer().getGiftDataManager().dispatchEvent(EVENT_CODE::GIFT_INFO, {});
 }
 
 }  // namespace game
