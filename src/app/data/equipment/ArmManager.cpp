@@ -5,8 +5,12 @@
 #include "app/net/Net.h"
 #include "app/net/Schema.h"
 #include "proto/equipment.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kNameColors[] = {{20, 192, 24}, {24, 127, 222}, {204, 96, 209}, {186, 108, 7}, {186, 7, 7}};

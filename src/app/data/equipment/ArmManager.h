@@ -19,13 +19,13 @@ struct ArmChange {
 
 namespace EVENT_CODE {
 /// An equip request succeeded.
-inline constexpr Event<ArmChange> UPDATEARM{"updateArm"};
+inline constexpr engine::Event<ArmChange> UPDATEARM{"updateArm"};
 /// The server reported a change of the bag that concerns this arm.
-inline constexpr Event<Wid> CHGARM{"chgArm"};
+inline constexpr engine::Event<Wid> CHGARM{"chgArm"};
 }  // namespace EVENT_CODE
 
 /// The bag of spare arms. Those that are worn belong to their cards.
-class ArmManager : public EventSource {
+class ArmManager : public engine::EventSource {
 public:
     explicit ArmManager(Net& net);
 
@@ -51,7 +51,7 @@ public:
     void sendPutDown(const Arm& arm, int cardId, Wid cardWid, int slot);
 
     /// The colour in which the name of this kind of arm is drawn.
-    static Color getArmColorById(int armId);
+    static engine::Color getArmColorById(int armId);
 
 private:
     void sendArmReq(std::string_view operation, const Arm& arm, int cardId, Wid cardWid, int slot);
@@ -61,8 +61,8 @@ private:
     Net& net_;
     std::vector<Arm> arms_;
     int maxSlot_ = 0;
-    Subscription answers_;
-    Subscription changes_;
+    engine::Subscription answers_;
+    engine::Subscription changes_;
 };
 
 }  // namespace game

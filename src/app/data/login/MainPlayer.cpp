@@ -27,8 +27,12 @@
 #include "proto/guide.pb.h"
 #include "proto/login.pb.h"
 #include "wire/Catalogue.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLoginSucc = 1;

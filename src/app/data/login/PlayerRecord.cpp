@@ -9,6 +9,8 @@
 
 namespace game {
 
+using namespace engine;
+
 void PlayerRecord::fill(const cs::BaseInfo& info) {
     lv = info.lvl();
     exp = info.exp();

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include "app/data/Model.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/GrayFilter.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kArmAttrLines = 6;

@@ -1,8 +1,10 @@
 #include "app/data/equipment/ArmManager.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "proto/equipment.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,18 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "config/Message.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Subscription.h"
 #include "proto/hub.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -1,8 +1,13 @@
 #include "CardScreenTest.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/CardDetailLayer.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using CardDetail = CardScreenTest;
