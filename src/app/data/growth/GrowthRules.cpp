@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
+#include "app/data/login/PlayerRecord.h"
+#include "config/Message.h"
 #include "db/EconomyTables.h"
 #include "db/GrowthTables.h"
 
@@ -89,6 +92,16 @@ StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked) {
     if (!row) return {};
     const double factor = 1 + kPricePerLock * stuntsLocked;
     return {row->pebble * factor, row->diamond * factor, row->maxLockNum};
+}
+
+bool paysStuntsInCrystal(const PlayerRecord& purse, const StuntPrice& price) {
+    return purse.canPay(MoneyType::kCrystal, static_cast<int64_t>(std::ceil(price.pebble)));
+}
+
+std::optional<std::string> refusalToLearnStunts(const PlayerRecord& purse, const StuntPrice& price) {
+    if (paysStuntsInCrystal(purse, price)) return std::nullopt;
+    return purse.refusalToPay(MoneyType::kDiamond, static_cast<int64_t>(std::ceil(price.diamond)),
+                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
 }
 
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "app/data/cards/PlayerCard.h"
 
@@ -63,6 +65,11 @@ constexpr int stuntPlace(int stuntId) {
     return stuntId > kStuntPlaces ? stuntId - kStuntPlaces : stuntId;
 }
 StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked);
+/// The learning is paid in crystal while the stock covers the price, and in diamonds after. A part of a unit counts
+/// as a whole one.
+bool paysStuntsInCrystal(const PlayerRecord& purse, const StuntPrice& price);
+/// What the player is told when she can pay the learning in neither; nothing when she can.
+std::optional<std::string> refusalToLearnStunts(const PlayerRecord& purse, const StuntPrice& price);
 
 /// The lowest free card that the breakthrough slot, from 1, accepts; null without one. Sorts the bag.
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot);

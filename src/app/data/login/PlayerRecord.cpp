@@ -71,8 +71,12 @@ std::optional<int64_t> PlayerRecord::amountOf(int moneyType) const {
     }
 }
 
+bool PlayerRecord::canPay(int moneyType, int64_t amount) const {
+    return amountOf(moneyType).value_or(0) >= amount;
+}
+
 std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount, std::string_view lack) const {
-    if (amountOf(moneyType).value_or(0) >= amount) return std::nullopt;
+    if (canPay(moneyType, amount)) return std::nullopt;
     return std::string(lack);
 }
 

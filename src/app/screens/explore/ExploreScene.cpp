@@ -158,7 +158,8 @@ void ExploreScene::explore(int number) {
     app().playSound(SOUNDS_FX::NORMALBTN);
     action(number).lockTouchFor(kStepTime);
     if (explore_.isEventLibFull()) return showMessageBox(MESSAGE_TIPS::EXPLORE_EVENT_MAX);
-    if (mainPlayer().getTsValInfo() <= 0) return showMessageBox(MESSAGE_TIPS::EXPLORE_TSVAL_LACK);
+    if (!mainPlayer().record().canPay(MoneyType::kExplorePoints, 1))
+        return showMessageBox(MESSAGE_TIPS::EXPLORE_TSVAL_LACK);
     const int exploreType = static_cast<int>(action(number).tag());
     explore_.exploreActionReq(exploreType);
 

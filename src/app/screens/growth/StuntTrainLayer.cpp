@@ -1,9 +1,6 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
-#include <cmath>
-
 #include "app/data/cards/CardManager.h"
-#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
@@ -21,12 +18,6 @@ constexpr double kLearnLock = 1;
 
 StuntPrice priceFor(const PlayerCard& card) {
     return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
-}
-
-/// The learning is paid in crystal while it lasts, and in diamonds after.
-std::optional<std::string> refusalToPay(int moneyType, double price) {
-    return mainPlayer().record().refusalToPay(moneyType, static_cast<int64_t>(std::ceil(price)),
-                                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ void StuntTrainLayer::removeIcon(Sprite& icon, Drawing drawing) {
 }
 
 void StuntTrainLayer::setConsumeData(const StuntPrice& price) {
-    const bool inCrystal = static_cast<int>(price.pebble) <= mainPlayer().getShuijingNum();
+    const bool inCrystal = paysStuntsInCrystal(mainPlayer().record(), price);
     label("Label_PebbleNum").setText(static_cast<int>(price.pebble)).setVisible(inCrystal);
     label("Label_DiamondNum").setText(static_cast<int>(price.diamond)).setVisible(!inCrystal);
     get("DiamondBg").setVisible(!inCrystal);
@@ -131,10 +122,8 @@ void StuntTrainLayer::onLearnButton() {
     const CardPtr card = requireCard();
     if (!card) return;
     const StuntPrice price = priceFor(*card);
-    const bool inCrystal = !refusalToPay(MoneyType::kCrystal, price.pebble);
-    if (const auto refusal = refusalToPay(MoneyType::kDiamond, price.diamond); refusal && !inCrystal)
-        return toast(*refusal);
-    if (!inCrystal && cardManager().isStuntCostTips()) {
+    if (const auto refusal = refusalToLearnStunts(mainPlayer().record(), price)) return toast(*refusal);
+    if (!paysStuntsInCrystal(mainPlayer().record(), price) && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
             *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
             [this] {

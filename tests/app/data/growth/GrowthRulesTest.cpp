@@ -35,6 +35,20 @@ TEST_F(GrowthRules, Prices) {
     EXPECT_EQ(nextCureSlotPrice(6), std::nullopt);
 }
 
+TEST_F(GrowthRules, StuntsArePaidInCrystalWhileItCoversThePriceAndThenInDiamonds) {
+    const StuntPrice price = stuntPrice(3, 1);  // 4500 crystal or 30 diamonds
+    const auto learning = [&](const std::string& purse) {
+        setBaseInfo(purse);
+        const PlayerRecord& record = player().record();
+        return std::pair(paysStuntsInCrystal(record, price), refusalToLearnStunts(record, price));
+    };
+    EXPECT_EQ(learning("Shuijing: 4500"), std::pair(true, std::optional<std::string>()));
+    EXPECT_EQ(learning("Shuijing: 4499 RMB: 30"), std::pair(false, std::optional<std::string>()));
+    EXPECT_EQ(learning("Shuijing: 4499 RMB: 29"), std::pair(false, std::optional<std::string>("鑽石不足")));
+    setBaseInfo("Shuijing: 100");
+    EXPECT_FALSE(paysStuntsInCrystal(player().record(), {.pebble = 100.5})) << "a part of a unit counts as one";
+}
+
 TEST_F(GrowthRules, EvolveBarsRoundDownAndTheCureBarUp) {
     EXPECT_EQ(evolveBarPercent({.lv = 4, .exp = 5}, 3), 100);
     EXPECT_EQ(evolveBarPercent({.lv = 4, .exp = 5}, 4), 31);

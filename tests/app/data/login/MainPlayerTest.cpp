@@ -1,5 +1,6 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MoneyType.h"
 #include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
 #include "support/net/LoggedInTest.h"
@@ -32,6 +33,18 @@ TEST_F(MainPlayerTest, ARoleChangeReplacesEveryValue) {
     EXPECT_EQ(player().getGoldBuyTiliCount(), 0);
     EXPECT_EQ(player().getMaxExp(), db::rolelvlDef.find(30)->maxExp) << "a level without a row keeps the limits";
     EXPECT_THAT(updates, SizeIs(2));
+}
+
+TEST_F(MainPlayerTest, TheStockPaysUpToItselfAndAnUnknownMoneyPaysOnlyNothing) {
+    setBaseInfo("TSVal: 5 QReel: 2");
+    const PlayerRecord& purse = player().record();
+    EXPECT_TRUE(purse.canPay(MoneyType::kExplorePoints, 5));
+    EXPECT_FALSE(purse.canPay(MoneyType::kExplorePoints, 6));
+    EXPECT_FALSE(purse.canPay(MoneyType::kSpeedUpScroll, 3));
+    EXPECT_TRUE(purse.canPay(4, 0));
+    EXPECT_FALSE(purse.canPay(4, 1));
+    EXPECT_EQ(purse.refusalToPay(MoneyType::kSpeedUpScroll, 3, "too few"), "too few");
+    EXPECT_EQ(purse.refusalToPay(MoneyType::kSpeedUpScroll, 2, "too few"), std::nullopt);
 }
 
 TEST_F(MainPlayerTest, AnAcceptedNameAndThenTitleBecomeThePlayersWhateverIsOnScreen) {
