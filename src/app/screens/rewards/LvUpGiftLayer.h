@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/screens/rewards/GiftListLayer.h"
-#include "wire/Declarations.h"
 
 namespace game {
 
