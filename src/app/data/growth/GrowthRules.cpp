@@ -7,7 +7,6 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MoneyType.h"
 #include "app/data/login/PlayerRecord.h"
-#include "config/Message.h"
 #include "db/EconomyTables.h"
 #include "db/GrowthTables.h"
 
@@ -94,14 +93,16 @@ StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked) {
     return {row->pebble * factor, row->diamond * factor, row->maxLockNum};
 }
 
-bool paysStuntsInCrystal(const PlayerRecord& purse, const StuntPrice& price) {
-    return purse.canPay(MoneyType::kCrystal, static_cast<int64_t>(std::ceil(price.pebble)));
+bool isPebbleEnough(const PlayerRecord& purse, const StuntPrice& price) {
+    return !purse.refusalToPay(MoneyType::kCrystal, static_cast<int64_t>(std::floor(price.pebble)));
 }
 
-std::optional<std::string> refusalToLearnStunts(const PlayerRecord& purse, const StuntPrice& price) {
-    if (paysStuntsInCrystal(purse, price)) return std::nullopt;
-    return purse.refusalToPay(MoneyType::kDiamond, static_cast<int64_t>(std::ceil(price.diamond)),
-                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+bool isDiamondEnough(const PlayerRecord& purse, const StuntPrice& price) {
+    return !purse.refusalToPay(MoneyType::kDiamond, static_cast<int64_t>(std::floor(price.diamond)));
+}
+
+bool isGoldEnough(const PlayerRecord& purse, const PlayerCard& card, int slot) {
+    return !purse.refusalToPay(MoneyType::kGold, card.getCardInfo().activeUse[slot - 1]);
 }
 
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot) {

@@ -1,6 +1,7 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
@@ -36,7 +37,7 @@ StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.js
 void StuntTrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT,
-                                                std::bind_front(&StuntTrainLayer::onStuntsDrawn, this)));
+                                                std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
 }
 
 void StuntTrainLayer::showCardSelLayer() {
@@ -89,7 +90,7 @@ void StuntTrainLayer::removeIcon(Sprite& icon, Drawing drawing) {
 }
 
 void StuntTrainLayer::setConsumeData(const StuntPrice& price) {
-    const bool inCrystal = paysStuntsInCrystal(mainPlayer().record(), price);
+    const bool inCrystal = isPebbleEnough(mainPlayer().record(), price);
     label("Label_PebbleNum").setText(static_cast<int>(price.pebble)).setVisible(inCrystal);
     label("Label_DiamondNum").setText(static_cast<int>(price.diamond)).setVisible(!inCrystal);
     get("DiamondBg").setVisible(!inCrystal);
@@ -122,8 +123,11 @@ void StuntTrainLayer::onLearnButton() {
     const CardPtr card = requireCard();
     if (!card) return;
     const StuntPrice price = priceFor(*card);
-    if (const auto refusal = refusalToLearnStunts(mainPlayer().record(), price)) return toast(*refusal);
-    if (!paysStuntsInCrystal(mainPlayer().record(), price) && cardManager().isStuntCostTips()) {
+    const PlayerRecord& purse = mainPlayer().record();
+    const bool inCrystal = isPebbleEnough(purse, price);
+    if (!inCrystal && !isDiamondEnough(purse, price))
+        return toast(PlayerRecord::lackOf(MoneyType::kDiamond, static_cast<int>(price.diamond)));
+    if (!inCrystal && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
             *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
             [this] {
@@ -151,7 +155,7 @@ void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
     if (const CardPtr card = cardManager().getCardByWid(wid)) requests().releaseLock(*card, stuntId);
 }
 
-void StuntTrainLayer::onStuntsDrawn(Wid wid) {
+void StuntTrainLayer::onCardStuntRes(Wid wid) {
     const CardPtr card = chosenCard();
     if (card && card->getWid() == wid) recastCardAbilityIcons(*card, Drawing::Animated);
 }
