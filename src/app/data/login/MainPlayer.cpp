@@ -60,7 +60,7 @@ struct MainPlayer::Managers {
     ChargeOrders chargeOrders{net, player.delegate_};
     CardManager cardManager{net, player, clock};
     LevelManager levelManager{net, cardManager};
-    ArmManager armManager{net};
+    ArmManager armManager{net, cardManager};
     MissionManager missionManager{net, player};
     PvpManager pvpManager{net, player, record, cardManager};
     CommentManager commentManager{record};

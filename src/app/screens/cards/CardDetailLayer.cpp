@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/data/Model.h"
+#include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
@@ -123,29 +124,18 @@ void CardDetailLayer::chooseArm(int slot) {
 }
 
 void CardDetailLayer::armSelCallBack(Wid armWid) {
-    const int idx = selectedSlot_ - 1;
-    if (mainPlayer().getArmManager().sendPutOn(armWid, cardInfo_->getId(), cardInfo_->getWid(), idx)) {
-        armRequests_.push_back({idx, armWid});
-    }
+    mainPlayer().getArmManager().sendPutOn(armWid, cardInfo_->getId(), cardInfo_->getWid(), selectedSlot_ - 1);
 }
 
 void CardDetailLayer::unEquipArmReq(int slot) {
     const auto worn = cardInfo_->getArm().find(slot);
     if (worn == cardInfo_->getArm().end()) return;
     mainPlayer().getArmManager().sendPutDown(worn->second, cardInfo_->getId(), cardInfo_->getWid(), slot - 1);
-    armRequests_.push_back({slot - 1, worn->second.getWid()});
 }
 
 void CardDetailLayer::onArmRes(const ArmChange& change) {
-    const auto request = std::ranges::find(armRequests_, ArmRequest{change.slot, change.armWid});
-    if (request == armRequests_.end()) return;
-    armRequests_.erase(request);
-
-    if (change.isPutDown) {
-        cardInfo_->unEquipArm(change.slot);
-    } else {
-        cardInfo_->equipArm(change.slot, change.armId, change.armWid);
-    }
+    if (change.cardWid != cardInfo_->getWid()) return;
+    if (CardPtr card = mainPlayer().getCardManager().getCardByWid(change.cardWid)) cardInfo_ = std::move(card);
     setAttr();
     setEquip();
 }

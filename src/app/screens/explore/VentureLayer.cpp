@@ -1,6 +1,7 @@
 #include "app/screens/explore/VentureLayer.h"
 
 #include "app/data/login/MainPlayer.h"
+#include "app/data/login/MoneyType.h"
 #include "app/data/login/TimeManager.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/shell/AssetPaths.h"
@@ -157,12 +158,13 @@ void VentureLayer::showCreateTeamPanel(int team) {
 void VentureLayer::setSchemeConsume() {
     const db::RiskDef* venture = findVenture(schemes_.current() + 1, durations_.current() + 1);
     if (!venture) return;
+    const PlayerRecord& purse = mainPlayer().record();
     create_.label("useInfor")
         .setText(venture->useTili)
-        .setColor(venture->useTili <= mainPlayer().getTsValInfo() ? kAffordable : kTooDear);
+        .setColor(purse.canPay(MoneyType::kExplorePoints, venture->useTili) ? kAffordable : kTooDear);
     create_.label("useReel")
         .setText(venture->useQreel)
-        .setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
+        .setColor(purse.canPay(MoneyType::kSpeedUpScroll, venture->useQreel) ? kAffordable : kTooDear);
     setSchemeAward(create_, *venture);
     awards_.lineUp();
 }

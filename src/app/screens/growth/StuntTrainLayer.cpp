@@ -104,7 +104,7 @@ void StuntTrainLayer::removeIcon(Sprite& icon, Drawing drawing) {
 }
 
 void StuntTrainLayer::setConsumeData(const StuntPrice& price) {
-    const bool inCrystal = static_cast<int>(price.pebble) <= mainPlayer().getShuijingNum();
+    const bool inCrystal = isPebbleEnough(mainPlayer().record(), price);
     label("Label_PebbleNum").setText(static_cast<int>(price.pebble)).setVisible(inCrystal);
     label("Label_DiamondNum").setText(static_cast<int>(price.diamond)).setVisible(!inCrystal);
     get("DiamondBg").setVisible(!inCrystal);

@@ -2,7 +2,6 @@
 
 #include "app/screens/rewards/GiftListLayer.h"
 #include "engine/scene/Node.h"
-#include "wire/Declarations.h"
 
 namespace game {
 

@@ -63,7 +63,7 @@ TEST_F(CardDetail, ArmSlotsAreIndependentAndTheFirstLockedOneHasAHint) {
         absent equip_4)");
 }
 
-TEST_F(CardDetail, OnlyAnAnswerToItsOwnRequestChangesTheCard) {
+TEST_F(CardDetail, OnlyAnAnswerToARequestForTheCardChangesIt) {
     card(kLeader)->equipArm(0, 100110, 77);
     auto& detail = CardDetailLayer::open(card(kLeader));
     detail.showAttrPage(CardDetailLayer::kEquipmentPage);
