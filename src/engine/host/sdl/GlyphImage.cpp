@@ -51,8 +51,15 @@ void stamp(Image& image, const Distances& distances, int centreX, int centreY, f
             const float cover = radius - distances.at(dx, dy);
             if (cover <= 0) continue;
             Color& pixel = row[dx];
-            const auto alpha = cover >= 1 ? uint8_t{255} : static_cast<uint8_t>(std::lround(cover * 255));
-            if (alpha > pixel.a) pixel = premultipliedWhite(alpha);
+            if (cover >= 1) {
+                pixel = premultipliedWhite(255);
+                continue;
+            }
+            // Rounded, it is more opaque exactly when it reaches half a step over what is there.
+            const float alpha = cover * 255;
+            if (alpha >= static_cast<float>(pixel.a) + 0.5f) {
+                pixel = premultipliedWhite(static_cast<uint8_t>(std::lround(alpha)));
+            }
         }
     }
 }
