@@ -47,10 +47,9 @@ std::optional<float> SdlTypeface::advance(char32_t character) const {
 
 std::optional<GlyphImage> SdlTypeface::rasterise(char32_t character, int pixelSize) const {
     useSize(pixelSize);
-    // Rendered first, the glyph is loaded once: its metrics are then read from what the rendering kept of it.
-    const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}));
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, nullptr);
+    const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}));
     const auto line = surface ? toImage(*surface) : std::nullopt;
     if (!line) return std::nullopt;
     // The surface is a line of text, enlarged where the glyph reaches behind the pen or above the ascent.
