@@ -19,51 +19,39 @@ constexpr long kMaxRedirects = 5;
 constexpr long kBufferBytes = 256 << 10;
 constexpr char kLibrary[] = "libcurl.so.4";
 
+// Each call of the library that is used, by its name without the prefix.
+#define WEB_LIBRARY_CALLS(CALL)                                                                   \
+    CALL(easy_init)                                                                               \
+    CALL(easy_cleanup)                                                                            \
+    CALL(easy_setopt) CALL(easy_getinfo) CALL(easy_strerror) CALL(multi_init) CALL(multi_cleanup) \
+        CALL(multi_add_handle) CALL(multi_remove_handle) CALL(multi_perform) CALL(multi_info_read) CALL(multi_poll)
+
 /// The web library's calls that are used. The library, and the twenty or so that only it brings into the client (its
 /// protocols', names' and logins' libraries), are not linked into the program, whose start they would make longer by
 /// their loading and by every symbol that the graphics driver then looks up among them: they are loaded on a thread
 /// of their own as the first `Http` is made, and a request made before they are there goes out as soon as they are.
 struct Curl {
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_poll) multi_poll;
+// A member's name, which cannot be parenthesised.
+#define WEB_LIBRARY_FIELD(name) decltype(&curl_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+    WEB_LIBRARY_CALLS(WEB_LIBRARY_FIELD)
+#undef WEB_LIBRARY_FIELD
     /// Why the library could not be had; then none of the calls is set.
     std::string failure;
 };
 
 Curl load() {
-    Curl curl{};
+    Curl curl;
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         curl.failure = fmt::format("the web library could not be loaded: {}", dlerror());
         return curl;
     }
     bool found = true;
-    const auto bind = [&](auto& call, const char* name) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-        found = found && call;
-    };
-    bind(curl.easy_init, "curl_easy_init");
-    bind(curl.easy_cleanup, "curl_easy_cleanup");
-    bind(curl.easy_setopt, "curl_easy_setopt");
-    bind(curl.easy_getinfo, "curl_easy_getinfo");
-    bind(curl.easy_strerror, "curl_easy_strerror");
-    bind(curl.multi_init, "curl_multi_init");
-    bind(curl.multi_cleanup, "curl_multi_cleanup");
-    bind(curl.multi_add_handle, "curl_multi_add_handle");
-    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
-    bind(curl.multi_perform, "curl_multi_perform");
-    bind(curl.multi_info_read, "curl_multi_info_read");
-    bind(curl.multi_poll, "curl_multi_poll");
+#define WEB_LIBRARY_BIND(name)                                                        \
+    curl.name = reinterpret_cast<decltype(curl.name)>(dlsym(library, "curl_" #name)); \
+    found = found && curl.name;
+    WEB_LIBRARY_CALLS(WEB_LIBRARY_BIND)
+#undef WEB_LIBRARY_BIND
     if (!found) curl = {.failure = fmt::format("the web library {} lacks a call that is needed", kLibrary)};
     // It stays loaded for the rest of the program.
     return curl;
@@ -192,7 +180,7 @@ Subscription Http::start(const std::string& url, const std::string* form, HttpHa
     transfer->onDone = std::move(onDone);
     transfers_.push_back(transfer);
     if (isLoaded()) sendWaiting();
-    return Subscription(std::move(transfer));
+    return Subscription(transfer);
 }
 
 void Http::sendWaiting() {
