@@ -143,9 +143,10 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
         const Residence now = residence();
         const struct mallinfo2 heap = mallinfo2();
-        fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {}\n",
+        // The peak so far: the visit in which it rises is where the process's peak was reached.
+        fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {} peak {}\n",
                    std::regex_replace(visit.name, std::regex(" "), "_"), residentKb(), now.heap, now.anonymous,
-                   now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
+                   now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024, peakResidentKb());
     }
     fmt::print("peak {}\n", peakResidentKb());
     return 0;

@@ -20,11 +20,17 @@ const GlyphAtlas::Slot& GlyphAtlas::find(const Typeface& face, char32_t characte
     const int steps = static_cast<int>(std::lround(std::min(spread, kLargestSpread) / kSpreadStep));
     const auto [entry, isNew] = slots_.try_emplace(Key{character, size, steps, &face});
     if (!isNew) return entry->second;
-    if (const auto glyph = static_cast<const SdlTypeface&>(face).rasterise(character, size)) {
+    if (const auto& glyph = raster(face, character, size)) {
         const GlyphImage grown = glyph->spread(static_cast<float>(steps) * kSpreadStep);
         entry->second = pack(grown.image, Vec2(grown.penX, grown.penY));
         entry->second.isColoured = grown.isColoured;
     }
+    return entry->second;
+}
+
+const std::optional<GlyphImage>& GlyphAtlas::raster(const Typeface& face, char32_t character, int size) {
+    const auto [entry, isNew] = rasters_.try_emplace(Key{character, size, 0, &face});
+    if (isNew) entry->second = static_cast<const SdlTypeface&>(face).rasterise(character, size);
     return entry->second;
 }
 
@@ -81,6 +87,7 @@ void GlyphAtlas::uploadPacked() {
 
 void GlyphAtlas::clear() {
     slots_.clear();
+    rasters_.clear();
     pages_.clear();
     held_.clear();
     cursor_ = {};
@@ -88,6 +95,7 @@ void GlyphAtlas::clear() {
 }
 
 void GlyphAtlas::trim() {
+    rasters_.clear();
     if (pages_.size() <= kPagesKept) return;
     slots_.clear();
     pages_.clear();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/host/sdl/GlyphImage.h"
 #include "engine/host/sdl/Sdl.h"
 
 namespace engine {
@@ -61,10 +63,15 @@ private:
         }
     };
 
+    /// The glyph as the font renders it, before any outline. Outlined text asks for each of its glyphs twice in a
+    /// frame, grown for the outline and plain for the fill: the font renders it once.
+    const std::optional<GlyphImage>& raster(const Typeface& face, char32_t character, int size);
     Slot pack(const Image& image, Vec2 pen);
 
     SDL_Renderer& renderer_;
     std::unordered_map<Key, Slot, KeyHash> slots_;
+    /// Those rendered in this frame, by character, size and face.
+    std::unordered_map<Key, std::optional<GlyphImage>, KeyHash> rasters_;
     std::vector<SdlPointer<SDL_Texture>> pages_;
     /// Glyphs are laid side by side on shelves; this is where the next goes.
     SDL_Point cursor_{};
