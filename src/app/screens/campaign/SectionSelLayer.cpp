@@ -24,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
-#include "wire/MsgType.h"
 
 namespace game {
 
