@@ -473,6 +473,7 @@ Rest Tour::rest(double settle, double seconds) {
     rest.settleCapped = runsAtEveryFrame();
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
+    const uint64_t batches = engine.batchesShown();
     steps = everyFrameSteps = ambientSteps = 0;
     harnessMs = 0;
     const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -496,6 +497,7 @@ Rest Tour::rest(double settle, double seconds) {
     }
     const auto framesDrawn = static_cast<double>(engine.framesShown() - drawn);
     rest.shareDrawn = framesDrawn > 0 ? (engine.picturesShown() - pictures) / framesDrawn : 0;
+    rest.batchesDrawn = framesDrawn > 0 ? static_cast<double>(engine.batchesShown() - batches) / framesDrawn : 0;
     return rest;
 }
 

@@ -264,6 +264,7 @@ void SdlCanvas::flush() {
     }
     SDL_RenderGeometry(&renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    ++batchCount_;
     vertices_.clear();
     indices_.clear();
 }

@@ -37,6 +37,8 @@ public:
     float pixelsPerPoint() const override { return viewport_.scale(); }
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
+    /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.
+    uint64_t batchCount() const { return batchCount_; }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.
     void forgetTargets() { layerTargets_.clear(); }
@@ -81,6 +83,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    uint64_t batchCount_ = 0;
 };
 
 }  // namespace engine
