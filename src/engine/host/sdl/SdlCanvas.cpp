@@ -42,8 +42,8 @@ bool onlyMoves(const Transform& transform) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer& renderer)
-    : renderer_(renderer), pages_(renderer), textures_(renderer, pages_), glyphs_(pages_) {}
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, int largestShared)
+    : renderer_(renderer), pages_(renderer, largestShared), textures_(renderer, pages_), glyphs_(pages_) {}
 
 void SdlCanvas::startFrame(const Viewport& viewport) {
     if (viewport.output() != viewport_.output()) layerTargets_.clear();

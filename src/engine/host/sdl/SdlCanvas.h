@@ -14,7 +14,8 @@ namespace engine {
 /// and a small plain colour is drawn from a page's white, so that a run of them is drawn as one batch.
 class SdlCanvas final : public Canvas {
 public:
-    explicit SdlCanvas(SDL_Renderer& renderer);
+    /// Pictures up to `largestShared` pixels a side share pages (see TexturePages).
+    explicit SdlCanvas(SDL_Renderer& renderer, int largestShared = TexturePages::kLargestShared);
 
     void beginFrame(const Viewport& viewport);
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between

@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-/// A picture larger than this share of a page's side keeps a texture of its own: a few of them would fill a page.
-constexpr int kShareOfSide = 4;
 /// A shelf is made a little taller than what opens it, so that others of nearly its height may follow on it.
 constexpr int kShelfStep = 4;
 /// What a picture may leave unused above it on a shelf taller than it, in pixels or in a share of its height.
@@ -53,13 +51,15 @@ void TexturePages::Slot::release() {
     pages_ = nullptr;
 }
 
-TexturePages::TexturePages(SDL_Renderer& renderer) : renderer_(renderer), side_(rendererSide(renderer)) {}
+TexturePages::TexturePages(SDL_Renderer& renderer, int largestShared)
+    : renderer_(renderer),
+      side_(rendererSide(renderer)),
+      largestShared_(std::min(largestShared, side_ * kLargestShared / kLargestSide)) {}
 
 TexturePages::~TexturePages() = default;
 
 bool TexturePages::fits(int width, int height) const {
-    const int most = side_ / kShareOfSide;
-    return width > 0 && height > 0 && width + 2 * kBorder <= most && height + 2 * kBorder <= most;
+    return width > 0 && height > 0 && width + 2 * kBorder <= largestShared_ && height + 2 * kBorder <= largestShared_;
 }
 
 bool TexturePages::isEmpty(const Shelf& shelf) const {

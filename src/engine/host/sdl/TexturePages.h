@@ -17,6 +17,8 @@ public:
     /// Of each picture's border, in pixels: enough for a filtered sample at its edge.
     static constexpr int kBorder = 1;
     static constexpr int kLargestSide = 2048;
+    /// A picture larger than this (its border included) keeps a texture of its own: a few would fill a page.
+    static constexpr int kLargestShared = kLargestSide / 4;
 
     /// A place on a page, given back when it goes. Empty when nothing was placed.
     class Slot {
@@ -44,7 +46,8 @@ public:
         Rect uv_;
     };
 
-    explicit TexturePages(SDL_Renderer& renderer);
+    /// `largestShared` may be less than kLargestShared, down to 0 for pictures that each keep their own texture.
+    explicit TexturePages(SDL_Renderer& renderer, int largestShared = kLargestShared);
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
     ~TexturePages();
@@ -88,6 +91,7 @@ private:
 
     SDL_Renderer& renderer_;
     int side_;
+    int largestShared_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
 
