@@ -405,9 +405,12 @@ double Tour::frame() {
     const bool drawing = director().needsDrawing();
     if (drawing) {
         SDL_SetRenderTarget(display_->renderer.get(), display_->picture.get());
-        display_->canvas->beginFrame(Viewport(screenSize(), screenSize()));
-        director().draw(*display_->canvas);
-        display_->canvas->endFrame();
+        // Checked, the whole drawing is by the kept picture's own canvas, as a window's would be: a picture on a
+        // page lies where the drawing in part finds it, and a filtered sample is the same to the last bit.
+        SdlCanvas& canvas = checking_ ? display_->kept->canvas() : *display_->canvas;
+        canvas.beginFrame(Viewport(screenSize(), screenSize()));
+        director().draw(canvas);
+        canvas.endFrame();
     }
     const double spent = threadMilliseconds() - start;
     const double inDriver = driverMs - driverAtStart;

@@ -380,8 +380,8 @@ TEST_F(DrawingTest, APictureOnAPageIsDrawnAsFromATextureOfItsOwnWithNothingOfIts
         Grey grey = Grey::None;
     };
     const Placing placings[] = {
-        {{100, 100}, 1, 0},     {{250.3f, 400.7f}, 3.3f, 0},      {{520, 150}, 0.37f, 30},
-        {{300, 720}, 2, 45},    {{470, 520}, 7.5f, 0},            {{120, 880}, 2.5f, 0, Grey::Dim},
+        {{100, 100}, 1, 0},  {{250.3f, 400.7f}, 3.3f, 0}, {{520, 150}, 0.37f, 30},
+        {{300, 720}, 2, 45}, {{470, 520}, 7.5f, 0},       {{120, 880}, 2.5f, 0, Grey::Dim},
     };
     for (const Placing& placing : placings) {
         scene().add<Sprite>(left).setPosition({600, 900});

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(TexturePagesTest, APictureLiesWithinABorderOfItsOwnEdgePixels) {
     Image image(3, 2);
-    const Color colours[] = {Color::hex(0xff0000), Color::hex(0x00ff00), Color::hex(0x0000ff),
+    const Color colours[] = {Color::hex(0xff0000), Color::hex(0x00ff00),      Color::hex(0x0000ff),
                              Color::hex(0xffff00), Color::hex(0x00ffff, 128), Color::hex(0xff00ff, 0)};
     std::copy(std::begin(colours), std::end(colours), image.pixels.begin());
     const TexturePages::Slot slot = pages.reserve(3, 2);
@@ -65,8 +65,8 @@ TEST_F(TexturePagesTest, APictureLiesWithinABorderOfItsOwnEdgePixels) {
     ASSERT_EQ(framed.width, 3 + 2 * TexturePages::kBorder);
     for (int y = 0; y < framed.height; ++y) {
         for (int x = 0; x < framed.width; ++x) {
-            const Color wanted = image.at(std::clamp(x - TexturePages::kBorder, 0, 2),
-                                          std::clamp(y - TexturePages::kBorder, 0, 1));
+            const Color wanted =
+                image.at(std::clamp(x - TexturePages::kBorder, 0, 2), std::clamp(y - TexturePages::kBorder, 0, 1));
             EXPECT_EQ(framed.at(x, y), wanted) << x << "," << y;
         }
     }
@@ -91,8 +91,8 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     EXPECT_EQ(pages.pageCount(), 0);
 
     // Four to a shelf and four shelves to a page: the seventeenth opens a second page.
-    constexpr int kSide = 500;
-    for (int i = 0; i < 17; ++i) slots.push_back(pages.reserve(kSide, kSide));
+    const int side = pages.side() / 4 - 12;
+    for (int i = 0; i < 17; ++i) slots.push_back(pages.reserve(side, side));
     EXPECT_EQ(pages.pageCount(), 2);
     expectApart(slots);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(slots[i].texture(), slots[0].texture());
@@ -101,14 +101,14 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     // A place given back on the first page is where the next of its size goes.
     const SDL_Rect freed = slots[5].place();
     slots[5] = {};
-    slots[5] = pages.reserve(kSide, kSide);
+    slots[5] = pages.reserve(side, side);
     EXPECT_EQ(slots[5].texture(), slots[0].texture());
     EXPECT_TRUE(SDL_RectEquals(&slots[5].place(), &freed));
 
     // Two emptied shelves side by side become one, which a taller picture then takes.
     const int top = slots[4].place().y;
     for (int i = 4; i < 12; ++i) slots[i] = {};
-    slots.push_back(pages.reserve(kSide, 2 * kSide));
+    slots.push_back(pages.reserve(side, 2 * side));
     EXPECT_EQ(slots.back().texture(), slots[0].texture());
     EXPECT_EQ(slots.back().place().y, top);
     expectApart(slots);
