@@ -33,7 +33,8 @@ VentureLayer::VentureLayer()
       list_(get("Panel_Venture")),
       create_(get("Panel_Create")),
       schemes_(create_, {"Choice_1", "Choice_2", "Choice_3", "Choice_4"}, [this](int) { setSchemeConsume(); }),
-      durations_(create_, {"time_1", "time_2", "time_3"}, [this](int) { setSchemeConsume(); }) {
+      durations_(create_, {"time_1", "time_2", "time_3"}, [this](int) { setSchemeConsume(); }),
+      awards_({&create_.get("award_1"), &create_.get("award_2"), &create_.get("award_3"), &create_.get("award_4")}) {
     onButton(list_.get("backBtn"), [this] { hide(); }, {SOUNDS_FX::RETURNBTN});
     onButton(create_.get("backBtn"), [this] { showList(true); }, {SOUNDS_FX::RETURNBTN});
     onButton(create_.get("createBtn"), [this] {
@@ -147,6 +148,7 @@ void VentureLayer::setSchemeConsume() {
         .setText(venture->useQreel)
         .setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
     setSchemeAward(create_, *venture);
+    awards_.lineUp();
 }
 
 void VentureLayer::showList(bool list) {

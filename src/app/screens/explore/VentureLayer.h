@@ -5,6 +5,7 @@
 #include "app/data/explore/ExploreManager.h"
 #include "app/shell/widgets/TabGroup.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ShownRow.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ private:
     Node& create_;
     TabGroup schemes_;
     TabGroup durations_;
+    ShownRow awards_;
     int teamIdx_ = 0;
     std::vector<Journey> going_;
 };

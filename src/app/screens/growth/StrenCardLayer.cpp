@@ -41,7 +41,7 @@ constexpr double kBurstTime = 1;
 std::unique_ptr<Layout> makeStuffCard(const PlayerCard& card) {
     auto view = std::make_unique<Layout>("Json/GameBaseLayer/CombineResLayer.json");
     view->image("RoleIcon").setTexture(Common::getIconPathById(card.getIconId()));
-    view->image("RoleName").setTexture(Common::getCardNameIconById(card.getGroupId()));
+    view->image("RoleName").setTexture(Common::getCardNameIconById(card.getGroupId(), Common::CardNameSize::Label));
     view->label("LvLabel").setText(card.getLv());
     initCardAttrUI(*view, card.getQuality());
     initCardStar(*view, card.getStar(), PlayerCard::getMaxStar());

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -18,6 +19,14 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr size_t kMaxArguments = 3;
+/// A screen up to this high is short, like the 960 one; one from the second up is tall, like the 1136 one.
+constexpr double kShortUpTo = 1000;
+constexpr double kTallFrom = 1100;
+
+/// 0 on a short screen, 1 on a tall one, and in proportion between.
+double tallness() {
+    return std::clamp((screenSize().height - kShortUpTo) / (kTallFrom - kShortUpTo), 0.0, 1.0);
+}
 
 class Parser {
 public:
@@ -98,6 +107,7 @@ private:
         if (name == "h") return variables_.parent.height;
         if (name == "W") return screenSize().width;
         if (name == "H") return screenSize().height;
+        if (name == "tallness") return tallness();
         if (name == "i") return variables_.index;
         if (name == "n") return variables_.index + 1;
         if (name == "col") return variables_.column();
