@@ -16,9 +16,11 @@ class TexturePages {
 public:
     /// Of each picture's border, in pixels: enough for a filtered sample at its edge.
     static constexpr int kBorder = 1;
-    static constexpr int kLargestSide = 2048;
-    /// A picture larger than this (its border included) keeps a texture of its own: a few would fill a page.
-    static constexpr int kLargestShared = kLargestSide / 4;
+    /// A page costs its whole size from the moment it is made: larger ones would hold a screen's pictures with room to
+    /// spare, and cost more memory than the textures that they replace.
+    static constexpr int kLargestSide = 1024;
+    /// A picture larger than this (its border included) keeps a texture of its own: two would fill a page's width.
+    static constexpr int kLargestShared = kLargestSide / 2;
 
     /// A place on a page, given back when it goes. Empty when nothing was placed.
     class Slot {
