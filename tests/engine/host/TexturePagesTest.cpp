@@ -33,7 +33,7 @@ protected:
 
     /// Every slot taken within its page, and no two of one page overlapping, borders included.
     void expectApart(const std::vector<TexturePages::Slot>& slots) {
-        const SDL_Rect page{0, 0, pages.side(), pages.side()};
+        const SDL_Rect page{0, 0, pages.width(), pages.height()};
         for (size_t i = 0; i < slots.size(); ++i) {
             if (!slots[i]) continue;
             const SDL_Rect outer = slots[i].outer();
@@ -70,8 +70,8 @@ TEST_F(TexturePagesTest, APictureLiesWithinABorderOfItsOwnEdgePixels) {
             EXPECT_EQ(framed.at(x, y), wanted) << x << "," << y;
         }
     }
-    const auto side = static_cast<float>(pages.side());
-    EXPECT_EQ(slot.uv(), (Rect{{slot.place().x / side, slot.place().y / side}, {3 / side, 2 / side}}));
+    const auto across = static_cast<float>(pages.width()), up = static_cast<float>(pages.height());
+    EXPECT_EQ(slot.uv(), (Rect{{slot.place().x / across, slot.place().y / up}, {3 / across, 2 / up}}));
 
     // The next one on the shelf keeps clear of this one's border, and is drawn from the same page.
     const TexturePages::Slot next = pages.reserve(5, 2);
@@ -91,8 +91,8 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     EXPECT_EQ(pages.pageCount(), 0);
 
     // Four to a shelf and four shelves to a page: the seventeenth opens a second page.
-    const int side = pages.side() / 4 - 12;
-    for (int i = 0; i < 17; ++i) slots.push_back(pages.reserve(side, side));
+    const int wide = pages.width() / 4 - 12, high = (pages.height() - 8) / 4 - 12;
+    for (int i = 0; i < 17; ++i) slots.push_back(pages.reserve(wide, high));
     EXPECT_EQ(pages.pageCount(), 2);
     expectApart(slots);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(slots[i].texture(), slots[0].texture());
@@ -101,14 +101,14 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     // A place given back on the first page is where the next of its size goes.
     const SDL_Rect freed = slots[5].place();
     slots[5] = {};
-    slots[5] = pages.reserve(side, side);
+    slots[5] = pages.reserve(wide, high);
     EXPECT_EQ(slots[5].texture(), slots[0].texture());
     EXPECT_TRUE(SDL_RectEquals(&slots[5].place(), &freed));
 
     // Two emptied shelves side by side become one, which a taller picture then takes.
     const int top = slots[4].place().y;
     for (int i = 4; i < 12; ++i) slots[i] = {};
-    slots.push_back(pages.reserve(side, 2 * side));
+    slots.push_back(pages.reserve(wide, 2 * high));
     EXPECT_EQ(slots.back().texture(), slots[0].texture());
     EXPECT_EQ(slots.back().place().y, top);
     expectApart(slots);
@@ -116,7 +116,8 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     // The second page goes with its last picture.
     slots[16] = {};
     EXPECT_EQ(pages.pageCount(), 1);
-    EXPECT_FALSE(pages.reserve(pages.side() + 1, 1));
+    EXPECT_FALSE(pages.reserve(pages.width() + 1, 1));
+    EXPECT_FALSE(pages.reserve(1, pages.height() + 1));
 }
 
 TEST_F(TexturePagesTest, OnlySmallPicturesShareAndThePagesWhiteIsWhite) {
@@ -129,11 +130,11 @@ TEST_F(TexturePagesTest, OnlySmallPicturesShareAndThePagesWhiteIsWhite) {
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(pages.whiteOn(nullptr), nullptr);
     // The texel on either side of the point, in both directions, is white.
-    const auto side = static_cast<float>(pages.side());
     const SdlPointer<SDL_Texture> target = createTarget(*renderer, 2, 2);
     SDL_SetRenderTarget(renderer.get(), target.get());
     SDL_SetTextureBlendMode(slot.texture(), SDL_BLENDMODE_NONE);
-    const SDL_Rect around{static_cast<int>(white->x * side) - 1, static_cast<int>(white->y * side) - 1, 2, 2};
+    const SDL_Rect around{static_cast<int>(white->x * static_cast<float>(pages.width())) - 1,
+                          static_cast<int>(white->y * static_cast<float>(pages.height())) - 1, 2, 2};
     SDL_RenderCopy(renderer.get(), slot.texture(), &around, nullptr);
     Image image(2, 2);
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.bytesPerRow());

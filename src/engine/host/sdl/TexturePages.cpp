@@ -53,8 +53,8 @@ void TexturePages::Slot::release() {
 
 TexturePages::TexturePages(SDL_Renderer& renderer, int largestShared)
     : renderer_(renderer),
-      side_(rendererSide(renderer)),
-      largestShared_(std::min(largestShared, side_ * kLargestShared / kLargestSide)) {}
+      width_(rendererSide(renderer)),
+      largestShared_(std::min(largestShared, width_ * kLargestShared / kLargestSide)) {}
 
 TexturePages::~TexturePages() = default;
 
@@ -63,17 +63,18 @@ bool TexturePages::fits(int width, int height) const {
 }
 
 bool TexturePages::isEmpty(const Shelf& shelf) const {
-    return shelf.free.size() == 1 && shelf.free.front() == std::pair{0, side_};
+    return shelf.free.size() == 1 && shelf.free.front() == std::pair{0, width_};
 }
 
 TexturePages::Slot TexturePages::reserve(int width, int height) {
-    if (width <= 0 || height <= 0 || width + 2 * kBorder > side_ || height + 2 * kBorder > side_) return {};
+    if (width <= 0 || height <= 0 || width + 2 * kBorder > width_ || height + 2 * kBorder > this->height()) return {};
     const int outerWidth = width + 2 * kBorder, outerHeight = height + 2 * kBorder;
     for (const auto& page : pages_) {
         if (Slot slot = placeOn(*page, outerWidth, outerHeight)) return slot;
     }
     auto page = std::make_unique<Page>();
-    page->texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side_, side_));
+    page->texture.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, this->height()));
     if (!page->texture) return {};
     SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
     Page& made = *pages_.emplace_back(std::move(page));
@@ -81,8 +82,8 @@ TexturePages::Slot TexturePages::reserve(int width, int height) {
     Slot white = placeOn(made, kWhiteSide + 2 * kBorder, kWhiteSide + 2 * kBorder);
     upload(white, Image(kWhiteSide, kWhiteSide, Color::white()));
     const SDL_Rect& block = white.place();
-    made.white = Vec2(static_cast<float>(block.x + block.w / 2), static_cast<float>(block.y + block.h / 2)) *
-                 (1.0f / static_cast<float>(side_));
+    made.white = {static_cast<float>(block.x + block.w / 2) / static_cast<float>(width_),
+                  static_cast<float>(block.y + block.h / 2) / static_cast<float>(this->height())};
     white.page_ = nullptr;
     --made.slots;
     return placeOn(made, outerWidth, outerHeight);
@@ -108,15 +109,15 @@ TexturePages::Slot TexturePages::placeOn(Page& page, int width, int height) {
     if (emptied) {
         // A shelf that was emptied is cut to the height, and what is left of it stays a shelf of its own.
         const int wanted = std::min(shelfHeight(height), emptied->height);
-        const Shelf rest{emptied->y + wanted, emptied->height - wanted, {{0, side_}}};
+        const Shelf rest{emptied->y + wanted, emptied->height - wanted, {{0, width_}}};
         emptied->height = wanted;
         const auto at = page.shelves.begin() + (emptied - page.shelves.data());
         if (rest.height > 0) page.shelves.insert(std::next(at), rest);
         return take(page, page.shelves[static_cast<size_t>(at - page.shelves.begin())], width, height);
     }
-    if (page.bottom + height > side_) return {};
-    const int opened = std::min(shelfHeight(height), side_ - page.bottom);
-    page.shelves.push_back({page.bottom, opened, {{0, side_}}});
+    if (page.bottom + height > this->height()) return {};
+    const int opened = std::min(shelfHeight(height), this->height() - page.bottom);
+    page.shelves.push_back({page.bottom, opened, {{0, width_}}});
     page.bottom += opened;
     return take(page, page.shelves.back(), width, height);
 }
@@ -128,9 +129,9 @@ TexturePages::Slot TexturePages::take(Page& page, Shelf& shelf, int width, int h
     slot.pages_ = this;
     slot.page_ = &page;
     slot.place_ = {run->first + kBorder, shelf.y + kBorder, width - 2 * kBorder, height - 2 * kBorder};
-    const auto side = static_cast<float>(side_);
-    slot.uv_ = {{static_cast<float>(slot.place_.x) / side, static_cast<float>(slot.place_.y) / side},
-                {static_cast<float>(slot.place_.w) / side, static_cast<float>(slot.place_.h) / side}};
+    const auto across = static_cast<float>(width_), up = static_cast<float>(this->height());
+    slot.uv_ = {{static_cast<float>(slot.place_.x) / across, static_cast<float>(slot.place_.y) / up},
+                {static_cast<float>(slot.place_.w) / across, static_cast<float>(slot.place_.h) / up}};
     run->first += width;
     run->second -= width;
     if (run->second == 0) shelf.free.erase(run);

@@ -16,11 +16,11 @@ class TexturePages {
 public:
     /// Of each picture's border, in pixels: enough for a filtered sample at its edge.
     static constexpr int kBorder = 1;
-    /// A page costs its whole size from the moment it is made: larger ones would hold a screen's pictures with room to
-    /// spare, and cost more memory than the textures that they replace.
-    static constexpr int kLargestSide = 1024;
-    /// A picture larger than this (its border included) keeps a texture of its own: two would fill a page's width.
-    static constexpr int kLargestShared = kLargestSide / 2;
+    /// A page is twice as wide as it is high. It costs its whole size from the moment it is made: one of this size
+    /// holds what a screen draws, and a larger one would cost more memory than the textures that it replaces.
+    static constexpr int kLargestSide = 2048;
+    /// A picture larger than this (its border included) keeps a texture of its own: a few would fill a page.
+    static constexpr int kLargestShared = kLargestSide / 4;
 
     /// A place on a page, given back when it goes. Empty when nothing was placed.
     class Slot {
@@ -54,8 +54,9 @@ public:
     TexturePages& operator=(const TexturePages&) = delete;
     ~TexturePages();
 
-    /// The side of every page, in pixels: the largest that the renderer holds, up to kLargestSide.
-    int side() const { return side_; }
+    /// The size of every page, in pixels: as wide as the renderer holds, up to kLargestSide, and half as high.
+    int width() const { return width_; }
+    int height() const { return width_ / 2; }
     /// Whether a picture of that size shares a page; a larger one is best in a texture of its own.
     bool fits(int width, int height) const;
     /// A place for a picture of that size, on the first page with room, or on a new one. Empty for one larger than a
@@ -92,7 +93,7 @@ private:
     bool isEmpty(const Shelf& shelf) const;
 
     SDL_Renderer& renderer_;
-    int side_;
+    int width_;
     int largestShared_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
