@@ -16,8 +16,9 @@ class TexturePages {
 public:
     /// Of each picture's border, in pixels: enough for a filtered sample at its edge.
     static constexpr int kBorder = 1;
-    /// A page is twice as wide as it is high. It costs its whole size from the moment it is made: one of this size
-    /// holds what a screen draws, and a larger one would cost more memory than the textures that it replaces.
+    /// A page costs its whole size from the moment it is made. One of this side holds what a screen draws and the
+    /// glyphs kept from the screens before; one half as high or half as wide spreads them over two, whose turns end
+    /// batches again.
     static constexpr int kLargestSide = 2048;
     /// A picture larger than this (its border included) keeps a texture of its own: a few would fill a page.
     static constexpr int kLargestShared = kLargestSide / 4;
@@ -54,9 +55,9 @@ public:
     TexturePages& operator=(const TexturePages&) = delete;
     ~TexturePages();
 
-    /// The size of every page, in pixels: as wide as the renderer holds, up to kLargestSide, and half as high.
+    /// The size of every page, in pixels: as large as the renderer holds, up to kLargestSide a side.
     int width() const { return width_; }
-    int height() const { return width_ / 2; }
+    int height() const { return width_; }
     /// Whether a picture of that size shares a page; a larger one is best in a texture of its own.
     bool fits(int width, int height) const;
     /// A place for a picture of that size, on the first page with room, or on a new one. Empty for one larger than a
