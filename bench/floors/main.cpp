@@ -166,10 +166,10 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
         const Rest rest = tour.rest(settle, seconds);
-        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {}\n",
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {} {:.1f}\n",
                    std::regex_replace(screen.name, std::regex(" "), "_"), rest.mainShare, rest.processShare,
                    rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
-                   rest.settleCapped ? "capped" : "settled");
+                   rest.settleCapped ? "capped" : "settled", rest.batchesDrawn);
         fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
                    rest.harnessShare * 100);
         std::fflush(stdout);
