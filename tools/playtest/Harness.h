@@ -24,7 +24,7 @@ class Client;
 
 namespace playtest {
 
-/// build/shots, found from the running program's own place.
+/// build/<preset>/shots, found from the running program's own place.
 std::filesystem::path defaultShotsFolder();
 
 struct Options {

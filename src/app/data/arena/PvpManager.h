@@ -57,6 +57,8 @@ public:
     CardList teamOf(Side side) const { return side == Side::ATTACK ? getAtkTeam() : getDefTeam(); }
     /// Whether a member of the side other than the card `except` (0 for none) is of the group.
     bool holdsGroup(Side side, int groupId, Wid except = 0) const;
+    bool isCardOnPvpAtkTeam(int groupId) const { return holdsGroup(Side::ATTACK, groupId); }
+    bool isCardOnPvpDefTeam(int groupId) const { return holdsGroup(Side::DEFENCE, groupId); }
     /// Whether the card may not take the slot of the card `replaced` (0 for an empty slot): only an empty slot refuses
     /// a card of a group that the side holds, the card herself included.
     bool isGroupOnTeam(Side side, const PlayerCard& card, Wid replaced) const;

@@ -28,13 +28,13 @@ public:
     void requestChase();
     void requestAward();
 
-    /// Takes every answer that `LevelManager` relays.
-    void onAnswer(const cs::CsTollgateRes& answer);
-    /// Takes them for as long as the subscription lasts.
+    /// Takes every answer that `LevelManager` relays, for as long as the subscription lasts.
     Subscription follow(LevelManager& levels);
 
 private:
     static constexpr int kNothing = 0;
+
+    void onAnswer(const cs::CsTollgateRes& answer);
 
     void sendLineUp(int formation);
     void send(const cs::CsTollgateReq& request, int answerKind);

@@ -11,6 +11,15 @@
 #include "proto/campaign.pb.h"
 
 namespace game {
+
+static_assert(static_cast<int>(TollgateAnswer::Kind::ENTER) == cs::SVR_TG_SECTION_ENTER);
+static_assert(static_cast<int>(TollgateAnswer::Kind::GO) == cs::SVR_TG_GO);
+static_assert(static_cast<int>(TollgateAnswer::Kind::EXIT) == cs::SVR_TG_EXIT);
+static_assert(static_cast<int>(TollgateAnswer::Kind::FIGHT_SELECT) == cs::SVR_TG_FIGTH_SELECT);
+static_assert(static_cast<int>(TollgateAnswer::Kind::LINEUP) == cs::SVR_TG_LINEUP);
+static_assert(static_cast<int>(TollgateAnswer::Kind::SECTION_CHG) == cs::SVR_TG_SECTION_CHG);
+static_assert(static_cast<int>(TollgateAnswer::Kind::AWARD) == cs::SVR_TG_SECTION_AWARD);
+
 namespace {
 
 constexpr int kOfferedRoads = 3;
@@ -152,6 +161,7 @@ void LevelManager::onSectionInfoChg(const cs::CsTollgateRes& answer) {
         }
         default: break;
     }
+    dispatchEvent(kAnyTollgateAnswer, viewOf(answer));
 }
 
 void LevelManager::onEliteSectionRes(const cs::PloySectionInfoRes& answer) {

@@ -44,7 +44,7 @@ struct NodeYield {
 /// An answer about entering a section, marching, fighting or the award, refusals included.
 struct TollgateAnswer {
     /// Numbered as on the wire.
-    enum class Kind { ENTER = 1, GO = 2, FIGHT_SELECT = 4, LINEUP = 5, AWARD = 7 };
+    enum class Kind { ENTER = 1, GO = 2, EXIT = 3, FIGHT_SELECT = 4, LINEUP = 5, SECTION_CHG = 6, AWARD = 7 };
 
     Kind kind{};
     int succ = 0;        ///< of an entry or a march; -1 when a march was refused
@@ -62,6 +62,8 @@ class LevelManager : public EventSource {
 public:
     /// The same answers as they came, for the model of a fight; just ahead of UPDATELEVELSEL.
     static constexpr Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
+    /// Every answer, of whatever kind, once this model has taken it; UPDATELEVELSEL tells all but EXIT and SECTION_CHG.
+    static constexpr Event<TollgateAnswer> kAnyTollgateAnswer{"anyTollgateAnswer"};
 
     LevelManager(Net& net, const CardManager& cards);
 

@@ -7,8 +7,7 @@
 
 #include "app/data/Rows.h"
 #include "app/data/cards/CardOwner.h"
-#include "app/data/login/LoadingProgress.h"
-#include "app/data/login/PlayerRecord.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/net/Net.h"
 #include "engine/base/Runtime.h"
 #include "proto/cards.pb.h"
@@ -47,8 +46,8 @@ bool refused(std::string_view what, int code) {
 
 }  // namespace
 
-CardManager::CardManager(Net& net, LoadingProgress& progress, PlayerRecord& record, const ServerClock& clock)
-    : net_(net), progress_(progress), record_(record), owner_(std::make_shared<CardOwner>(CardOwner{record, clock})) {
+CardManager::CardManager(Net& net, MainPlayer& player, const ServerClock& clock)
+    : net_(net), player_(player), owner_(std::make_shared<CardOwner>(CardOwner{player.record(), clock})) {
     for (const db::CardDef& row : db::cardDef) cardBookIds_.try_emplace(row.bookIndex, BookEntry{row.id, false});
 
     answers_.push_back(net.addEvent(MSG_TYPE::TEAM_RES, this, &CardManager::onTeamRes));
@@ -336,12 +335,12 @@ void CardManager::onCureRes(const cs::CsCardCureRes& answer) {
             case cs::SVR_CARD_CURE_ALL:
             case cs::SVR_CARD_CURE_START:
             case cs::SVR_CARD_CURE_QUICK:
-                record_.maxCureGrid = answer.maxgird();
+                player_.setCureOpenGrid(answer.maxgird());
                 for (int slot = 1; slot <= kCureSlotCount; ++slot) removeCardCureInfo(slot);
                 for (const cs::CureRecord& cure : answer.one()) addCardCureInfo(cure.idx(), cure);
                 newCureJudge();
                 break;
-            case cs::SVR_CARD_CURE_ADD_GIRD: record_.maxCureGrid = answer.maxgird(); break;
+            case cs::SVR_CARD_CURE_ADD_GIRD: player_.setCureOpenGrid(answer.maxgird()); break;
             default: break;
         }
     }
@@ -454,7 +453,7 @@ void CardManager::onBookInfoReq() {
 
 void CardManager::onBookRes(const cs::TujianRes& answer) {
     for (const int cardId : answer.cardid()) insertBookInfo(cardId);
-    progress_.dispatchProgressEvent(MSG_TYPE::TUJIAN_RES);
+    player_.dispatchProgressEvent(MSG_TYPE::TUJIAN_RES);
     dispatchEvent(EVENT_CODE::UPDATECARDBOOK);
 }
 

@@ -11,6 +11,7 @@
 namespace game {
 
 class ArenaTeams;
+class MainPlayer;
 
 struct CardChange {
     std::optional<Wid> wid;  ///< nothing for an addition
@@ -25,8 +26,9 @@ inline constexpr Event<> REMOVECARD{"removeCard"};
 inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
 inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
 inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
-// The growth answers that succeeded, once the cards have taken them; a refusal is a console line. The changes to a
-// card's values are pushed ahead of them.
+// The growth answers that succeeded, once the cards have taken them; a refusal is a console line and no event. The
+// cure answers alone tell every answer, refusals too, without a line. The changes to a card's values are pushed ahead
+// of them.
 /// The materials are used up.
 inline constexpr Event<> UPDATESTREN{"updateStren"};
 /// Any cure answer, refusals included, after the cure slots and the number of open slots have taken it.
@@ -60,8 +62,8 @@ public:
     /// A cure ran out: the card is healed and her slot, given, is empty.
     static constexpr Event<int> kCureEnded{"cureEnded"};
 
-    /// The cure answers set the record's number of open cure slots.
-    CardManager(Net& net, LoadingProgress& progress, PlayerRecord& record, const ServerClock& clock);
+    /// The cure answers set the player's number of open cure slots.
+    CardManager(Net& net, MainPlayer& player, const ServerClock& clock);
 
     // The bag.
 
@@ -184,8 +186,7 @@ private:
     void scheduleCures();
 
     Net& net_;
-    LoadingProgress& progress_;
-    PlayerRecord& record_;
+    MainPlayer& player_;
     std::shared_ptr<CardOwner> owner_;
     CardList cardPlayers_;
     /// The world ids in the order of the last sort.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
+#include "app/data/login/PlayerRecord.h"
 #include "db/EconomyTables.h"
 #include "db/GrowthTables.h"
 
@@ -89,6 +91,18 @@ StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked) {
     if (!row) return {};
     const double factor = 1 + kPricePerLock * stuntsLocked;
     return {row->pebble * factor, row->diamond * factor, row->maxLockNum};
+}
+
+bool isPebbleEnough(const PlayerRecord& purse, const StuntPrice& price) {
+    return !purse.refusalToPay(MoneyType::kCrystal, static_cast<int64_t>(std::floor(price.pebble)));
+}
+
+bool isDiamondEnough(const PlayerRecord& purse, const StuntPrice& price) {
+    return !purse.refusalToPay(MoneyType::kDiamond, static_cast<int64_t>(std::floor(price.diamond)));
+}
+
+bool isGoldEnough(const PlayerRecord& purse, const PlayerCard& card, int slot) {
+    return !purse.refusalToPay(MoneyType::kGold, card.getCardInfo().activeUse[slot - 1]);
 }
 
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot) {

@@ -63,7 +63,14 @@ constexpr int stuntPlace(int stuntId) {
     return stuntId > kStuntPlaces ? stuntId - kStuntPlaces : stuntId;
 }
 StuntPrice stuntPrice(int stuntsHeld, int stuntsLocked);
+/// Whether the player's crystal pays one learning, which diamonds pay when it does not. A part of a unit is not
+/// charged, as the server charges it.
+bool isPebbleEnough(const PlayerRecord& purse, const StuntPrice& price);
+/// Whether her diamonds pay one learning.
+bool isDiamondEnough(const PlayerRecord& purse, const StuntPrice& price);
 
+/// Whether the player's gold pays the breakthrough of the slot, from 1.
+bool isGoldEnough(const PlayerRecord& purse, const PlayerCard& card, int slot);
 /// The lowest free card that the breakthrough slot, from 1, accepts; null without one. Sorts the bag.
 CardPtr findBreakthroughMaterial(CardManager& cards, const PlayerCard& target, int slot);
 

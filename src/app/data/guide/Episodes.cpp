@@ -113,9 +113,9 @@ const StoryGuide* findStoryGuide(int guide) {
     return found == kStoryGuides.end() ? nullptr : &*found;
 }
 
-int guideStepOf(std::string_view name) {
+std::optional<int> guideStepOf(std::string_view name) {
     const auto found = std::ranges::find(kTurnHooks, name, &TurnHook::name);
-    return found == kTurnHooks.end() ? 0 : found->firstStep;
+    return found == kTurnHooks.end() ? std::nullopt : std::optional(found->firstStep);
 }
 
 }  // namespace game

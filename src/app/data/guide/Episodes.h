@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 /// The tutorial's skeleton: its episodes, and which screen runs which highlighted steps in each.
 namespace game {
@@ -62,16 +65,57 @@ const GuideHook* findGuideHook(std::string_view name, Episode episode, int node 
 /// The episode that leads the player to the section of that place of the first chapter.
 Episode campaignEpisodeOf(int place);
 
+/// What the story's screens do at a guide number; the screen knows no number.
+enum class StoryHook {
+    Recruit,
+    Team,
+    Campaign,
+    March,
+    MarchAnyRoad,
+    MarchTaughtRoad,
+    Cure,
+    LevelGift,
+    Growth,
+    EndEpisode,
+    CardBook,
+    CloseBook,
+};
+
+/// The hook that the table names "story.recruit" and so on. A name that no hook has does not compile.
+consteval StoryHook storyHookNamed(std::string_view name) {
+    using enum StoryHook;
+    constexpr std::pair<std::string_view, StoryHook> kNames[] = {
+        {"story.recruit", Recruit},
+        {"story.team", Team},
+        {"story.campaign", Campaign},
+        {"story.march", March},
+        {"story.marchAnyRoad", MarchAnyRoad},
+        {"story.marchTaughtRoad", MarchTaughtRoad},
+        {"story.cure", Cure},
+        {"story.levelGift", LevelGift},
+        {"story.growth", Growth},
+        {"story.endEpisode", EndEpisode},
+        {"story.cardBook", CardBook},
+        {"story.closeBook", CloseBook},
+    };
+    for (const auto& [known, hook] : kNames) {
+        if (known == name) return hook;
+    }
+    throw std::invalid_argument("no story hook has this name");
+}
+
 /// What a story line's guide number hands over to. The story's lines of an episode give the guide numbers that this
 /// table lists for that episode, in that order.
 struct StoryGuide {
+    consteval StoryGuide(int guide, Episode episode, std::string_view hook, int firstStep = 0, int road = 0)
+        : guide(guide), episode(episode), hook(storyHookNamed(hook)), firstStep(firstStep), road(road) {}
+
     int guide;
     Episode episode;
-    /// What the story's screens do, by name; the screen knows no number.
-    std::string_view hook;
-    int firstStep = 0;
+    StoryHook hook;
+    int firstStep;
     /// For a road's button: the road that it takes, or 0 for any.
-    int road = 0;
+    int road;
 };
 
 /// Every guide number that the story may give, in the order of the episodes.
@@ -80,7 +124,7 @@ std::span<const StoryGuide> storyGuides();
 const StoryGuide* findStoryGuide(int guide);
 
 /// The first step of a batch that a screen runs whenever its turn comes, in whatever episode: the healing layer's
-/// (`cure.slot`) and the healing picker's (`curePicker.pick`), once a cure is due. 0 for a name that has none.
-int guideStepOf(std::string_view name);
+/// (`cure.slot`) and the healing picker's (`curePicker.pick`), once a cure is due. Nothing for a name that has none.
+std::optional<int> guideStepOf(std::string_view name);
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/net/Net.h"
-#include "config/Message.h"
 #include "db/CardTables.h"
 #include "db/StoryTables.h"
 #include "engine/base/Runtime.h"
@@ -15,16 +14,6 @@ namespace game {
 namespace {
 
 constexpr size_t kMaxDrawnNameBytes = 24;
-
-std::string_view nameRefusal(int code) {
-    switch (code) {
-        case cs::NAME_DUMP: return MESSAGE_TIPS::NANE_ERR_DUMP;
-        case cs::NAME_DIRTY: return MESSAGE_TIPS::NANE_ERR_DIRTY;
-        case cs::NAME_SYS: return MESSAGE_TIPS::NANE_ERR_SYS;
-        case cs::NAME_RMB: return MESSAGE_TIPS::NAME_RMB;
-        default: return {};
-    }
-}
 
 constexpr int kTeam = 1;
 constexpr int kLentCards[CardManager::kTeamSize] = {10000, 20001, 20002, 20003, 20004, 20005};
@@ -83,17 +72,6 @@ void campSelReq(Net& net, int camp) {
     auto request = getMsgInfo(MSG_TYPE::SELECT_CAMP_REQ);
     request.set_campidx(camp);
     net.send(MSG_TYPE::SELECT_CAMP_REQ, request);
-}
-
-Subscription onNameAnswer(Net& net, std::function<void(const NameAnswer&)> take) {
-    return net.addEvent(MSG_TYPE::NAME_CHG_RES, [take = std::move(take)](const cs::NameRes& answer) {
-        take({answer.succ() == cs::NAME_OK, nameRefusal(answer.succ())});
-    });
-}
-
-Subscription onCampAnswer(Net& net, std::function<void(bool isAccepted)> take) {
-    return net.addEvent(MSG_TYPE::SELECT_CAMP_RES,
-                        [take = std::move(take)](const cs::SelectCampRes& answer) { take(answer.succ() == 0); });
 }
 
 void initGuidTeam(CardManager& cards) {

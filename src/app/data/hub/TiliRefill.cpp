@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/data/login/MainPlayer.h"
+#include "app/data/login/MoneyType.h"
 #include "app/data/login/ServerClock.h"
 #include "app/net/Net.h"
 #include "db/EconomyTables.h"
@@ -22,13 +23,13 @@ constexpr int kMostDoublings = 32;
 TiliRefill::Offer TiliRefill::forGold() const {
     const int64_t price = int64_t{db::constant(useGold)}
                           << std::clamp(player_.getGoldBuyTiliCount(), 0, kMostDoublings);
-    return {price, db::constant(goldGetTili), player_.getGoldNum() >= price};
+    return {price, db::constant(goldGetTili), player_.record().refusalToPay(MoneyType::kGold, price)};
 }
 
 TiliRefill::Offer TiliRefill::forDiamonds() const {
     const int64_t bought = player_.getDiamondBuyTiliCount();
     const int64_t price = db::constant(useDiamond) + db::constant(useDiamondAdd) * bought;
-    return {price, db::constant(diamondGetTili), player_.getDiamond() >= price};
+    return {price, db::constant(diamondGetTili), player_.record().refusalToPay(MoneyType::kDiamond, price)};
 }
 
 int64_t TiliRefill::secondsToFreeClaim() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/data/Model.h"
 
@@ -16,7 +18,7 @@ public:
     struct Offer {
         int64_t price = 0;
         int points = 0;
-        bool affordable = false;
+        std::optional<std::string> refusal;  ///< what the player is told when she cannot pay; nothing when she can
     };
 
     TiliRefill(Net& net, MainPlayer& player, const ServerClock& clock) : net_(net), player_(player), clock_(clock) {}

@@ -21,6 +21,7 @@
 #include "app/data/shop/MonthCardData.h"
 #include "app/data/shop/ShopData.h"
 #include "app/net/Net.h"
+#include "config/Message.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "proto/guide.pb.h"
@@ -33,6 +34,16 @@ namespace {
 constexpr int kLoginSucc = 1;
 constexpr int kVipOfExtraFreeRecruit = 5;
 
+std::string_view nameRefusal(int code) {
+    switch (code) {
+        case cs::NAME_DUMP: return MESSAGE_TIPS::NANE_ERR_DUMP;
+        case cs::NAME_DIRTY: return MESSAGE_TIPS::NANE_ERR_DIRTY;
+        case cs::NAME_SYS: return MESSAGE_TIPS::NANE_ERR_SYS;
+        case cs::NAME_RMB: return MESSAGE_TIPS::NAME_RMB;
+        default: return {};
+    }
+}
+
 }  // namespace
 
 /// Built in this order: a model may take those above it.
@@ -43,7 +54,7 @@ struct MainPlayer::Managers {
     const ServerClock& clock = player.clock_;
 
     ChargeOrders chargeOrders{net, player.delegate_};
-    CardManager cardManager{net, player, player.record_, clock};
+    CardManager cardManager{net, player, clock};
     LevelManager levelManager{net, cardManager};
     ArmManager armManager{net};
     MissionManager missionManager{net, player};
@@ -54,7 +65,7 @@ struct MainPlayer::Managers {
     SignInData signInData{net, player, clock};
     LvGiftData lvUpGiftData{net, player, record};
     MonthCardData monthCardData{net, player, clock, chargeOrders};
-    GiftDataManager giftDataManager{net, player};
+    GiftDataManager giftDataManager{net, player, lvUpGiftData};
     ShopData shopData{net, chargeOrders};
     SevenDayData sevenDayData{net, clock};
     FundMgr fundMgr{net};
@@ -70,6 +81,7 @@ MainPlayer::MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const Ser
     answers_.push_back(net_->addEvent(MSG_TYPE::SYS_TIP, this, &MainPlayer::onSysTips));
     answers_.push_back(net_->addEvent(MSG_TYPE::TILI_ACTION_RES, this, &MainPlayer::onTiliRes));
     answers_.push_back(net_->addEvent(MSG_TYPE::NAME_CHG_RES, this, &MainPlayer::onNameRes));
+    answers_.push_back(net_->addEvent(MSG_TYPE::SELECT_CAMP_RES, this, &MainPlayer::onCampRes));
 }
 
 MainPlayer::~MainPlayer() = default;
@@ -137,10 +149,15 @@ void MainPlayer::onTiliRes(const cs::TiliActionRes& answer) {
 }
 
 void MainPlayer::onNameRes(const cs::NameRes& answer) {
-    if (answer.succ() != cs::NAME_OK) return;
-    if (!answer.name().empty()) record_.name = answer.name();
+    const bool isAccepted = answer.succ() == cs::NAME_OK;
+    if (isAccepted && !answer.name().empty()) setPlayerName(answer.name());
     // A name is asked for before any title, so only the answer to a title names one.
-    if (answer.title() != 0) record_.title = answer.title();
+    if (isAccepted && answer.title() != 0) setPlayerTitle(answer.title());
+    dispatchEvent(kNameAnswer, {isAccepted, nameRefusal(answer.succ())});
+}
+
+void MainPlayer::onCampRes(const cs::SelectCampRes& answer) {
+    dispatchEvent(kCampAnswer, answer.succ() == 0);
 }
 
 void MainPlayer::initData() {

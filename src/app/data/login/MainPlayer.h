@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/data/Model.h"
@@ -33,6 +34,12 @@ class SignInData;
 /// Why a login went no further.
 enum class LoginFailure { ZoneRefused, LinkFailed, NoCards };
 
+/// The server's answer to a name or a title.
+struct NameAnswer {
+    bool isAccepted = false;
+    std::string_view refusal;  ///< the text that says why not; empty for a refusal without one
+};
+
 namespace EVENT_CODE {
 inline constexpr Event<> UPDATEROLE{"updateRole"};
 inline constexpr Event<cs::TiliActionRes> TILIOPTIONRES{"tiliOptionRes"};
@@ -49,6 +56,10 @@ public:
     static constexpr Event<int64_t> kLoginAccepted{"loginAccepted"};
     /// Also after the login, whenever an answer that is a link of the chain fails.
     static constexpr Event<LoginFailure> kLoginFailed{"loginFailed"};
+    /// Each answer to a name or a title, once an accepted one has become the player's.
+    static constexpr Event<NameAnswer> kNameAnswer{"nameAnswer"};
+    /// Whether a choice of camp was accepted.
+    static constexpr Event<bool> kCampAnswer{"campAnswer"};
 
     MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock, SessionDelegate& delegate);
     ~MainPlayer();
@@ -77,7 +88,9 @@ public:
     int64_t getUin() const { return record_.uin; }
     const std::string& getName() const { return record_.name; }
     const std::string& getPlayerName() const { return record_.name; }
+    void setPlayerName(std::string name) { record_.name = std::move(name); }
     int getPlayerTitle() const { return record_.title; }
+    void setPlayerTitle(int index) { record_.title = index; }
     const std::string& getPlayerExtendInfo() const { return record_.extend; }
     /// Stores the text here and on the server, which returns it at the next login.
     void savePlayerExtendInfo(std::string text);
@@ -90,6 +103,8 @@ public:
     int getVip() const { return record_.vip; }
     int64_t getTotalCharge() const { return record_.totalCharge; }
     int getOpenCureGrid() const { return record_.maxCureGrid; }
+    /// The card manager sets it from every cure answer that reports it.
+    void setCureOpenGrid(int count) { record_.maxCureGrid = count; }
 
     int64_t getGoldNum() const { return record_.gold; }
     int64_t getShuijingNum() const { return record_.shuijing; }
@@ -146,6 +161,7 @@ private:
     void onTiliRes(const cs::TiliActionRes& answer);
     /// A name or title that the server accepted becomes the player's.
     void onNameRes(const cs::NameRes& answer);
+    void onCampRes(const cs::SelectCampRes& answer);
 
     std::shared_ptr<Net> net_;
     PlayerRecord& record_;

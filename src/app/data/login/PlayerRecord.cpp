@@ -2,7 +2,9 @@
 
 #include "app/data/Rows.h"
 #include "app/data/login/MoneyType.h"
+#include "config/MessageTips.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Text.h"
 #include "proto/hub.pb.h"
 
 namespace game {
@@ -72,12 +74,45 @@ std::optional<int64_t> PlayerRecord::amountOf(int moneyType) const {
 }
 
 std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount, std::string_view lack) const {
-    if (amountOf(moneyType).value_or(0) >= amount) return std::nullopt;
+    if (stockToPay(moneyType) >= amount) return std::nullopt;
     return std::string(lack);
 }
 
 int64_t PlayerRecord::essenceOf(int quality) const {
     return quality >= 1 && quality <= std::ssize(evolveCoin) ? evolveCoin[quality - 1] : 0;
+}
+
+int64_t PlayerRecord::stockToPay(int moneyType) const {
+    switch (moneyType) {
+        case MoneyType::kFastFightScroll: return fastFightCoin;
+        case kCardScore: return cardScore;
+        default: return amountOf(moneyType).value_or(0);
+    }
+}
+
+std::string PlayerRecord::lackOf(int moneyType, int64_t amount) {
+    switch (moneyType) {
+        case MoneyType::kGold: return std::string(MESSAGE_TIPS::COIN_NOT_ENOUGH);
+        case MoneyType::kCrystal: return std::string(MESSAGE_TIPS::SHUIJING_NOT_ENOUTH);
+        case MoneyType::kDiamond: return std::string(MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+        case MoneyType::kCureCoin: return std::string(MESSAGE_TIPS::QCOIN_NOT_ENOUGH);
+        case MoneyType::kGlory: return std::string(MESSAGE_TIPS::GLORY_NOT_ENOUGH);
+        case MoneyType::kTrainingScroll: return std::string(MESSAGE_TIPS::REEL_NOT_ENOUGH);
+        case MoneyType::kAdvancedTrainingScroll: return std::string(MESSAGE_TIPS::REELGAO_NOT_ENOUGH);
+        case MoneyType::kSpeedUpScroll: return formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, amount);
+        case MoneyType::kExplorePoints: return std::string(MESSAGE_TIPS::EXPLORE_TSVAL_LACK);
+        case MoneyType::kFastFightScroll: return std::string(MESSAGE_TIPS::FAST_FIGHT_NOT_ENOUGH);
+        case kCardScore: return std::string(MESSAGE_TIPS::SCORE_NOT_ENOUGHT);
+        default: {
+            const auto* money = db::moneyDesc.require(moneyType);
+            return formatText(MESSAGE_TIPS::MATERIAL_NOT_ENOUGH_ERR, money ? money->name : "");
+        }
+    }
+}
+
+std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount) const {
+    if (!refusalToPay(moneyType, amount, {})) return std::nullopt;
+    return lackOf(moneyType, amount);
 }
 
 }  // namespace game

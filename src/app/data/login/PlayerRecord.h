@@ -16,10 +16,24 @@ struct PlayerRecord {
 
     /// The stock of a `MoneyType` 1 to 3, 7 or 10 to 21; nothing for any other.
     std::optional<int64_t> amountOf(int moneyType) const;
-    /// What the player is told when her stock of the `MoneyType` is under `amount`: `lack`. Nothing when she can pay.
+    /// What the player is told when her stock of the kind is under `amount`: `lack`, for a refusal that says what it
+    /// stops. Nothing when she can pay.
     std::optional<std::string> refusalToPay(int moneyType, int64_t amount, std::string_view lack) const;
     /// The stock of evolve essence 1 to 5; 0 for any other number.
     int64_t essenceOf(int quality) const;
+
+    // Whether the player can pay: one rule for every price, and one text for each kind of money that says she cannot.
+
+    /// The card score, which no `MoneyType` names, pays as money does.
+    static constexpr int kCardScore = -1;
+    /// What the player is told when her stock of the kind is under `amount`: the kind's own text. Nothing when she can
+    /// pay.
+    std::optional<std::string> refusalToPay(int moneyType, int64_t amount) const;
+    /// The text that says the player has too little of the kind to pay `amount`.
+    static std::string lackOf(int moneyType, int64_t amount);
+    /// The stock that pays a price in the kind: `amountOf`'s, the quick-fight scrolls or the card score; 0 for any
+    /// other kind.
+    int64_t stockToPay(int moneyType) const;
 
     int64_t uin = 0;
     std::string name;
@@ -56,7 +70,7 @@ struct PlayerRecord {
     int diamondCount = 0;       ///< action-point purchases with diamonds today
     int moneyRecruitCount = 0;  ///< gold recruits today
 
-    int maxCureGrid = 0;   ///< open cure slots, as the healing screen last heard
+    int maxCureGrid = 0;   ///< open cure slots, as the last cure answer that reports them left it
     int64_t loginSeq = 0;  ///< 0 until the current login has been accepted
 };
 

@@ -180,7 +180,7 @@ int64_t Manor::paidGatherPrice(Type building) const {
 }
 
 std::optional<std::string> Manor::paidGatherRefusal(Type building) const {
-    return player_.refusalToPay(MoneyType::kDiamond, paidGatherPrice(building), MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
+    return player_.refusalToPay(MoneyType::kDiamond, paidGatherPrice(building));
 }
 
 int64_t Manor::getDiamondLevyCost() const {
@@ -216,9 +216,7 @@ int Manor::getPlayerNeedLv(Type building) const {
 }
 
 std::optional<std::string> Manor::isMaterialNotEnough(int moneyId, int64_t amount) const {
-    if (player_.amountOf(moneyId).value_or(0) >= amount) return std::nullopt;
-    const auto* money = db::moneyDesc.require(moneyId);
-    return formatText(MESSAGE_TIPS::MATERIAL_NOT_ENOUGH_ERR, money ? money->name : "");
+    return player_.refusalToPay(moneyId, amount);
 }
 
 std::optional<std::string> Manor::firstShortfall(const CostList& costs) const {

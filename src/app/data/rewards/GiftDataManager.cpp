@@ -1,6 +1,7 @@
 #include "app/data/rewards/GiftDataManager.h"
 
 #include "app/data/login/LoadingProgress.h"
+#include "app/data/rewards/LvGiftData.h"
 #include "app/net/Net.h"
 #include "db/GiftTables.h"
 #include "engine/base/Log.h"
@@ -8,10 +9,18 @@
 
 namespace game {
 
-GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress)
+static_assert(static_cast<int>(GiftOp::QUERY) == cs::ACTIVITY_TYPE_QUERY);
+static_assert(static_cast<int>(GiftOp::REWARD) == cs::ACTIVITY_TYPE_REWARD);
+static_assert(static_cast<int>(GiftKind::FIRST_CHARGE) == cs::ACTIVITY_FIRST_CHARGE);
+static_assert(static_cast<int>(GiftKind::BOSS_KILL) == cs::ACTIVITY_BOSS_KILL);
+static_assert(static_cast<int>(GiftKind::CARD_AWARD) == cs::ACTIVITY_CARD_AWARD);
+
+GiftDataManager::GiftDataManager(Net& net, LoadingProgress& progress, LvGiftData& levelGifts)
     : net_(net),
       progress_(progress),
-      answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)) {}
+      answers_(net.addEvent(MSG_TYPE::ACTIVITY_RSP, this, &GiftDataManager::onGiftRes)),
+      levelGiftAnswers_(levelGifts.addEventListener(LvGiftData::LVGIFTDATA,
+                                                    [this](bool) { dispatchEvent(EVENT_CODE::GIFT_INFO, {}); })) {}
 
 bool GiftDataManager::isOhAcceptable() const {
     return std::ranges::any_of(db::CardAwardTimeRewardDef, [this](const auto& gift) {
@@ -19,14 +28,10 @@ bool GiftDataManager::isOhAcceptable() const {
     });
 }
 
-void GiftDataManager::reqGiftInfo() {
-    send(GiftOp::QUERY, 0, 0);
-}
-
-void GiftDataManager::send(GiftOp operation, int kind, int rewardId) {
+void GiftDataManager::reqGiftReward(GiftOp operation, GiftKind kind, int rewardId) {
     auto request = getMsgInfo(MSG_TYPE::ACTIVITY_REQ);
     request.set_msgtype(static_cast<int>(operation));
-    request.set_activityid(kind);
+    request.set_activityid(static_cast<int>(kind));
     request.set_rewardid(rewardId);
     net_.send(MSG_TYPE::ACTIVITY_REQ, request);
 }

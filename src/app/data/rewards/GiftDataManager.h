@@ -11,8 +11,8 @@ enum class FirstChargeState { CLOSE = 0, ACCEPTABLE = 1, ALREADYGET = 2 };
 
 /// What was asked, numbered as on the wire.
 enum class GiftOp { QUERY = 1, REWARD = 2 };
-/// The gifts, numbered as on the wire.
-enum class GiftKind { FIRST_CHARGE = 2, BOSS_KILL = 3, CARD_AWARD = 4 };
+/// The gifts, numbered as on the wire. The query names none.
+enum class GiftKind { NONE = 0, FIRST_CHARGE = 2, BOSS_KILL = 3, CARD_AWARD = 4 };
 
 struct GiftInfoChange {
     std::optional<GiftOp> operaType;  ///< what was answered; nothing when a tab only wants the dots redrawn
@@ -22,10 +22,14 @@ namespace EVENT_CODE {
 inline constexpr Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
 }  // namespace EVENT_CODE
 
-/// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits.
+class LvGiftData;
+
+/// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits. The level-up gifts are
+/// the level gift model's, but the centre's red dots follow them too.
 class GiftDataManager : public EventSource {
 public:
-    GiftDataManager(Net& net, LoadingProgress& progress);
+    /// Tells GIFT_INFO, with no operation, after each answer of the level gifts.
+    GiftDataManager(Net& net, LoadingProgress& progress, LvGiftData& levelGifts);
 
     FirstChargeState getFirstChargeState() const { return giftInfo_.firstCharge_state; }
     bool isFirstChargeAcceptable() const { return giftInfo_.firstCharge_state == FirstChargeState::ACCEPTABLE; }
@@ -38,12 +42,11 @@ public:
     bool isOHGiftAlreadyGet(int giftId) const { return giftInfo_.oh.already_receive_ids.contains(giftId); }
     bool isOhAcceptable() const;
 
-    void reqGiftInfo();
+    void reqGiftInfo() { reqGiftReward(GiftOp::QUERY, GiftKind::NONE); }
     /// A claim shows here only with the query that follows its answer.
-    void claimGift(GiftKind kind, int rewardId = 0) { send(GiftOp::REWARD, static_cast<int>(kind), rewardId); }
+    void reqGiftReward(GiftOp operation, GiftKind kind, int rewardId = 0);
 
 private:
-    void send(GiftOp operation, int kind, int rewardId);
     void onGiftRes(const cs::ActivityRsp& answer);
 
     Net& net_;
@@ -60,6 +63,7 @@ private:
         } oh;
     } giftInfo_;
     Subscription answers_;
+    Subscription levelGiftAnswers_;
 };
 
 }  // namespace game

@@ -9,6 +9,11 @@
 #include "proto/rewards.pb.h"
 
 namespace game {
+
+static_assert(static_cast<int>(SevenDayOp::QUERY) == cs::REG_TASK_QUERY);
+static_assert(static_cast<int>(SevenDayOp::REWARD) == cs::REG_TASK_REWARD);
+static_assert(static_cast<int>(SevenDayOp::SHOP) == cs::REG_TASK_SHOP);
+
 namespace {
 
 constexpr int kEndDay = 10;

@@ -11,6 +11,11 @@
 #include "proto/shop.pb.h"
 
 namespace game {
+
+static_assert(static_cast<int>(MonthCardOp::INFO) == cs::MonthCardReq::INFO);
+static_assert(static_cast<int>(MonthCardOp::BUY) == cs::MonthCardReq::BUY);
+static_assert(static_cast<int>(MonthCardOp::REWARD) == cs::MonthCardReq::REWARD);
+
 namespace {
 
 constexpr int64_t kDay = 86400;

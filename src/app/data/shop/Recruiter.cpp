@@ -4,6 +4,7 @@
 
 #include "app/data/Rows.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/net/Net.h"
 #include "config/Message.h"
@@ -53,14 +54,15 @@ int64_t Recruiter::cost(RecruitKind kind) const {
     return 0;
 }
 
-std::optional<std::string_view> Recruiter::refusal(RecruitKind kind) const {
+std::optional<std::string> Recruiter::refusal(RecruitKind kind) const {
     using enum RecruitKind;
     const int drawn = kind == DIAMOND_TEN ? kCardsOfTenDraw : 1;
-    if (cards_.getMaxSlot() + drawn > cards_.getMaxGridNum()) return MESSAGE_TIPS::CARD_NOT_CONTAIN_MORE;
-    if (kind == GOLD && record_.gold < cost(kind)) return MESSAGE_TIPS::COIN_NOT_ENOUGH;
-    if (kind == VIP && record_.vip < db::constant(RecruitCostKey::VIP)) return MESSAGE_TIPS::VIP_NOT_ENOUTH;
-    if ((kind == DIAMOND_ONE || kind == DIAMOND_TEN) && record_.rmb < cost(kind)) {
-        return MESSAGE_TIPS::NOT_ENOUTH_DIAMOND_NO_RECRUIT;
+    if (cards_.getMaxSlot() + drawn > cards_.getMaxGridNum()) return std::string(MESSAGE_TIPS::CARD_NOT_CONTAIN_MORE);
+    if (kind == GOLD) return record_.refusalToPay(MoneyType::kGold, cost(kind));
+    if (kind == VIP && record_.vip < db::constant(RecruitCostKey::VIP))
+        return std::string(MESSAGE_TIPS::VIP_NOT_ENOUTH);
+    if (kind == DIAMOND_ONE || kind == DIAMOND_TEN) {
+        return record_.refusalToPay(MoneyType::kDiamond, cost(kind), MESSAGE_TIPS::NOT_ENOUTH_DIAMOND_NO_RECRUIT);
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     int64_t cost(RecruitKind kind) const;
     /// Why the player cannot make the draw, as a toast: the bag first, then the cost or the VIP level.
     /// The free kinds' waiting times are not looked at.
-    std::optional<std::string_view> refusal(RecruitKind kind) const;
+    std::optional<std::string> refusal(RecruitKind kind) const;
 
     void onGetCardReq(RecruitKind kind);
     /// Whether the answer is that of a draw of its kind still awaited, which it then ends. An answer that came

@@ -1,6 +1,7 @@
 #include "app/screens/arena/GloryStoreLayer.h"
 
 #include "app/data/arena/PvpManager.h"
+#include "app/data/login/MoneyType.h"
 #include "app/shell/Screen.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "db/ArenaTables.h"
@@ -68,8 +69,7 @@ void GloryStoreLayer::drawGoods() {
     const std::vector<GloryGood> goods = listGloryGoods(pvp());
     auto good = goods.begin();
     for (Node* row : rows()) drawRow(row->show(), *good++);
-    gloryNum_ = mainPlayer().getPvpGlory();
-    label("Label_CurGlory").setText(formatText("%d/%d", gloryNum_, PvpInfo::maxGlory));
+    label("Label_CurGlory").setText(formatText("%d/%d", mainPlayer().getPvpGlory(), PvpInfo::maxGlory));
 }
 
 void GloryStoreLayer::drawRow(Node& row, const GloryGood& good) {
@@ -90,7 +90,7 @@ void GloryStoreLayer::drawRow(Node& row, const GloryGood& good) {
 }
 
 void GloryStoreLayer::exchange(const db::JjcShopRow& good) {
-    if (gloryNum_ < good.glory) return toast(MESSAGE_TIPS::GLORY_NOT_ENOUGH);
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kGlory, good.glory)) return toast(*refusal);
     curExchangeId_ = good.id;
     pvp().reqBuyItem(good.id);
 }

@@ -25,7 +25,6 @@ private:
     void onBought();
 
     MessageBoxLayer& msgBox_;
-    int64_t gloryNum_ = 0;  ///< as last drawn
     int curExchangeId_ = 0;
 };
 

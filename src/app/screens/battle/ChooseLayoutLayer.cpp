@@ -1,5 +1,6 @@
 #include "app/screens/battle/ChooseLayoutLayer.h"
 
+#include "app/data/login/MoneyType.h"
 #include "app/shell/GameArmature.h"
 #include "app/shell/Screen.h"
 #include "config/MessageTips.h"
@@ -48,8 +49,8 @@ ChooseLayoutLayer::ChooseLayoutLayer(const Style& style, std::function<void(int)
 
 void ChooseLayoutLayer::offerFastFight(Callback onFastFight) {
     fastFightBtn_.show().onTap([this, onFastFight = std::move(onFastFight)] {
-        if (mainPlayer().getFastFightCount() <= 0)
-            return runningScene().showMessageBox(MESSAGE_TIPS::FAST_FIGHT_NOT_ENOUGH);
+        if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kFastFightScroll, 1))
+            return runningScene().showMessageBox(*refusal);
         fastFightBtn_.setTouchEnabled(false);
         leave(0, onFastFight);
     });

@@ -158,7 +158,8 @@ void ExploreScene::explore(int number) {
     app().playSound(SOUNDS_FX::NORMALBTN);
     action(number).lockTouchFor(kStepTime);
     if (explore_.isEventLibFull()) return showMessageBox(MESSAGE_TIPS::EXPLORE_EVENT_MAX);
-    if (mainPlayer().getTsValInfo() <= 0) return showMessageBox(MESSAGE_TIPS::EXPLORE_TSVAL_LACK);
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kExplorePoints, 1))
+        return showMessageBox(*refusal);
     const int exploreType = static_cast<int>(action(number).tag());
     explore_.exploreActionReq(exploreType);
 
@@ -183,8 +184,7 @@ void ExploreScene::offerSpeedUp() {
     const auto event = explore_.getRunningEvent();
     if (!event || !event->row()) return;
     const int cost = event->row()->speedUpUse;
-    const std::string lack = formatText(MESSAGE_TIPS::EXPLORE_QREEL_LACK, cost);
-    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kSpeedUpScroll, cost, lack))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kSpeedUpScroll, cost))
         return showMessageBox(*refusal);
     showConfirmBox(*this, formatText(MESSAGE_TIPS::EXPLORE_SPEEDUP_EVENT, cost), [this, svrIdx = event->svrIdx] {
         app().playSound(SOUNDS_FX::EXPLORESPEED);

@@ -41,8 +41,7 @@ void InforBuyLayer::setGoodsInfoByTimes() {
 }
 
 void InforBuyLayer::inforBuy() {
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kDiamond, useDiamondNum(), MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kDiamond, useDiamondNum()))
         return runningScene().showMessageBox(*refusal);
     ExploreManager& explore = mainPlayer().getExploreManager();
     curBuyType() == BUY_TYPE::TSVAL ? explore.addTsValReq(buyTimes_) : explore.addMaxTsReq(buyTimes_);

@@ -47,7 +47,7 @@ AssistFightLayer::AssistFightLayer() : GrowthTab("Json/EditCard/AssistFight.json
 
 void AssistFightLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, [this] { onActivated(); }));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESKILL, [this] { onActivateRes(); }));
 }
 
 void AssistFightLayer::showCardSelLayer() {
@@ -105,15 +105,14 @@ void AssistFightLayer::activeVerify() {
     if (!card) return;
     const int slot = lastSelected_;
     const int price = card->getCardInfo().activeUse[slot - 1];
-    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kGold, price, MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
+    if (!isGoldEnough(mainPlayer().record(), *card, slot)) return toast(PlayerRecord::lackOf(MoneyType::kGold, price));
     const CardPtr useUp = findBreakthroughMaterial(cardManager(), *card, slot);
     if (!useUp) return toast(MESSAGE_TIPS::CARD_NOT_EXIST);
     runningScene().showConfirmBox(*this, formatText(ASSISTFIGHT_TIPS::VERIFY, price),
                                   [card, slot, useUp] { requests().startActivate(*card, slot, *useUp); });
 }
 
-void AssistFightLayer::onActivated() {
+void AssistFightLayer::onActivateRes() {
     toast(MESSAGE_TIPS::ACTIVATE_SUCCESS);
     if (const CardPtr card = chosenCard()) setCurStatus(*card);
 }

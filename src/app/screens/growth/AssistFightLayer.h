@@ -22,7 +22,7 @@ private:
     void setSelectedEffect(int slot);
 
     void activeVerify();
-    void onActivated();
+    void onActivateRes();
 
     /// From 1.
     int lastSelected_ = 1;

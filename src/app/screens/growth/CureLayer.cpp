@@ -84,14 +84,15 @@ void CureLayer::onEnterActionEnded() {
     for (int slot = 1; slot <= CardManager::kCureSlotCount; ++slot) {
         slotView(slot).get("container").runSequence({act::delay((slot - 1) * 0.12), act::moveTo(0.09, kSlotPlace)});
     }
-    if (!guideManager().isCureDue()) return;
+    const std::optional<int> step = guideStepOf("cure.slot");
+    if (!step || !guideManager().isCureDue()) return;
     const auto openPicker = [this] {
         if (cureSlotResponse(1)) return;
         // No picker means no next step, and the tutorial would block every touch for good.
         guideManager().takeCureDue();
         app().enterMainLayer();
     };
-    guideManager().guideByStep(guideStepOf("cure.slot"), {{&slotView(1).get("CureBtn"), openPicker}});
+    guideManager().guideByStep(*step, {{&slotView(1).get("CureBtn"), openPicker}});
 }
 
 CardPtr CureLayer::patientIn(int slot) const {
@@ -163,8 +164,7 @@ bool CureLayer::cureSlotResponse(int slot) {
 }
 
 void CureLayer::fastCure(int slot) {
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kCureCoin, 1, MESSAGE_TIPS::QCOIN_NOT_ENOUGH))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kCureCoin, 1))
         return runningScene().showMessageBox(*refusal);
     const CardPtr patient = patientIn(slot);
     if (!patient) return;

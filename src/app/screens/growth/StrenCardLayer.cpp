@@ -80,7 +80,7 @@ void StrenCardLayer::onEnter() {
     GrowthTab::onEnter();
     app().getUIEffectManager().addEffectFile(
         {"effect/qianghua/qianghua.anim.json", "effect/qianghuaxiaoshi/qianghuaxiaoshi.anim.json"});
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTREN, [this] { onStrengthened(); }));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTREN, [this] { strenRes(); }));
     if (const auto* hook = guideManager().hook("strengthen.target")) {
         guideManager().guideByStep(hook->firstStep, {{&get("AddStrenCardBtn"), [this] { addStrenCardResponse(); }}});
     }
@@ -229,7 +229,7 @@ void StrenCardLayer::lowerMask() {
     if (guideMask_) guideMask_->setZ(kMaskLowered);
 }
 
-void StrenCardLayer::onStrengthened() {
+void StrenCardLayer::strenRes() {
     isStrenAable_ = false;
     isEffectPlaying_ = true;
     resetScrollView();

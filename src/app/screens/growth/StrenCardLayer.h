@@ -42,7 +42,7 @@ private:
     void clearStrenWidgetData();
 
     void strenCardResponse();
-    void onStrengthened();
+    void strenRes();
     void lowerMask();
 
     void playClearStuffEffect();

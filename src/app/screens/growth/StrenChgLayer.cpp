@@ -56,7 +56,7 @@ Armature& StrenChgLayer::addEffect(Vec2 position) {
 
 void StrenChgLayer::onEnter() {
     GrowthTab::onEnter();
-    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATEEVOLVE, [this] { onEvolved(); }));
+    whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATEEVOLVE, [this] { onStrenChgRes(); }));
 }
 
 void StrenChgLayer::showCardSelLayer() {
@@ -159,10 +159,8 @@ void StrenChgLayer::onStrenExpAddReq() {
     if (!card->isEvolve()) return toast(MESSAGE_TIPS::EVOLVE_MAX);
     const EvolveTrainCost price = priceFor(*card);
     const PlayerRecord& purse = mainPlayer().record();
-    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, price.gold, MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
-    if (const auto refusal = purse.refusalToPay(MoneyType::kCrystal, price.crystal, MESSAGE_TIPS::SHUIJING_NOT_ENOUTH))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, price.gold)) return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kCrystal, price.crystal)) return toast(*refusal);
     requests().onStrenExpAddReq(card->getWid());
     isUpgrading_ = false;
 }
@@ -175,7 +173,7 @@ void StrenChgLayer::onStrenEvolveReq() {
     isUpgrading_ = true;
 }
 
-void StrenChgLayer::onEvolved() {
+void StrenChgLayer::onStrenChgRes() {
     const CardPtr card = chosenCard();
     if (!card) return;
     if (!isUpgrading_) playAddExpAni(card->getEvolveInfo());

@@ -28,7 +28,7 @@ private:
 
     void onStrenExpAddReq();
     void onStrenEvolveReq();
-    void onEvolved();
+    void onStrenChgRes();
 
     Armature& addEffect(Vec2 position);
     void playOpening(int level);

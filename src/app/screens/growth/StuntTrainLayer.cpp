@@ -1,7 +1,5 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
-#include <cmath>
-
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
@@ -23,12 +21,6 @@ StuntPrice priceFor(const PlayerCard& card) {
     return stuntPrice(card.getStuntNum(), card.getStuntLockNum());
 }
 
-/// The learning is paid in crystal while it lasts, and in diamonds after.
-std::optional<std::string> refusalToPay(int moneyType, double price) {
-    return mainPlayer().record().refusalToPay(moneyType, static_cast<int64_t>(std::ceil(price)),
-                                              MESSAGE_TIPS::DIAMOND_NOT_ENOUGH);
-}
-
 }  // namespace
 
 StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.json") {
@@ -45,7 +37,7 @@ StuntTrainLayer::StuntTrainLayer() : GrowthTab("Json/GameBaseLayer/StuntLayer.js
 void StuntTrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(cardManager().addEventListener(EVENT_CODE::UPDATESTUNT,
-                                                std::bind_front(&StuntTrainLayer::onStuntsDrawn, this)));
+                                                std::bind_front(&StuntTrainLayer::onCardStuntRes, this)));
 }
 
 void StuntTrainLayer::showCardSelLayer() {
@@ -131,9 +123,10 @@ void StuntTrainLayer::onLearnButton() {
     const CardPtr card = requireCard();
     if (!card) return;
     const StuntPrice price = priceFor(*card);
-    const bool inCrystal = !refusalToPay(MoneyType::kCrystal, price.pebble);
-    if (const auto refusal = refusalToPay(MoneyType::kDiamond, price.diamond); refusal && !inCrystal)
-        return toast(*refusal);
+    const PlayerRecord& purse = mainPlayer().record();
+    const bool inCrystal = isPebbleEnough(purse, price);
+    if (!inCrystal && !isDiamondEnough(purse, price))
+        return toast(PlayerRecord::lackOf(MoneyType::kDiamond, static_cast<int>(price.diamond)));
     if (!inCrystal && cardManager().isStuntCostTips()) {
         runningScene().showConfirmBox(
             *this, formatText(MESSAGE_TIPS::PEBBLE_NOT_ENOUGH_DIAMOND_INSTEAD, static_cast<int>(price.diamond)),
@@ -162,7 +155,7 @@ void StuntTrainLayer::releaseLock(Wid wid, int stuntId) {
     if (const CardPtr card = cardManager().getCardByWid(wid)) requests().releaseLock(*card, stuntId);
 }
 
-void StuntTrainLayer::onStuntsDrawn(Wid wid) {
+void StuntTrainLayer::onCardStuntRes(Wid wid) {
     const CardPtr card = chosenCard();
     if (card && card->getWid() == wid) recastCardAbilityIcons(*card, Drawing::Animated);
 }

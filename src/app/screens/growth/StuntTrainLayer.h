@@ -32,7 +32,7 @@ private:
     void startTrain();
     void addLock(Wid wid, int stuntId);
     void releaseLock(Wid wid, int stuntId);
-    void onStuntsDrawn(Wid wid);
+    void onCardStuntRes(Wid wid);
 
     /// The stunt that each place explains: the one drawn there, or else the basic form.
     std::array<int, kStuntPlaces> shownStunts_{};

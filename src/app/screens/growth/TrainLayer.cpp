@@ -17,11 +17,10 @@ namespace {
 struct TrainCost {
     int reelNum;
     const char* reelPath;
-    std::string_view lackText;
 };
 
-constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png", MESSAGE_TIPS::REEL_NOT_ENOUGH};
-constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png", MESSAGE_TIPS::REELGAO_NOT_ENOUGH};
+constexpr TrainCost kNormal{1, "Json/GameBaseLayer/trainUI/dijijuanzhou.png"};
+constexpr TrainCost kExpert{1, "Json/GameBaseLayer/trainUI/gaojijuanzhou.png"};
 
 constexpr int kPickerZ = 10;
 
@@ -47,7 +46,7 @@ TrainLayer::TrainLayer() : GrowthTab("Json/GameBaseLayer/TrainLayer.json") {
 void TrainLayer::onEnter() {
     GrowthTab::onEnter();
     whileEntered(
-        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrained, this)));
+        cardManager().addEventListener(EVENT_CODE::UPDATETRAIN, std::bind_front(&TrainLayer::onTrainCardRes, this)));
     if (const auto* hook = guideManager().hook("train.choose")) {
         guideManager().guideByStep(hook->firstStep, {{&get("ChgRoleBtn"), [this] { showCardSelLayer(); }}});
     }
@@ -109,16 +108,14 @@ void TrainLayer::trainCard() {
     const CardPtr card = requireCard();
     if (!card) return;
     const PlayerRecord& purse = mainPlayer().record();
-    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(MoneyType::kGold, getMoneyNum())) return toast(*refusal);
     const int scroll = isExpert() ? MoneyType::kAdvancedTrainingScroll : MoneyType::kTrainingScroll;
-    if (const auto refusal = purse.refusalToPay(scroll, getReelNum(), costOf(isExpert()).lackText))
-        return toast(*refusal);
+    if (const auto refusal = purse.refusalToPay(scroll, getReelNum())) return toast(*refusal);
     requests().onTrainCardReq(*card, isExpert());
     app().playSound(SOUNDS_FX::TRAINSTART);
 }
 
-void TrainLayer::onTrained(int gain) {
+void TrainLayer::onTrainCardRes(int gain) {
     const CardPtr card = chosenCard();
     if (!card) return;
     showAddExp(gain);

@@ -25,7 +25,7 @@ private:
     const char* getReelPath() const;
 
     void trainCard();
-    void onTrained(int gain);
+    void onTrainCardRes(int gain);
     void showAddExp(int gain);
 
     bool isExpert() const { return trainType_ == TrainType::EXPERT; }

@@ -15,7 +15,7 @@ constexpr int kTeam = 1;
 
 GuideFightLayer::GuideFightLayer()
     : answers_(mainPlayer().getLevelManager().addEventListener(
-          EVENT_CODE::UPDATELEVELSEL, [this](const TollgateAnswer& answer) { onStartGuideLevelRes(answer); })) {
+          LevelManager::kAnyTollgateAnswer, [this](const TollgateAnswer& answer) { onStartGuideLevelRes(answer); })) {
     onStartSection();
 }
 

@@ -3,12 +3,11 @@
 #include "engine/base/Subscription.h"
 
 namespace game {
+
 struct TollgateAnswer;
-}
 
-namespace game {
-
-/// Starts the tutorial's first fight: asks for its section, lends the player a full team and opens the map.
+/// Starts the tutorial's first fight: asks for its section, lends the player a full team at every answer about a
+/// section and opens the map at the first entry's.
 class GuideFightLayer {
 public:
     GuideFightLayer();

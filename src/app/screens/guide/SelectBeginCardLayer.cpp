@@ -22,8 +22,10 @@ SelectBeginCardLayer::SelectBeginCardLayer()
     : pages_(add<Layout>("Json/SelectBeginCard/SelectBeginCard.json").get<PageView>("PageView")),
       msgBox_(addAt<MessageBoxLayer>(kToastZ)) {
     initUi();
-    whileAlive(onNameAnswer(net(), [this](const NameAnswer& answer) { playerNameRes(answer); }));
-    whileAlive(onCampAnswer(net(), [this](bool isAccepted) { cameSelRes(isAccepted); }));
+    whileAlive(mainPlayer().addEventListener(MainPlayer::kNameAnswer,
+                                             [this](const NameAnswer& answer) { playerNameRes(answer); }));
+    whileAlive(
+        mainPlayer().addEventListener(MainPlayer::kCampAnswer, [this](bool isAccepted) { cameSelRes(isAccepted); }));
 }
 
 void SelectBeginCardLayer::initUi() {

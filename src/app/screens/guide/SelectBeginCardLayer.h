@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/data/guide/NewPlayer.h"
 #include "engine/scene/Layer.h"
 
 namespace cs {
@@ -17,6 +16,7 @@ namespace game {
 using namespace engine;
 
 class MessageBoxLayer;
+struct NameAnswer;
 
 /// A new player's first screen: a name and one of three camps. An accepted camp starts the loading of the world.
 class SelectBeginCardLayer : public Layer {

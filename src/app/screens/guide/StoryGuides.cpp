@@ -58,29 +58,24 @@ void storyGuideByIdx(int guide) {
     }
     const StoryGuide* entry = findStoryGuide(guide);
     if (!entry) return;
-    const std::string_view hook = entry->hook;
     const int step = entry->firstStep;
-    if (hook == "story.recruit") {
-        return startBatch(step, {homeButton("Button_Recruit", [] { app().enterRecruitCardScene(); })});
+    switch (entry->hook) {
+        case StoryHook::Recruit:
+            return startBatch(step, {homeButton("Button_Recruit", [] { app().enterRecruitCardScene(); })});
+        case StoryHook::Team: return startBatch(step, {toolBarEntry(HubState::TEAM)});
+        case StoryHook::Campaign:
+            return startBatch(step, {homeButton("Button_Fight", [] { app().enterNorBattleLayer(); })});
+        case StoryHook::March: return startBatch(step, {startButton()});
+        case StoryHook::MarchAnyRoad: return startBatch(step, {startButton(), roadButton("Sel_3", entry->road)});
+        case StoryHook::MarchTaughtRoad: return startBatch(step, {startButton(), roadButton("Sel_1", entry->road)});
+        case StoryHook::Cure: return startBatch(step, {toolBarEntry(HubState::CURE)});
+        case StoryHook::LevelGift:
+            return startBatch(step, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
+        case StoryHook::Growth: return startBatch(step, {toolBarEntry(HubState::STREN)});
+        case StoryHook::EndEpisode: guideManager().endStoryEpisode(); return;
+        case StoryHook::CardBook: return app().enterCardBookScene();
+        case StoryHook::CloseBook: return startBatch(step, {bookCloseButton()});
     }
-    if (hook == "story.team") return startBatch(step, {toolBarEntry(HubState::TEAM)});
-    if (hook == "story.campaign") {
-        return startBatch(step, {homeButton("Button_Fight", [] { app().enterNorBattleLayer(); })});
-    }
-    if (hook == "story.march") return startBatch(step, {startButton()});
-    if (hook == "story.marchAnyRoad") return startBatch(step, {startButton(), roadButton("Sel_3", entry->road)});
-    if (hook == "story.marchTaughtRoad") return startBatch(step, {startButton(), roadButton("Sel_1", entry->road)});
-    if (hook == "story.cure") return startBatch(step, {toolBarEntry(HubState::CURE)});
-    if (hook == "story.levelGift") {
-        return startBatch(step, {homeButton("Button_Gift", [] { app().enterGiftScene(GiftTab::LVUP); })});
-    }
-    if (hook == "story.growth") return startBatch(step, {toolBarEntry(HubState::STREN)});
-    if (hook == "story.endEpisode") {
-        guideManager().endStoryEpisode();
-        return;
-    }
-    if (hook == "story.cardBook") return app().enterCardBookScene();
-    if (hook == "story.closeBook") return startBatch(step, {bookCloseButton()});
 }
 
 }  // namespace game

@@ -55,7 +55,8 @@ StoryLayer::StoryLayer(int firstStep)
       dialogBg_(addAt<Sprite>(kDialogZ, "Json/Story/diban.png")),
       roleName_(dialogBg_.add<Label>("", TTF_FILE::HEADING, kNameSize)),
       dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)) {
-    whileAlive(onNameAnswer(net(), [this](const NameAnswer& answer) { playerNameRes(answer.isAccepted); }));
+    whileAlive(mainPlayer().addEventListener(MainPlayer::kNameAnswer,
+                                             [this](const NameAnswer& answer) { playerNameRes(answer.isAccepted); }));
     if (guideManager().episode == Episode::Opening) {
         nextEpisode();
     } else if (guideManager().episode == Episode::Title && mainPlayer().getPlayerTitle() != 0) {

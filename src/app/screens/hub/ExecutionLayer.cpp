@@ -25,10 +25,8 @@ ExecutionLayer::ExecutionLayer() : BaseLayer(HubState::CLEAR), refill_(net(), ma
     onButton(get("getBtn"), [this] {
         if (surplusTime_.left() == 0) refill_.request(Way::FREE);
     });
-    onButton(get("goldBuyBtn"),
-             [this] { offerPurchase(Way::MONEY, MESSAGE_TIPS::EXE_GOLD_BUY, MESSAGE_TIPS::COIN_NOT_ENOUGH); });
-    onButton(get("diamondBuyBtn"),
-             [this] { offerPurchase(Way::DIAMOND, MESSAGE_TIPS::EXE_DIAMOND_BUY, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH); });
+    onButton(get("goldBuyBtn"), [this] { offerPurchase(Way::MONEY, MESSAGE_TIPS::EXE_GOLD_BUY); });
+    onButton(get("diamondBuyBtn"), [this] { offerPurchase(Way::DIAMOND, MESSAGE_TIPS::EXE_DIAMOND_BUY); });
     onButton(get("closeBtn"), [] { app().enterMainLayer(); }, {.sound = SOUNDS_FX::CLOSEBTN});
 }
 
@@ -54,9 +52,9 @@ void ExecutionLayer::showTimeLeft(int64_t seconds) {
     get<Button>("getBtn").setPictures(look, look);
 }
 
-void ExecutionLayer::offerPurchase(Way way, std::string_view question, std::string_view tooPoor) {
+void ExecutionLayer::offerPurchase(Way way, std::string_view question) {
     const TiliRefill::Offer offer = way == Way::MONEY ? refill_.forGold() : refill_.forDiamonds();
-    if (!offer.affordable) return runningScene().showMessageBox(tooPoor);
+    if (offer.refusal) return runningScene().showMessageBox(*offer.refusal);
     runningScene().showConfirmBox(*this, formatText(question, offer.price, offer.points),
                                   [refill = refill_, way] { refill.request(way); });
 }

@@ -19,7 +19,7 @@ protected:
 private:
     void refresh();
     void showTimeLeft(int64_t seconds);
-    void offerPurchase(TiliRefill::Way way, std::string_view question, std::string_view tooPoor);
+    void offerPurchase(TiliRefill::Way way, std::string_view question);
 
     TiliRefill refill_;
     Countdown surplusTime_;

@@ -38,7 +38,7 @@ void FirstChargeLayer::updateButtonState() {
             button.setPictures("Json/GiftLayer/firstCharge/bt_lingqu_normal.png",
                                "Json/GiftLayer/firstCharge/bt_lingqu_click.png",
                                "Json/GiftLayer/firstCharge/bt_claimed.png");
-            onButton(button, [this] { gifts_.claimGift(GiftKind::FIRST_CHARGE); });
+            onButton(button, [this] { gifts_.reqGiftReward(GiftOp::REWARD, GiftKind::FIRST_CHARGE); });
             break;
         default: button.setEnabled(false);
     }

@@ -40,7 +40,7 @@ void KillBossGiftLayer::drawGoal(Node& row, const Gift& gift) {
 }
 
 void KillBossGiftLayer::claim(int giftId) {
-    data_.claimGift(GiftKind::BOSS_KILL, giftId);
+    data_.reqGiftReward(GiftOp::REWARD, GiftKind::BOSS_KILL, giftId);
 }
 
 }  // namespace game

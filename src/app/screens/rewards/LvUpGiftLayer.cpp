@@ -1,6 +1,5 @@
 #include "app/screens/rewards/LvUpGiftLayer.h"
 
-#include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
@@ -45,8 +44,6 @@ void LvUpGiftLayer::claim(int giftId) {
 void LvUpGiftLayer::onLvGiftRes(bool isAcceptance) {
     updateGiftBarInfo();
     if (isAcceptance) confirmClaim();
-    // The scene's red dots follow the gift centre's events alone.
-    mainPlayer().getGiftDataManager().dispatchEvent(EVENT_CODE::GIFT_INFO, {});
 }
 
 }  // namespace game

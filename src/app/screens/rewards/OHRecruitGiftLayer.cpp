@@ -29,7 +29,7 @@ void OHRecruitGiftLayer::drawGoal(Node& row, const Gift& gift) {
 }
 
 void OHRecruitGiftLayer::claim(int giftId) {
-    data_.claimGift(GiftKind::CARD_AWARD, giftId);
+    data_.reqGiftReward(GiftOp::REWARD, GiftKind::CARD_AWARD, giftId);
 }
 
 }  // namespace game

@@ -167,8 +167,7 @@ void SevenDayActivityLayer::showDiscountShop(std::optional<int> wanted) {
 }
 
 void SevenDayActivityLayer::buyOffer(int day, int price) {
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kDiamond, price))
         return toast_.showText(*refusal);
     confirmBox_.showConfirmMessageBox(formatText(MESSAGE_TIPS::SEVEN_DAY_SHOP_BUY, price),
                                       [&data = data_, day] { data.giftsShopReq(day); });

@@ -91,7 +91,8 @@ void CardScoreLayer::exchangeCard() {
     const CardManager& bag = mainPlayer().getCardManager();
     if (bag.getMaxSlot() >= bag.getMaxGridNum()) return toast_.showText(MESSAGE_TIPS::CARD_NOT_CONTAIN_MORE);
     const CardScoreManager::Offer& offer = shop_.cards().at(choice_ - 1);
-    if (mainPlayer().getCardScore() < offer.price) return toast_.showText(MESSAGE_TIPS::SCORE_NOT_ENOUGHT);
+    if (const auto refusal = mainPlayer().record().refusalToPay(PlayerRecord::kCardScore, offer.price))
+        return toast_.showText(*refusal);
 
     confirmBox_.showConfirmMessageBox(formatText(MESSAGE_TIPS::EXCHANGE_CONFIRM, offer.price, offer.card->name),
                                       [this, cardId = offer.card->id] { shop_.exchangeCardReq(cardId); });

@@ -6,8 +6,7 @@
 namespace game {
 
 void offerForDiamonds(const Node& asker, int64_t price, std::string_view question, Callback buy) {
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kDiamond, price, MESSAGE_TIPS::DIAMOND_NOT_ENOUGH))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kDiamond, price))
         return runningScene().showMessageBox(*refusal);
     runningScene().showConfirmBox(asker, question, std::move(buy));
 }

@@ -67,10 +67,10 @@ TEST_F(PvpManagerTest, TheFlagPutsCampaignTeamOneInTheAttackUntilTheNextAllInfo)
     EXPECT_EQ(arena.getPvpInfo().chgNum, 4);
     EXPECT_THAT(arena.getEnemyDefTeamPlayer(), SizeIs(1));
     EXPECT_NE(arena.getAtkTeam().at(1), arena.getAtkTeam().at(1));
-    EXPECT_TRUE(arena.holdsGroup(PvpManager::Side::ATTACK, cards.getCardByWid(102)->getGroupId()));
+    EXPECT_TRUE(arena.isCardOnPvpAtkTeam(cards.getCardByWid(102)->getGroupId()));
 
     setTeams();
-    EXPECT_FALSE(arena.holdsGroup(PvpManager::Side::ATTACK, cards.getCardByWid(102)->getGroupId()));
+    EXPECT_FALSE(arena.isCardOnPvpAtkTeam(cards.getCardByWid(102)->getGroupId()));
 }
 
 TEST_F(PvpManagerTest, OnlyAnEmptySlotRefusesACardOfAGroupThatTheSideHolds) {
@@ -84,6 +84,8 @@ TEST_F(PvpManagerTest, OnlyAnEmptySlotRefusesACardOfAGroupThatTheSideHolds) {
     EXPECT_FALSE(arena.isGroupOnTeam(kAttack, twin, 102));
     EXPECT_FALSE(arena.isGroupOnTeam(kAttack, twin, 999));
     EXPECT_FALSE(arena.isGroupOnTeam(PvpManager::Side::DEFENCE, twin, 0));
+    EXPECT_TRUE(arena.isCardOnPvpAtkTeam(twin.getGroupId())) << "she is not a member, but one of her group is";
+    EXPECT_FALSE(arena.isCardOnPvpDefTeam(twin.getGroupId()));
     EXPECT_TRUE(arena.holdsGroup(kAttack, twin.getGroupId(), 105));
     EXPECT_FALSE(arena.holdsGroup(kAttack, member.getGroupId(), 102)) << "she is the only member of her group";
 }

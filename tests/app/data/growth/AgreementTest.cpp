@@ -122,6 +122,36 @@ TEST_F(ClientAndServer, AgreeOnTrainingPrices) {
     }
 }
 
+TEST_F(ClientAndServer, AgreeOnTheMoneyAndThePriceOfLearningStunts) {
+    const Wid wid = 1;
+    for (const auto& [held, locked] : {std::pair(0, 0), {2, 1}, {3, 1}, {4, 3}}) {
+        for (const int crystalShort : {0, 1}) {
+            const auto setUp = [&, held = held, locked = locked](devserver::Player& player) {
+                auto& ones = *player.card(wid).mutable_ones();
+                ones.Clear();
+                for (int id = 1; id <= held; ++id) {
+                    cs::CardStunt& stunt = *ones.Add();
+                    stunt.set_id(id);
+                    stunt.set_lock(id <= locked ? 1 : 0);
+                }
+                player.base().set_rmb(1000);
+            };
+            change(setUp);
+            const StuntPrice price = stuntPrice(card(wid).getStuntNum(), card(wid).getStuntLockNum());
+            const auto crystal = static_cast<int64_t>(price.pebble) - crystalShort;
+            change([crystal](devserver::Player& player) { player.base().set_shuijing(crystal); });
+            const bool inCrystal = isPebbleEnough(player().record(), price);
+            const int64_t diamonds = serverStock(devserver::kDiamond);
+            const int64_t paidCrystal = costOf(devserver::kCrystal, [&] { requests().startTrain(card(wid)); });
+            const std::string which = fmt::format("{} stunts, {} locked, {} crystal", held, locked, crystal);
+            EXPECT_EQ(inCrystal, crystalShort == 0) << which;
+            EXPECT_EQ(paidCrystal, inCrystal ? static_cast<int64_t>(price.pebble) : 0) << which;
+            EXPECT_EQ(diamonds - serverStock(devserver::kDiamond), inCrystal ? 0 : static_cast<int64_t>(price.diamond))
+                << which;
+        }
+    }
+}
+
 TEST_F(ClientAndServer, AgreeOnWhatStrengtheningReaches) {
     // Each spare of kinds 1 to 13, one at a time and then by threes, into a card of quality 5.
     const Wid target = 1;

@@ -1,6 +1,7 @@
 #include "app/data/growth/GrowthRules.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/PlayerRecord.h"
 #include "support/net/LoggedInTest.h"
 
 namespace game {
@@ -33,6 +34,28 @@ TEST_F(GrowthRules, Prices) {
     EXPECT_EQ(nextCureSlotPrice(2), 100);
     EXPECT_EQ(nextCureSlotPrice(5), 400);
     EXPECT_EQ(nextCureSlotPrice(6), std::nullopt);
+}
+
+TEST_F(GrowthRules, AStuntIsLearntInCrystalWhileItsPriceLessThePartOfAUnitIsCovered) {
+    setBaseInfo("Shuijing: 1500 RMB: 30 Gold: 999");
+    const PlayerRecord& purse = player().record();
+    // Price in crystal, in diamonds; crystal pays, diamonds pay.
+    for (const auto& [pebble, diamond, inCrystal, inDiamonds] :
+         {std::tuple(1500.0, 30.0, true, true), {1500.5, 30.5, true, true}, {1501.0, 31.0, false, false}}) {
+        const StuntPrice price{pebble, diamond, 0};
+        EXPECT_EQ(isPebbleEnough(purse, price), inCrystal) << pebble;
+        EXPECT_EQ(isDiamondEnough(purse, price), inDiamonds) << diamond;
+    }
+    const CardList& bag = player().getCardManager().getPlayerCardList();
+    const auto priced =
+        std::ranges::find_if(bag, [](const CardPtr& card) { return card->getCardInfo().activeUse[0] > 0; });
+    ASSERT_NE(priced, bag.end());
+    const CardPtr& card = *priced;
+    const int firstPrice = card->getCardInfo().activeUse[0];
+    setBaseInfo(fmt::format("Gold: {}", firstPrice));
+    EXPECT_TRUE(isGoldEnough(purse, *card, 1));
+    setBaseInfo(fmt::format("Gold: {}", firstPrice - 1));
+    EXPECT_FALSE(isGoldEnough(purse, *card, 1));
 }
 
 TEST_F(GrowthRules, EvolveBarsRoundDownAndTheCureBarUp) {

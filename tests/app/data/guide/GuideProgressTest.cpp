@@ -202,7 +202,11 @@ TEST_F(StorySkeleton, TheStorysGuideNumbersAreTheTablesEpisodeByEpisode) {
     for (const StoryGuide& entry : storyGuides()) skeleton[static_cast<int>(entry.episode)].push_back(entry.guide);
     EXPECT_EQ(story, skeleton);
     EXPECT_EQ(findStoryGuide(9)->road, 901202);
+    EXPECT_EQ(findStoryGuide(9)->hook, StoryHook::MarchTaughtRoad);
     EXPECT_FALSE(findStoryGuide(0));
+    EXPECT_EQ(guideStepOf("cure.slot"), 15);
+    EXPECT_EQ(guideStepOf("curePicker.pick"), 16);
+    EXPECT_EQ(guideStepOf("cure.slots"), std::nullopt) << "no step starts for a name that has none";
 }
 
 using LentCards = GuideProgressTest;

@@ -1,5 +1,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MoneyType.h"
+#include "config/Message.h"
 #include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
 #include "support/net/LoggedInTest.h"
@@ -44,6 +46,48 @@ TEST_F(MainPlayerTest, AnAcceptedNameAndThenTitleBecomeThePlayersWhateverIsOnScr
     push(MSG_TYPE::NAME_CHG_RES, "Succ: 0 Title: 4");
     EXPECT_EQ(player().getName(), "張飛");
     EXPECT_EQ(player().getPlayerTitle(), 4);
+}
+
+TEST_F(MainPlayerTest, TheScreensHearOfANameOnceItIsThePlayersAndOfEachCampAnswer) {
+    std::vector<std::pair<std::string, std::string>> heard;  // the name then, and the refusal
+    const Subscription names = player().addEventListener(MainPlayer::kNameAnswer, [&](const NameAnswer& answer) {
+        heard.emplace_back(player().getName(), answer.isAccepted ? "accepted" : std::string(answer.refusal));
+    });
+    const auto& camps = watch(player(), MainPlayer::kCampAnswer);
+    push(MSG_TYPE::NAME_CHG_RES, "Succ: -1 Name: '張飛'");
+    push(MSG_TYPE::NAME_CHG_RES, "Succ: 0 Name: '張飛'");
+    push(MSG_TYPE::SELECT_CAMP_RES, "Succ: 3");
+    push(MSG_TYPE::SELECT_CAMP_RES, "Succ: 0");
+    EXPECT_THAT(heard,
+                ElementsAre(std::pair("Liu", std::string(MESSAGE_TIPS::NANE_ERR_DUMP)), std::pair("張飛", "accepted")));
+    EXPECT_THAT(camps, ElementsAre(false, true));
+}
+
+TEST_F(MainPlayerTest, EachPriceIsRefusedWithTheTextOfItsMoneyAndAnEqualStockPays) {
+    setBaseInfo(
+        "Gold: 5 Shuijing: 5 RMB: 5 QCure: 5 JjcGlory: 5 Wood: 5 XLReel: 5 XLReelGao: 5 QReel: 5 TSVal: 5 "
+        "QuickFightItem: 5 CardScore: 5");
+    const std::pair<int, std::string> kinds[] = {
+        {MoneyType::kGold, "金幣不足"},
+        {MoneyType::kCrystal, "水晶不足"},
+        {MoneyType::kDiamond, "鑽石不足"},
+        {MoneyType::kCureCoin, "快速治療道具不足"},
+        {MoneyType::kGlory, "榮譽不足"},
+        {MoneyType::kWood, "木材不足"},
+        {MoneyType::kTrainingScroll, "訓練卷軸不足"},
+        {MoneyType::kAdvancedTrainingScroll, "高級訓練卷軸不足"},
+        {MoneyType::kSpeedUpScroll, "需要6個加速卷軸"},
+        {MoneyType::kExplorePoints, "探索值不足，請稍後再來"},
+        {MoneyType::kFastFightScroll, "快速戰鬥次數不足，提升VIP等級可獲得更多"},
+        {PlayerRecord::kCardScore, "積分不足，無法兌換"},
+    };
+    const PlayerRecord& purse = player().record();
+    for (const auto& [kind, lack] : kinds) {
+        EXPECT_EQ(purse.refusalToPay(kind, 5), std::nullopt) << kind;
+        EXPECT_EQ(purse.refusalToPay(kind, 6), lack) << kind;
+        EXPECT_EQ(purse.refusalToPay(kind, 6, "不行"), "不行") << kind;
+    }
+    EXPECT_EQ(purse.refusalToPay(MoneyType::kSilk, 1), "絲綢不足") << "a stock of none";
 }
 
 TEST_F(MainPlayerTest, TheVipRecruitCountsFromVipFive) {

@@ -67,10 +67,13 @@ TEST_F(RewardModelsTest, ASignInSlotNeverReachesIntoTheNextMonth) {
     EXPECT_TRUE(SignInData::isDayEmpty(1, 32));
 }
 
-TEST_F(RewardModelsTest, LevelGiftsFollowTheWholeListOfEachAnswer) {
+TEST_F(RewardModelsTest, LevelGiftsFollowTheWholeListOfEachAnswerAndTheGiftCentreTellsOfEach) {
     LvGiftData& gifts = player().getLvUpGiftData();
+    const auto& centre = watch(player().getGiftDataManager(), EVENT_CODE::GIFT_INFO);
     push(MSG_TYPE::LEVELUP_REWARD_RES, "MsgType: 3 Reward_ids: [1, 2]");
     push(MSG_TYPE::LEVELUP_REWARD_RES, "Succ: 1 MsgType: 3");
+    EXPECT_THAT(centre, ElementsAre(FieldsAre(std::nullopt)))
+        << "the red dots follow the accepted answer, not the refused";
     EXPECT_FALSE(gifts.isLvUpGiftAcceptable());
     push(MSG_TYPE::LEVELUP_REWARD_RES, "MsgType: 3 Reward_ids: [1]");
     EXPECT_TRUE(gifts.isLvUpGiftAcceptable());

@@ -72,8 +72,7 @@ void CardCureSelLayer::setCardTouchFunc(CardLayer& tile) {
 }
 
 void CardCureSelLayer::cureCardSelResponse(const PlayerCard& card) {
-    if (const auto refusal =
-            mainPlayer().record().refusalToPay(MoneyType::kGold, card.getCureCostGold(), MESSAGE_TIPS::COIN_NOT_ENOUGH))
+    if (const auto refusal = mainPlayer().record().refusalToPay(MoneyType::kGold, card.getCureCostGold()))
         return msgBox_.showText(*refusal);
     closeWith([&] {
         cardSelCallBack_(cureIndex_, card.getWid());
@@ -86,7 +85,8 @@ void CardCureSelLayer::showRootPanel() {
 }
 
 void CardCureSelLayer::onEntered() {
-    if (!guideManager().takeCureDue()) return;
+    const std::optional<int> step = guideStepOf("curePicker.pick");
+    if (!step || !guideManager().takeCureDue()) return;
     CardLayer* tile = revealCard([](const PlayerCard&) { return true; });
     if (!tile) {
         showRootPanel();
@@ -95,7 +95,7 @@ void CardCureSelLayer::onEntered() {
     // In its own place it would light half of the back button and miss the card's foot.
     tile->guidePic().setPosition(tile->get("_cardBg").position());
     const GuideEntry cure{&tile->guidePic(), ifAlive([this, card = tile->cardInfo()] { cureCardSelResponse(*card); })};
-    guideManager().guideByStep(guideStepOf("curePicker.pick"), {cure, toolBarEntry()});
+    guideManager().guideByStep(*step, {cure, toolBarEntry()});
 }
 
 }  // namespace game

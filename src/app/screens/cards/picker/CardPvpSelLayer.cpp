@@ -29,14 +29,21 @@ void CardPvpSelLayer::initUI() {
 
 void CardPvpSelLayer::decorate(CardLayer& tile) {
     const PlayerCard& card = *tile.cardInfo();
-    const auto side = sideOf(cardTeamSize_);
     if (showsDetail()) {
         tile.showCardDetailView();
-    } else if (card.getWid() != slotWid() && arena().holdsGroup(side, card.getGroupId(), card.getWid())) {
+    } else if (card.getWid() != slotWid() && isCardAlreadyOnTeam(card.getGroupId(), card.getWid())) {
         tile.showTeamAlreadyExistIcon();
-    } else if (card.getWid() == slotWid() || arena().holdsGroup(side, card.getGroupId())) {
+    } else if (card.getWid() == slotWid() || isCardOnTeam(card.getGroupId())) {
         tile.showAlreadyOnTeamIcon();
     }
+}
+
+bool CardPvpSelLayer::isCardOnTeam(int groupId) const {
+    return cardTeamSize_ == TEAM_SIZE::ATK ? arena().isCardOnPvpAtkTeam(groupId) : arena().isCardOnPvpDefTeam(groupId);
+}
+
+bool CardPvpSelLayer::isCardAlreadyOnTeam(int groupId, Wid wid) const {
+    return arena().holdsGroup(sideOf(cardTeamSize_), groupId, wid);
 }
 
 void CardPvpSelLayer::setCardTouchFunc(CardLayer& tile) {

@@ -18,6 +18,11 @@ protected:
     void setCardTouchFunc(CardLayer& tile) override;
 
 private:
+    /// Whether a member of the team is of the group.
+    bool isCardOnTeam(int groupId) const;
+    /// Whether a member of the team other than the card `wid` is of the group.
+    bool isCardAlreadyOnTeam(int groupId, Wid wid) const;
+
     TEAM_SIZE cardTeamSize_;
 };
 
