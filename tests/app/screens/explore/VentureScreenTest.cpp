@@ -28,7 +28,8 @@ TEST_P(VentureScreen, ThePanelHangsUnderTheRowOfEventsWhereThereIsRoom) {
 // A going team's detail lines up the awards that its venture pays in the middle of their row, as the panel that sends
 // a team out does.
 TEST_P(VentureScreen, AGoingTeamsAwardsStandInTheMiddleOfTheirRow) {
-    play("tap Team_1/btnGroup\ntap createBtn\nsent RISK_REQ\nsee Team_1/surplusTime\ntap Team_1/Team\nsee schemeDetail");
+    play(
+        "tap Team_1/btnGroup\ntap createBtn\nsent RISK_REQ\nsee Team_1/surplusTime\ntap Team_1/Team\nsee schemeDetail");
     const Node& first = widget("schemeDetail/award_1");
     const Node& second = widget("schemeDetail/award_2");
     ASSERT_FALSE(widget("schemeDetail").find("award_3")->isVisible());
