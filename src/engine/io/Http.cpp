@@ -20,11 +20,21 @@ constexpr long kBufferBytes = 256 << 10;
 constexpr char kLibrary[] = "libcurl.so.4";
 
 // Each call of the library that is used, by its name without the prefix.
-#define WEB_LIBRARY_CALLS(CALL)                                                                   \
-    CALL(easy_init)                                                                               \
-    CALL(easy_cleanup)                                                                            \
-    CALL(easy_setopt) CALL(easy_getinfo) CALL(easy_strerror) CALL(multi_init) CALL(multi_cleanup) \
-        CALL(multi_add_handle) CALL(multi_remove_handle) CALL(multi_perform) CALL(multi_info_read) CALL(multi_poll)
+// clang-format off
+#define WEB_LIBRARY_CALLS(CALL) \
+    CALL(easy_init) \
+    CALL(easy_cleanup) \
+    CALL(easy_setopt) \
+    CALL(easy_getinfo) \
+    CALL(easy_strerror) \
+    CALL(multi_init) \
+    CALL(multi_cleanup) \
+    CALL(multi_add_handle) \
+    CALL(multi_remove_handle) \
+    CALL(multi_perform) \
+    CALL(multi_info_read) \
+    CALL(multi_poll)
+// clang-format on
 
 /// The web library's calls that are used. The library, and the twenty or so that only it brings into the client (its
 /// protocols', names' and logins' libraries), are not linked into the program, whose start they would make longer by

@@ -69,7 +69,11 @@ bool isWordEdge(char32_t before, char32_t after) {
 
 bool partsNumber(char32_t before, char32_t after) {
     if (!mayBreakBetween(before, after)) return false;
-    return before == kOrdinal ? isDigit(after) : isDigit(before) && isWide(after) && isLetter(after);
+    // Only a measure word or a unit belongs to the number before it: "10次", "3天", "2小時", "5萬". A noun that
+    // follows a number ("20鑽石", "500金幣") is a word of its own, and the break before it is as good as any.
+    static constexpr std::u32string_view kMeasureWords =
+        U"個次天日週月年時小分秒張位點級名件枚顆隻把人倍份場回層格星階輪關章萬千百億";
+    return before == kOrdinal ? isDigit(after) : isDigit(before) && isAmong(kMeasureWords, after);
 }
 
 }  // namespace engine

@@ -159,7 +159,8 @@ void TextField::onLeastTextSizeChanged(bool isMoving) {
 }
 
 void TextField::update(double) {
-    if (label_.isRescaling() || hint_.isRescaling()) return;
+    // A hidden hint is not updated, so it would keep its mark for ever: only a shown one is waited for.
+    if (label_.isRescaling() || (hint_.isVisible() && hint_.isRescaling())) return;
     setUpdating(false);
     refresh();
 }

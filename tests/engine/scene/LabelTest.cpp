@@ -76,6 +76,9 @@ TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
              {"是否使用|1個道具？", HAlign::Center},
              {"每日登入第3天|可領獎勵", HAlign::Center, 200},
              {"累計簽到|第3天獎勵", HAlign::Center},
+             // A noun after a number is a word of its own: it is not split to keep it with the number.
+             {"是否花費1000|鑽石購買？", HAlign::Center, 200},
+             {"是否花費500|金幣購買？", HAlign::Center, 180},
              // Longer texts fill their lines, and so do texts that are not centred.
              {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
              {"一二三四五六七八九十|甲乙", HAlign::Left, 200},
