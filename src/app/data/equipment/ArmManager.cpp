@@ -22,7 +22,10 @@ ArmManager::ArmManager(Net& net, CardManager& cards)
     : net_(net),
       cards_(cards),
       answers_(net.addEvent(MSG_TYPE::ARM_RES, this, &ArmManager::onArmRes)),
-      changes_(net.addEvent(MSG_TYPE::ARM_INFO_CHG, this, &ArmManager::onArmChgRes)) {}
+      changes_(net.addEvent(MSG_TYPE::ARM_INFO_CHG, this, &ArmManager::onArmChgRes)),
+      // What was asked before the link went is never answered: a request after the reconnection must not take its
+      // answer for theirs.
+      closed_(net.addEventListener(Net::EVENT_CLOSED, [this] { requests_.clear(); })) {}
 
 std::vector<Arm> ArmManager::getArmListByType(ArmType type) const {
     std::vector<Arm> arms;
@@ -67,8 +70,9 @@ void ArmManager::sendArmReq(std::string_view operation, const Arm& arm, int card
     request.set_armwid(arm.getWid());
     request.set_cardid(cardId);
     request.set_cardwid(cardWid);
+    // A request sent without a link is dropped unanswered, so it is not remembered.
+    if (net_.getIsConnected()) requests_.push_back({slot, arm.getWid(), cardWid});
     net_.send(MSG_TYPE::ARM_REQ, request);
-    requests_.push_back({slot, arm.getWid(), cardWid});
 }
 
 Color ArmManager::getArmColorById(int armId) {

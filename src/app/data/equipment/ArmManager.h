@@ -76,6 +76,7 @@ private:
     int maxSlot_ = 0;
     engine::Subscription answers_;
     engine::Subscription changes_;
+    engine::Subscription closed_;
 };
 
 }  // namespace game
