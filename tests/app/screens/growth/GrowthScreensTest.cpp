@@ -1,6 +1,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Text.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TableView.h"
 #include "support/play/PlayTest.h"
@@ -116,6 +117,14 @@ TEST_F(HealingScreen, TheBarDoesNotFallBackWhenTheServerHealsHerFirst) {
     // The countdowns are drawn again at the turn of the second.
     play("wait 1");
     EXPECT_EQ(widget<ProgressBar>("CureSlot_1/CureBar").percent(), 100);
+}
+
+TEST_F(HealingScreen, ACureBegunShowsItsBarBeforeTheSecondTurns) {
+    play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn\ntap Card_1");
+    harness.step();
+    EXPECT_TRUE(widget("CureSlot_1/Bubbles").isVisible());
+    EXPECT_EQ(widget<Label>("CureSlot_1/Time").text(),
+              engine::formatDuration(mainPlayer().getCardManager().cureMillisecondsLeft(1) / 1000));
 }
 
 TEST_F(HealingScreen, ACountdownTicksOnceASecondAndTheScreenRestsBetween) {
