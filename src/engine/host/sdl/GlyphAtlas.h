@@ -37,6 +37,7 @@ public:
     /// at a time: each upload waits for the drawing queued with the page, so they are best made before any.
     void holdUploads() { isHolding_ = true; }
     void uploadPacked();
+    size_t pageCount() const { return pages_.size(); }
 
 private:
     struct Held {

@@ -37,6 +37,8 @@ public:
     float pixelsPerPoint() const override { return viewport_.scale(); }
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
+    size_t glyphPages() const { return glyphs_.pageCount(); }
+    size_t layerTargets() const { return layerTargets_.size(); }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.
     void forgetTargets() { layerTargets_.clear(); }
