@@ -449,7 +449,7 @@ Rest Tour::rest(double settle, double seconds) {
     int ambientSteps = 0;
     // The time that followed a step which left the pace at every frame, and all the time stepped.
     double everyFrameSeconds = 0, steppedSeconds = 0;
-    Pace pace = director().pace();
+    std::optional<Pace> pace = director().pace();
     const auto follow = [&](double time) {
         const double start = threadMilliseconds();
         harness_.clock().advance(time);
