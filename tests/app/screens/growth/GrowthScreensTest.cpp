@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/data/cards/CardManager.h"
 #include "app/shell/Screen.h"
 #include "app/shell/guide/GuideManager.h"
@@ -120,11 +122,18 @@ TEST_F(HealingScreen, TheBarDoesNotFallBackWhenTheServerHealsHerFirst) {
 }
 
 TEST_F(HealingScreen, ACureBegunShowsItsBarBeforeTheSecondTurns) {
-    play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn\ntap Card_1");
+    play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn");
+    // From just past the turn of a second, so that the next is still to come when the cure has begun.
+    const double now = harness.clock().now();
+    harness.wait(std::ceil(now) - now + 0.02);
+    play("tap Card_1");
+    const CardManager& cards = mainPlayer().getCardManager();
+    harness.waitUntil([&cards] { return cards.cureMillisecondsLeft(1) > 0 ? "" : "the cure to begin"; });
     harness.step();
-    EXPECT_TRUE(widget("CureSlot_1/Bubbles").isVisible());
-    EXPECT_EQ(widget<Label>("CureSlot_1/Time").text(),
-              engine::formatDuration(mainPlayer().getCardManager().cureMillisecondsLeft(1) / 1000));
+    ASSERT_LT(harness.clock().now(), std::ceil(now) + 1);
+    // Hidden until the countdown is drawn, so not waited for.
+    EXPECT_TRUE(widget("CureSlot_1").get("Bubbles").isVisible());
+    EXPECT_EQ(widget<Label>("CureSlot_1/Time").text(), engine::formatDuration(cards.cureMillisecondsLeft(1) / 1000));
 }
 
 TEST_F(HealingScreen, ACountdownTicksOnceASecondAndTheScreenRestsBetween) {
