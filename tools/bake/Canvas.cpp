@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -18,8 +20,8 @@ using SurfacePointer = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_
 
 /// How a picture's file is compressed, by its density. The plain set ships in the smallest files that zlib's usual
 /// level finds, each row filtered as suits it best. The dense one has four times the pixels and is read only by sharp
-/// screens: a lighter level, with every row filtered by its neighbours above and to the left, costs some 5 % more room
-/// and saves about a third of the time.
+/// screens: a lighter level, with every row filtered by its neighbours above and to the left, costs about 6 % more room
+/// and saves about two fifths of the encoding time.
 struct Compression {
     int level;
     int filters;
@@ -60,7 +62,40 @@ void straighten(const uint32_t* row, int width, bool withAlpha, png_byte* out) {
     }
 }
 
-std::string encodePng(cairo_surface_t* surface, Compression compression) {
+/// What an encoding writes to, and the first fault of it, kept in room of its own: libpng leaves its frames by a long
+/// jump, past any destructor, and a fault found while memory has run out must not need more.
+struct Encoding {
+    const PngWriter& write;
+    std::array<char, 256> fault{};
+
+    void keep(const char* message) {
+        if (message != fault.data()) std::snprintf(fault.data(), fault.size(), "%s", message);
+    }
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+    static_cast<Encoding*>(png_get_error_ptr(png))->keep(message);
+    png_longjmp(png, 1);
+}
+
+/// A warning, such as of a value that it mends, is no fault of the picture.
+void onPngWarning(png_structp, png_const_charp) {}
+
+/// No exception may cross libpng's frames: a failure to take the bytes becomes a libpng error.
+void writeBytes(png_structp png, png_bytep bytes, png_size_t size) {
+    auto& encoding = *static_cast<Encoding*>(png_get_io_ptr(png));
+    try {
+        encoding.write({reinterpret_cast<const char*>(bytes), size});
+        return;
+    } catch (const std::exception& error) {
+        encoding.keep(error.what());
+    } catch (...) {
+        encoding.keep("its bytes could not be written");
+    }
+    png_error(png, encoding.fault.data());
+}
+
+void encodePng(cairo_surface_t* surface, Compression compression, std::string_view name, const PngWriter& write) {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -68,26 +103,21 @@ std::string encodePng(cairo_surface_t* surface, Compression compression) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     if (width <= 0 || height <= 0 || !data) throw std::invalid_argument("a picture of this size cannot be made");
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    Encoding encoding{write};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error("out of memory for a picture");
+        throw std::runtime_error(fmt::format("{}: out of memory for a picture", name));
     }
     // An opaque picture is written without its alpha, in three quarters of the bytes.
     const bool withAlpha = !isOpaque(data, stride, width, height);
-    std::string file;
     std::vector<png_byte> row(static_cast<size_t>(width) * (withAlpha ? 4 : 3));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("a picture could not be encoded");
+        throw std::runtime_error(fmt::format("{} could not be encoded: {}", name, encoding.fault.data()));
     }
-    png_set_write_fn(
-        png, &file,
-        [](png_structp to, png_bytep bytes, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(bytes), size);
-        },
-        nullptr);
+    png_set_write_fn(png, &encoding, writeBytes, nullptr);
     png_set_compression_level(png, compression.level);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, compression.filters);
     png_set_IHDR(png, info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
@@ -99,7 +129,6 @@ std::string encodePng(cairo_surface_t* surface, Compression compression) {
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return file;
 }
 
 void throwIfSet(GError* error) {
@@ -160,8 +189,14 @@ void Canvas::drawPng(const std::filesystem::path& file, int x, int y, int width,
     cairo_restore(pen);
 }
 
-std::string Canvas::toPng() const {
-    return encodePng(surface_->pixels.get(), compressionFor(density_));
+void Canvas::writePng(std::string_view name, const PngWriter& write) const {
+    encodePng(surface_->pixels.get(), compressionFor(density_), name, write);
+}
+
+std::string Canvas::toPng(std::string_view name) const {
+    std::string file;
+    writePng(name, [&file](std::string_view bytes) { file += bytes; });
+    return file;
 }
 
 std::vector<std::string> pathsAtEachDensity(const std::string& path) {
@@ -171,7 +206,7 @@ std::vector<std::string> pathsAtEachDensity(const std::string& path) {
     return paths;
 }
 
-std::string contactSheet(const std::filesystem::path& folder) {
+std::string contactSheet(const std::filesystem::path& folder, std::string_view name) {
     constexpr int kCell = 200, kCaption = 22;
     std::vector<std::filesystem::path> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -192,7 +227,7 @@ std::string contactSheet(const std::filesystem::path& folder) {
             x, y, kCell, kCell + kCaption);
         sheet.drawPng(pictures[i], x, y, kCell, kCell);
     }
-    return sheet.toPng();
+    return sheet.toPng(name);
 }
 
 }  // namespace bake

@@ -73,12 +73,13 @@ Recipe planPicture(Sources& sources, const Value& section) {
     scope.set("roads", roads);
     scope.set("clearings", clearings);
     const std::string svg = sources.drawing("campaign/map").expand(scope);
-    return {pathsAtEachDensity(picturePath(section)), svg, [svg] {
+    std::vector<std::string> names = pathsAtEachDensity(picturePath(section));
+    return {names, svg, [svg, names] {
                 std::vector<std::string> files;
                 for (const int density : kDensities) {
                     Canvas canvas(SectionMap::kWidth, SectionMap::kHeight, density);
                     canvas.drawSvg(svg, 0, 0, SectionMap::kWidth, SectionMap::kHeight);
-                    files.push_back(canvas.toPng());
+                    files.push_back(canvas.toPng(names[files.size()]));
                 }
                 return files;
             }};

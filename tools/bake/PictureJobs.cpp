@@ -53,12 +53,13 @@ public:
             recipe.inputs += index.dump();
         }
         for (const Cell& cell : cells_) recipe.inputs += cell.svg;
-        recipe.make = [cells = cells_, width = width_, height = height_, columns = columns_, index] {
+        recipe.make = [cells = cells_, width = width_, height = height_, columns = columns_, index,
+                       names = recipe.outputs] {
             std::vector<std::string> files;
             for (const int density : kDensities) {
                 Canvas canvas(columns * (width + kGutter) - kGutter, cells.back().y + height, density);
                 for (const Cell& cell : cells) canvas.drawSvg(cell.svg, cell.x, cell.y, width, height);
-                files.push_back(canvas.toPng());
+                files.push_back(canvas.toPng(names[files.size()]));
             }
             if (!index.is_null()) files.push_back(index.dump());
             return files;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
 
     try {
         if (sheetOf.empty()) return bakeAll(content, package);
-        if (engine::writeFileAtomically(sheetFile, bake::contactSheet(package / "res" / sheetOf))) return 0;
+        if (engine::writeFileAtomically(sheetFile, bake::contactSheet(package / "res" / sheetOf, sheetFile.string())))
+            return 0;
         fmt::print(stderr, "cannot write {}\n", sheetFile.string());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

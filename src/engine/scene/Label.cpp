@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -67,17 +68,39 @@ Label& Label::setMaxWidth(float width) {
 }
 
 Label& Label::typeset() {
+    // While a scale above moves, the text keeps the least size of the scales it last rested at.
+    if (!isRescaling_) style_.leastSize = leastTextSize();
     layout_ = std::make_shared<TextLayout>(decodeUtf8(text_), *font_, style_);
     setSize(layout_->size());
     markNewContent();
     // Judged in the next frame, when both the text and the font that are meant to go together have been set.
-    setUpdating(!isForeign_ && !layout_->missing().empty());
+    reportsMissing_ = !isForeign_ && !layout_->missing().empty();
+    awaitUpdate();
     return *this;
 }
 
+void Label::awaitUpdate() {
+    // Waiting for a scale to hold still keeps no frame awake that an ambient loop would not: it may be the mover.
+    setUpdating(reportsMissing_ || isRescaling_, reportsMissing_ ? Pace::EveryFrame : Pace::Ambient);
+}
+
+void Label::refit() {
+    if (leastTextSize() != style_.leastSize) typeset();
+}
+
+void Label::onLeastTextSizeChanged(bool isMoving) {
+    if (!isMoving && !isRescaling_) return refit();
+    isRescaling_ = hasRescaledSinceUpdate_ = true;
+    awaitUpdate();
+}
+
 void Label::update(double) {
+    if (std::exchange(hasRescaledSinceUpdate_, false)) return;
+    if (std::exchange(isRescaling_, false)) refit();
     setUpdating(false);
-    reportMissing("glyph", fmt::format("{} in \"{}\"", encodeUtf8(layout_->missing()), text_));
+    if (std::exchange(reportsMissing_, false)) {
+        reportMissing("glyph", fmt::format("{} in \"{}\"", encodeUtf8(layout_->missing()), text_));
+    }
 }
 
 void Label::onSizeChanged() {
@@ -89,12 +112,11 @@ float Label::textWidth() const {
 }
 
 float Label::drawnLineHeight() const {
-    return font_->lineHeight(style_.fontSize) * layout_->scale();
+    return font_->lineHeight(layout_->fontSize()) * layout_->scale();
 }
 
 float Label::drawnFontSize() const {
-    constexpr float kLineToFontSize = 1.2f;
-    return drawnLineHeight() / kLineToFontSize;
+    return drawnLineHeight() / TextLayout::kLineToFontSize;
 }
 
 int Label::lineCount() const {

@@ -43,13 +43,16 @@ public:
     int lineCount() const;
     /// The lines of each paragraph that the label wrapped, with neither the spaces they hang nor a newline.
     std::vector<std::u32string> wrappedLines() const;
+    /// The size asked for, which a node above that keeps its texts at a least size may enlarge.
     float fontSize() const { return style_.fontSize; }
     /// How high its lines are drawn in its own space: less than the font's line where a long text is drawn smaller.
     float drawnLineHeight() const;
     /// How large its letters are drawn in its own space, by the same rule: a line is 1.2 sizes high, in a bitmap font
     /// too.
     float drawnFontSize() const;
-    float drawnTextSize() const override { return drawnFontSize(); }
+
+    /// Whether a scale above it moved and its text waits for it to hold still to be fitted to its least size again.
+    bool isRescaling() const { return isRescaling_; }
 
     /// A line-high box without width, in the label's own space, before the character of that index or after the last.
     Rect caretBox(size_t character) const;
@@ -60,14 +63,22 @@ protected:
     std::unique_ptr<Node> cloneSelf() const override;
     void draw(Canvas& canvas, const Placement& placement) const override;
     void onSizeChanged() override;
+    void onLeastTextSizeChanged(bool isMoving) override;
     void update(double seconds) override;
 
 private:
     Label& replaceText(std::string_view text, bool foreign);
     Label& typeset();
+    /// Typesets the text again at the least size that the scales above ask now, where that is another.
+    void refit();
+    void awaitUpdate();
 
     std::string text_;
     bool isForeign_ = false;
+    bool reportsMissing_ = false;
+    /// A scale above moved; the text is fitted to it once it holds still from one update to the next.
+    bool isRescaling_ = false;
+    bool hasRescaledSinceUpdate_ = false;
     TextStyle style_;
     Color outlineColor_;
     float outlineWidth_ = 0;

@@ -10,6 +10,8 @@ constexpr std::u32string_view kClosing =
 constexpr std::u32string_view kOpening = U"（《〈「『【〔〖〘〚［｛“‘｟﹙﹛﹝〝([{«‹";
 
 constexpr char32_t kJoiner = U'\u200D';
+/// Makes an ordinal of the number after it: "第3天".
+constexpr char32_t kOrdinal = U'第';
 
 bool isAmong(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
@@ -17,6 +19,10 @@ bool isAmong(std::u32string_view set, char32_t character) {
 
 bool isBetween(char32_t character, char32_t first, char32_t last) {
     return character >= first && character <= last;
+}
+
+bool isDigit(char32_t character) {
+    return isBetween(character, U'0', U'9') || isBetween(character, U'０', U'９');
 }
 
 bool isPunctuation(char32_t character) {
@@ -57,7 +63,13 @@ bool isLetter(char32_t character) {
 }
 
 bool isWordEdge(char32_t before, char32_t after) {
-    return isWide(before) != isWide(after) && isLetter(before) && isLetter(after) && mayBreakBetween(before, after);
+    return isWide(before) && !isWide(after) && before != kOrdinal && isLetter(before) && isLetter(after) &&
+           mayBreakBetween(before, after);
+}
+
+bool partsNumber(char32_t before, char32_t after) {
+    if (!mayBreakBetween(before, after)) return false;
+    return before == kOrdinal ? isDigit(after) : isDigit(before) && isWide(after) && isLetter(after);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -54,26 +55,32 @@ std::unique_ptr<Node> Node::clone() const {
     return copy;
 }
 
-namespace {
-
-/// Enlarges the texts of the tree that its scales and `scale`, the product of those above it, would draw smaller than
-/// `least`.
-void growSmallTexts(Node& node, float scale, float least) {
-    float drawn = scale * std::abs(node.scaleY());
-    if (const float size = node.drawnTextSize() * drawn; size > 0 && size < least) {
-        const float growth = least / size;
-        node.setScale(node.scaleX() * growth, node.scaleY() * growth);
-        drawn *= growth;
-    }
-    for (Node* child : node.children()) growSmallTexts(*child, drawn, least);
+Node& Node::keepTextsAtLeast(float size) {
+    if (std::exchange(leastTextSize_, size) != size) tellLeastTextSize(false);
+    return *this;
 }
 
-}  // namespace
+float Node::leastTextSize() const {
+    float scale = 1;
+    for (const Node* above = this; above; above = above->parent_) {
+        scale *= std::abs(above->scaleY());
+        if (above->leastTextSize_ > 0) return scale > 0 ? above->leastTextSize_ / scale : 0;
+    }
+    return 0;
+}
 
-Node& Node::keepTextsAtLeast(float size) {
-    leastTextSize_ = size;
-    for (Node* child : children()) growSmallTexts(*child, std::abs(scaleY()), size);
-    return *this;
+void Node::tellLeastTextSize(bool isMoving) {
+    for (const auto& child : children_) {
+        if (child->leastTextSize_ == 0) child->tellLeastTextSize(isMoving);
+    }
+    // Last, so that a widget finds its parts' texts fitted already.
+    onLeastTextSizeChanged(isMoving);
+}
+
+void Node::rescaled() {
+    for (const Node* above = this; above; above = above->parent_) {
+        if (above->leastTextSize_ > 0) return tellLeastTextSize(true);
+    }
 }
 
 Node& Node::adopt(std::unique_ptr<Node> child, int z) {
@@ -81,11 +88,9 @@ Node& Node::adopt(std::unique_ptr<Node> child, int z) {
     added.parent_ = this;
     added.z_ = z;
     drawOrder_.clear();
-    float scale = 1;
-    for (const Node* above = this; above; above = above->parent_) {
-        scale *= std::abs(above->scaleY());
+    for (const Node* above = this; above && added.leastTextSize_ == 0; above = above->parent_) {
         if (above->leastTextSize_ > 0) {
-            growSmallTexts(added, scale, above->leastTextSize_);
+            added.tellLeastTextSize(false);
             break;
         }
     }

@@ -162,11 +162,13 @@ public:
     /// A dialog or a tip: a box that holds the player's attention, which passing notes such as a toast keep clear of.
     Node& setModal(bool modal);
     bool isModal() const { return isModal_; }
-    /// Draws the texts beneath, also those added later, at least so large at all the scales from them up to this
-    /// node, its own included: where it shrinks to fit its room, its words do not.
+    /// Draws the texts beneath, also those added, set or resized later, at least so large at all the scales from
+    /// them up to this node, its own included: where it shrinks to fit its room, its words do not. The texts keep it
+    /// at the scales they rest at; one that an action animates counts once it stops.
     Node& keepTextsAtLeast(float size);
-    /// How large the letters of its text are drawn in its own space; 0 for a node that draws no text.
-    virtual float drawnTextSize() const { return 0; }
+    /// The least size of its text in its own space that the nearest node at or above it that keeps its texts at a
+    /// least size asks, at the scales from here up to that node; 0 where none does or a scale between is 0.
+    float leastTextSize() const;
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
 
@@ -250,6 +252,10 @@ protected:
     /// The size that the node has unless setSize gives it another.
     void setNaturalSize(Size size);
     virtual void onSizeChanged() {}
+    /// Its leastTextSize may have changed: it came under a node that keeps its texts at a least size, that node
+    /// changed the size, or a scale between changed, which `isMoving` says, since an action may be animating it.
+    /// The descendants hear first.
+    virtual void onLeastTextSizeChanged(bool /*isMoving*/) {}
 
     /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree,
     /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready.
@@ -321,6 +327,10 @@ private:
     void retire();
 
     void resize(Size size);
+    /// Its scale changed: the texts at and beneath it that keep a least size learn of it.
+    void rescaled();
+    /// Tells it and the texts beneath, down to those that another node keeps at a least size of its own.
+    void tellLeastTextSize(bool isMoving);
     template <class T>
     Node& change(T& property, T value) {
         if (property == value) return *this;

@@ -65,7 +65,10 @@ Node& Node::setScale(float scale) {
 }
 
 Node& Node::setScale(float x, float y) {
-    return change(pose_.scale, Vec2{x, y});
+    const float before = pose_.scale.y;
+    change(pose_.scale, Vec2{x, y});
+    if (y != before) rescaled();
+    return *this;
 }
 
 Node& Node::setScaleX(float scale) {
@@ -73,7 +76,7 @@ Node& Node::setScaleX(float scale) {
 }
 
 Node& Node::setScaleY(float scale) {
-    return change(pose_.scale.y, scale);
+    return setScale(pose_.scale.x, scale);
 }
 
 Node& Node::setRotation(float degrees) {

@@ -18,6 +18,8 @@ constexpr size_t kBalancedLines = 3;
 /// Halvings of the room in which the narrowest width that keeps the number of lines is looked for.
 constexpr int kBalancingSteps = 12;
 /// How well a line reads that breaks at a place, from worst to best.
+constexpr int kNowhere = -2;
+constexpr int kInWord = -1;
 constexpr int kAnywhere = 0;
 constexpr int kAtWordEdge = 1;
 constexpr int kAfterPause = 2;
@@ -32,15 +34,23 @@ float shareAbove(VAlign alignment) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style) : fontSize_(style.fontSize) {
+TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style)
+    : fontSize_(std::max(style.fontSize, style.leastSize)) {
     measure(text, font);
     lines_ = breakLines(style);
     lineCount_ = text.empty() ? 0 : static_cast<int>(lines_.size());
     for (const Line& line : lines_) textWidth_ = std::max(textWidth_, line.width);
-    if (style.maxWidth > 0 && textWidth_ > style.maxWidth) {
-        scale_ = style.maxWidth / std::exchange(textWidth_, style.maxWidth);
+    const float natural = textWidth_;
+    if (style.maxWidth > 0 && natural > style.maxWidth) {
+        scale_ = style.maxWidth / natural;
+        textWidth_ = style.maxWidth;
     }
-    place(font.lineHeight(fontSize_) * scale_, style);
+    const float lineHeight = font.lineHeight(fontSize_);
+    if (const float least = style.leastSize * kLineToFontSize / lineHeight; lineHeight > 0 && least > scale_) {
+        scale_ = least;
+        textWidth_ = natural * scale_;
+    }
+    place(lineHeight * scale_, style);
 }
 
 const std::vector<PlacedGlyph>& TextLayout::glyphs(const std::function<std::vector<PlacedGlyph>()>& place) const {
@@ -161,8 +171,9 @@ size_t TextLayout::betterBreakNear(size_t at, size_t first, size_t last) const {
 int TextLayout::breakQuality(size_t at) const {
     const char32_t before = cells_[at - 1].character;
     const char32_t after = cells_[at].character;
-    if (after == U' ' || after == U'\n' || !mayBreakBetween(before, after)) return kAnywhere;
-    return isPause(before) ? kAfterPause : isWordEdge(before, after) ? kAtWordEdge : kAnywhere;
+    if (after == U' ' || after == U'\n' || !mayBreakBetween(before, after)) return kNowhere;
+    if (isPause(before)) return kAfterPause;
+    return isWordEdge(before, after) ? kAtWordEdge : partsNumber(before, after) ? kInWord : kAnywhere;
 }
 
 void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {

@@ -33,6 +33,9 @@ public:
         bool isWrapped = false;
     };
 
+    /// How much higher than its font size a line is, also in a bitmap font.
+    static constexpr float kLineToFontSize = 1.2f;
+
     TextLayout(std::u32string_view text, const Font& font, const TextStyle& style);
 
     /// One for each character, and an empty one after the last.
@@ -40,8 +43,9 @@ public:
     Size size() const { return size_; }
     float textWidth() const { return textWidth_; }
     int lineCount() const { return lineCount_; }
+    /// The size that it was measured at: the style's, or its least size where that is larger.
     float fontSize() const { return fontSize_; }
-    /// Below 1 when the text was shrunk to fit.
+    /// Below 1 when the text was shrunk to fit; above 1 when a bitmap font is enlarged to its least size.
     float scale() const { return scale_; }
     const std::vector<Line>& lines() const { return lines_; }
     /// The characters that the font lacks.
@@ -58,10 +62,11 @@ private:
     std::vector<Line> wrap(size_t begin, float width) const;
     /// The same number of lines, as narrow as they can be.
     std::vector<Line> balance(size_t begin, size_t lineCount, float width) const;
-    /// A break from `first` to `last` and within a character of `at` that reads better: after a pause, else at the
-    /// edge of a number, else `at` itself.
+    /// A break from `first` to `last` and within a character of `at` that reads better: after a pause, else before a
+    /// number, else anywhere but inside a number's word, else `at` itself.
     size_t betterBreakNear(size_t at, size_t first, size_t last) const;
-    /// How well a line reads that breaks before the cell: best after a pause, then at the edge of a number.
+    /// How well a line reads that breaks before the cell: best after a pause, then before a number; worst between a
+    /// number and its measure word.
     int breakQuality(size_t at) const;
     /// Gives a last line of one letter company from the line above, where that line can spare it.
     void keepCompany(std::vector<Line>& paragraph, float width) const;

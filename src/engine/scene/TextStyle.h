@@ -14,6 +14,9 @@ struct TextStyle {
     HAlign horizontal = HAlign::Left;
     VAlign vertical = VAlign::Middle;
     float maxWidth = 0;
+    /// The least size that its letters are drawn at: a font size under it gives way to it, and a maxWidth shrinks the
+    /// text no further. A bitmap font, which keeps its own size, is drawn larger.
+    float leastSize = 0;
 };
 
 }  // namespace engine

@@ -152,6 +152,18 @@ void TextField::afterEdit(const std::string& before) {
     if (text() != before) callHandler(onChange_, std::string(text()));
 }
 
+void TextField::onLeastTextSizeChanged(bool isMoving) {
+    // The texts are fitted to their least size by now, unless a scale above is moving: then once it holds still.
+    if (!isMoving) return static_cast<void>(refresh());
+    setUpdating(true, Pace::Ambient);
+}
+
+void TextField::update(double) {
+    if (label_.isRescaling() || hint_.isRescaling()) return;
+    setUpdating(false);
+    refresh();
+}
+
 TextField& TextField::restyle() {
     const float verticalInset = style_.multiline ? style_.inset : 0;
     const Rect window =

@@ -49,6 +49,8 @@ protected:
     TextField(const TextField& other);
     std::unique_ptr<Node> cloneSelf() const override;
     void onSizeChanged() override;
+    void onLeastTextSizeChanged(bool isMoving) override;
+    void update(double seconds) override;
     void onPressPhase(TouchPhase phase, const Touch& touch, bool inside) override;
     void onTapped() override { beginEditing(); }
     void onExit() override { dropFocus(); }

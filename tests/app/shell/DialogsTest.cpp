@@ -4,6 +4,7 @@
 #include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/dialogs/ItemDetailLayer.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "app/shell/dialogs/MessageBoxLayer.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
@@ -26,37 +27,73 @@ TEST_F(Dialogs, ASecondToastRunsItsWholeTime) {
 }
 
 TEST_F(Dialogs, AToastStandsClearOfTheDialogsOpenOverTheScreen) {
+    struct Dialog {
+        float bottom;  // as a share of the screen's height
+        float height;
+        bool visible = true;
+    };
+    enum class Where { Middle, Below, Above, Clear };
     struct Case {
         const char* what;
-        float dialogY;  // the dialog's middle, as a share of the screen's height
-        bool visible;
-        float expectedY;  // the toast's middle, likewise; below 0 for anywhere clear of the dialog
+        std::vector<Dialog> dialogs;
+        Where where;  // of the last dialog, or clear of them all
     };
+    // The toast is 90 high; at 960 the middle is 480.
     const Case cases[] = {
-        {"no dialog in the way", 0.85f, true, 0.5f},
-        {"a hidden one", 0.5f, false, 0.5f},
-        {"one in the middle: the toast goes below", 0.5f, true, -1},
-        {"one at the foot: the toast goes above", 0.2f, true, -1},
+        {"no dialog in the way", {{0.7f, 300}}, Where::Middle},
+        {"a hidden one", {{0.3f, 300, false}}, Where::Middle},
+        {"one in the middle: the toast goes below", {{0.35f, 300}}, Where::Below},
+        {"one over the middle with no room below: the toast goes above", {{80.0f / 960, 480}}, Where::Above},
+        {"below the one in the middle is another: the toast goes above them",
+         {{0.1f, 200}, {0.35f, 300}},
+         Where::Above},
+        {"a third above: the toast goes where it is clear", {{0.1f, 200}, {0.35f, 300}, {0.68f, 150}}, Where::Clear},
+        {"one that covers the screen: the middle", {{0.02f, 920}}, Where::Middle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Node& dialog = runningScene().addAt<Node>(kZ);
-        dialog.setSize({520, 300}).setAnchor(anchor::kCenter).setModal(true).setVisible(c.visible);
-        dialog.setPosition({screenSize().width / 2, screenSize().height * c.dialogY});
+        std::vector<Node*> dialogs;
+        for (const Dialog& d : c.dialogs) {
+            Node& dialog = runningScene().addAt<Node>(kZ);
+            dialog.setSize({520, d.height}).setAnchor(anchor::kBottom).setModal(true).setVisible(d.visible);
+            dialog.setPosition({screenSize().width / 2, screenSize().height * d.bottom});
+            dialogs.push_back(&dialog);
+        }
         runningScene().showMessageBox("兌換成功");
         play("wait 0.5\nsee ToastText");
-        const Node& toast = *harness.find(playtest::Target("Toast"));
-        const Rect box = toast.children().front()->worldBox();
-        if (c.expectedY >= 0) {
-            EXPECT_FLOAT_EQ(box.center().y, screenSize().height * c.expectedY);
-        } else {
-            EXPECT_TRUE(box.intersected(dialog.worldBox()).isEmpty());
+        const Rect box = harness.find(playtest::Target("Toast"))->children().front()->worldBox();
+        const Rect last = dialogs.back()->worldBox();
+        switch (c.where) {
+            case Where::Middle: EXPECT_FLOAT_EQ(box.center().y, screenSize().height / 2); break;
+            case Where::Below: EXPECT_LT(box.top(), last.bottom()); break;
+            case Where::Above: EXPECT_GT(box.bottom(), last.top()); break;
+            case Where::Clear: break;
+        }
+        if (c.where != Where::Middle) {
+            for (const Node* dialog : dialogs) EXPECT_TRUE(box.intersected(dialog->worldBox()).isEmpty());
             EXPECT_GE(box.bottom(), 0);
             EXPECT_LE(box.top(), screenSize().height);
         }
-        dialog.removeFromParent();
+        for (Node* dialog : dialogs) dialog->removeFromParent();
         play("wait 1.5");
     }
+
+    // A place of the caller's holds, dialog or not.
+    Node& dialog = runningScene().addAt<Node>(kZ);
+    dialog.setSize({520, 300}).setAnchor(anchor::kCenter).setModal(true).setPosition(screenCenter());
+    runningScene().msgBox().showText("兌換成功", screenCenter() + Vec2(0, 40));
+    play("wait 0.5\nsee ToastText");
+    EXPECT_EQ(harness.find(playtest::Target("Toast"))->children().front()->worldBox().center(),
+              screenCenter() + Vec2(0, 40));
+    dialog.removeFromParent();
+    play("wait 1.5");
+
+    // A tip is kept clear of as a dialog is.
+    runningScene().addAt<ItemDetailLayer>(kZ, ItemDetailKind::MONEY, MoneyType::kDiamond, 300);
+    runningScene().showMessageBox("兌換成功");
+    play("wait 0.5\nsee ToastText");
+    const Rect tip = harness.find(playtest::Target("ItemNameTTF"))->parent()->worldBox();
+    EXPECT_TRUE(harness.find(playtest::Target("Toast"))->children().front()->worldBox().intersected(tip).isEmpty());
 }
 
 TEST_F(Dialogs, OnlyTheLatestQuestionsActionsRunAndEachOnce) {

@@ -67,6 +67,12 @@ TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
              {"是否花費20鑽石購買|1個加速卷軸？", HAlign::Center, 200},
              {"是否花費500金幣|購買75行動力？", HAlign::Center, 200},
              {"是否花費50鑽石|購買5次挑戰？", HAlign::Center, 200},
+             // A number goes with its measure word, and an ordinal with its "第".
+             {"是否購買10次|挑戰機會？", HAlign::Center, 200},
+             {"今日已購買10次|挑戰機會？", HAlign::Center, 200},
+             {"是否使用|1個道具？", HAlign::Center},
+             {"每日登入第3天|可領獎勵", HAlign::Center, 200},
+             {"累計簽到|第3天獎勵", HAlign::Center},
              // Longer texts fill their lines, and so do texts that are not centred.
              {"一二三四五六七八九十|甲乙丙丁戊己庚辛壬癸|子丑寅卯辰巳午未申酉|戌亥", HAlign::Center, 200},
              {"一二三四五六七八九十|甲乙", HAlign::Left, 200},

@@ -133,9 +133,66 @@ TEST_F(LayoutTest, AFittedWidgetShrinksButKeepsItsTextsAtTheLeastSize) {
     EXPECT_FLOAT_EQ(drawnSize("Small"), 16);
     EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
     EXPECT_FLOAT_EQ(layout.get("Shrunk").scaleX(), 0.8f) << "only the texts grow";
-    // What a screen adds later keeps the rule.
-    const Label& later = layout.get("Later").add<Label>("後來", "", 18);
-    EXPECT_FLOAT_EQ(later.drawnFontSize() * later.worldTransform().d, 16);
+    EXPECT_FLOAT_EQ(layout.get("Smaller").scaleX(), 1) << "in their own space";
+    EXPECT_FLOAT_EQ(layout.label("Small").fontSize(), 20) << "as asked";
+
+    // What a screen adds, sets or resizes later keeps the rule: a long name shrinks to its width only so far.
+    Label& later = layout.get("Later").add<Label>("後來", "", 18);
+    const auto drawnLater = [&] { return later.drawnFontSize() * later.worldTransform().d; };
+    EXPECT_FLOAT_EQ(drawnLater(), 16);
+    later.setMaxWidth(64).setText("後來加上的長長的名字");
+    EXPECT_FLOAT_EQ(drawnLater(), 16);
+    later.setText("後").setFontSize(40);
+    EXPECT_FLOAT_EQ(drawnLater(), 20);
+    later.setFontSize(12);
+    EXPECT_FLOAT_EQ(drawnLater(), 16);
+}
+
+TEST_F(LayoutTest, AFittedWidgetsTextsKeepTheLeastSizeAtTheScalesTheyRestAt) {
+    Layout& layout = addLayout(R"({"children": [{"name": "Board", "size": [640, 1920], "anchor": "bottomLeft",
+        "fit": "inside", "fitText": 16, "children": [
+            {"name": "Shrunk", "children": [{"name": "Smaller", "text": "更小", "fontSize": 24}]},
+            {"name": "Hidden", "scale": 0, "children": [{"name": "Unseen", "text": "藏", "fontSize": 20}]},
+            {"name": "Field", "type": "input", "size": [400, 80], "text": "名字", "fontSize": 20}]}]})");
+    const auto drawnSize = [&](std::string_view name) {
+        const Label& label = layout.label(name);
+        return label.drawnFontSize() * label.worldTransform().d;
+    };
+    EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
+
+    // A scale set between the text and the board counts from the next frames on.
+    layout.get("Shrunk").setScale(0.5f);
+    advance(0.1);
+    EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
+    // One that an action animates counts once it stops; meanwhile the text keeps its size.
+    const float resting = layout.label("Smaller").drawnFontSize();
+    layout.get("Shrunk").runAction(act::scaleTo(0.5, 0.25f));
+    advance(0.25);
+    EXPECT_FLOAT_EQ(layout.label("Smaller").drawnFontSize(), resting);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
+    // A text under a scale of 0 is fitted once it shows.
+    layout.get("Hidden").runAction(act::scaleTo(0.2, 1));
+    advance(0.5);
+    EXPECT_FLOAT_EQ(drawnSize("Unseen"), 16);
+
+    // A field's text grows in place, and the field sets it in its middle; the caret stands at its end, as high as
+    // the line.
+    auto& field = dynamic_cast<TextField&>(layout.get("Field"));
+    const Label* text = nullptr;
+    const auto findText = [&](const auto& self, const Node& node) -> void {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == "名字") text = label;
+        for (const Node* child : node.children()) self(self, *child);
+    };
+    findText(findText, field);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->worldBox().center().y, field.worldBox().center().y, 0.01f);
+    field.beginEditing();
+    const Rect caret = director().keyboard().receiver()->caretBox();
+    const Rect end = text->worldTransform().apply(text->caretBox(2));
+    EXPECT_NEAR(caret.left(), end.left(), 0.01f);
+    EXPECT_NEAR(caret.size.height, 16 * 1.2f, 0.01f);
+    EXPECT_NEAR(caret.bottom(), end.bottom(), 0.01f);
 }
 
 TEST_F(LayoutTest, EveryTypeIsBuiltAndSurvivesCloning) {
@@ -194,6 +251,15 @@ TEST_F(LayoutTest, AFaultNamesTheFileAndTheWidgetAndLeavesTheLayoutEmpty) {
     addLayout(R"({"timelines": {"In": {"Culprit": {"ofset": [0, 1]}}}})");
     addLayout("{\n\"children\": [");
     EXPECT_THAT(log.takeFaults(), ElementsAre(AllOf(HasSubstr("Culprit"), HasSubstr("ofset")), HasSubstr("line 2")));
+}
+
+TEST_F(LayoutTest, AFileMadeForAParentMeasuresItsWidthAndHeightByIt) {
+    // A list's item, laid out against the list.
+    writeFile("item.json", R"({"size": ["w", "h/4"], "children": [{"name": "Name", "at": ["w/2", "h-10"]}]})");
+    Layout item("item.json", Size(300, 400));
+    EXPECT_EQ(item.size(), Size(300, 100));
+    EXPECT_EQ(item.get("Name").position(), Vec2(150, 90));
+    EXPECT_EQ(Layout("item.json").size(), Size(screenSize().width, screenSize().height / 4)) << "else the screen's";
 }
 
 TEST_F(LayoutTest, AFileIsReadOnceUntilThePurge) {

@@ -1,5 +1,8 @@
 #include "app/shell/dialogs/MessageBoxLayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/Label.h"
@@ -37,8 +40,12 @@ MessageBoxLayer::MessageBoxLayer()
 }
 
 void MessageBoxLayer::showText(std::string_view text) {
+    showText(text, placeClearOfDialogs());
+}
+
+void MessageBoxLayer::showText(std::string_view text, Vec2 position) {
     text_.setBox({kTextWidth, text.size() > kOneLineBytes ? kTwoLineHeight : 0}).setForeignText(text);
-    popUp(kFadeInTime, act::hide());
+    popUp(position, kFadeInTime, act::hide());
 }
 
 void MessageBoxLayer::showTextWithTime(std::string_view text, double fadeInTime) {
@@ -48,12 +55,12 @@ void MessageBoxLayer::showTextWithTime(std::string_view text, double fadeInTime)
     text_.setMaxWidth(widest).setForeignText(text);
     plate_.setSize({std::clamp(text_.textWidth(), kTextWidth, widest) + kMargins, kPlateSize.height});
     text_.centerInParent();
-    popUp(fadeInTime, act::removeSelf());
+    popUp(placeClearOfDialogs(), fadeInTime, act::removeSelf());
 }
 
-void MessageBoxLayer::popUp(double fadeInTime, const Action& ending) {
+void MessageBoxLayer::popUp(Vec2 position, double fadeInTime, const Action& ending) {
     stopAllActions();
-    setPosition(placeClearOfDialogs()).setScaleY(0).show();
+    setPosition(position).setScaleY(0).show();
     runSequence({act::fadeIn(fadeInTime), act::scaleTo(kGrowTime, 1), act::delay(kHoldTime), ending});
 }
 
@@ -63,15 +70,29 @@ Vec2 MessageBoxLayer::placeClearOfDialogs() const {
     std::vector<Rect> dialogs;
     collectDialogs(*root, dialogs);
     const Size size = plate_.size();
-    Vec2 place = screenCenter();
+    const Vec2 middle = screenCenter();
+    const auto boxAt = [&](float y) { return Rect{Vec2(middle.x, y) - size.center(), size}; };
+    const auto covered = [&](float y) {
+        float area = 0;
+        for (const Rect& dialog : dialogs) {
+            if (const Rect shared = boxAt(y).intersected(dialog); !shared.isEmpty()) {
+                area += shared.size.width * shared.size.height;
+            }
+        }
+        return area;
+    };
+    // Where it may stand: the middle, and just under and just over each dialog, on the screen.
+    std::vector<float> places{middle.y};
     for (const Rect& dialog : dialogs) {
-        if (Rect{place - size.center(), size}.intersected(dialog).isEmpty()) continue;
-        const float below = dialog.bottom() - kDialogGap - size.height / 2;
-        const float above = dialog.top() + kDialogGap + size.height / 2;
-        const bool roomBelow = below - size.height / 2 >= 0 || above + size.height / 2 > screenSize().height;
-        place.y = roomBelow ? below : above;
+        for (const float y :
+             {dialog.bottom() - kDialogGap - size.height / 2, dialog.top() + kDialogGap + size.height / 2}) {
+            if (y - size.height / 2 >= 0 && y + size.height / 2 <= screenSize().height) places.push_back(y);
+        }
     }
-    return parent()->toLocal(place);
+    // Clear, or else covering the least; then below before above, and the nearer the middle.
+    const auto rank = [&](float y) { return std::tuple(covered(y), y > middle.y, std::abs(y - middle.y)); };
+    const float best = *std::ranges::min_element(places, {}, rank);
+    return parent()->toLocal({middle.x, best});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/data/equipment/Arm.h"
 #include "app/shell/Screen.h"
+#include "engine/ui/ListView.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
@@ -32,6 +33,28 @@ TEST_F(Forge, AnArmBeingRecastCannotBeTaken) {
     play("tap forgeBtn\ntap recastBtn\ntap Confirm");
     tapInFlight("getBtn");
     play("wait 2\ntap fuseSel\nsee \"請先完成目前的鍛造\"\nsee ForgedArm");
+}
+
+TEST_F(Forge, TheStripShowsSevenWholeMaterialsAndSixWholeArms) {
+    const auto wholeItems = [] {
+        const auto& list = dynamic_cast<const ListView&>(runningScene().get("ListView"));
+        constexpr float kRounding = 0.01f;
+        const Rect strip = list.worldBox();
+        const auto inside = [&strip](const Rect& box) {
+            return box.left() >= strip.left() - kRounding && box.right() <= strip.right() + kRounding;
+        };
+        int whole = 0;
+        for (const Node* item : list.items()) {
+            if (item->worldBox().intersected(strip).size.width <= kRounding) continue;
+            const Rect picture = item->children().front()->worldBox();
+            EXPECT_TRUE(inside(item->worldBox()) && inside(picture)) << "item " << whole + 1 << " is cut";
+            ++whole;
+        }
+        return whole;
+    };
+    EXPECT_EQ(wholeItems(), 7);
+    play("tap Piece\nwait 0.5\ntap fuseSel\nsee fuseBtn\nwait 1.5");
+    EXPECT_EQ(wholeItems(), 6);
 }
 
 TEST_F(Forge, TheResultListsTheFirstSixBonuses) {
