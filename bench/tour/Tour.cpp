@@ -439,7 +439,7 @@ void Tour::checkFrame() {
     check_.firstDifference = fmt::format("{}, frame {}: {} pixels", screenName_, check_.frames, pixels);
 }
 
-Rest Tour::rest(double settle, double seconds) {
+Rest Tour::rest(double settle, double seconds, double longestSettle) {
     auto& engine = dynamic_cast<OffscreenEngine&>(harness_.client().engine());
     engine.showFrames();
     int steps = 0;
@@ -478,7 +478,7 @@ Rest Tour::rest(double settle, double seconds) {
         startCounting();
         engine.run(kSettleStep, follow);
         rest.settled += kSettleStep;
-    } while (runsAtEveryFrame() && rest.settled < kRestLongestSettle);
+    } while (runsAtEveryFrame() && rest.settled < longestSettle);
     rest.settleCapped = runsAtEveryFrame();
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();

@@ -104,8 +104,9 @@ public:
     double frame();
 
     /// Runs the client's real frame loop in real time, with its frames shown in a window that nobody sees: first
-    /// for `settle` seconds, then for `seconds` that are measured. The virtual clock and the server follow it.
-    Rest rest(double settle, double seconds);
+    /// for `settle` seconds, and on while work runs at every frame up to `longestSettle` in all, then for `seconds`
+    /// that are measured. The virtual clock and the server follow it.
+    Rest rest(double settle, double seconds, double longestSettle = kRestLongestSettle);
     /// From now on every frame drawn keeps the last picture and draws only what changed, and is compared, pixel by
     /// pixel, with a whole drawing of the same frame.
     void checkEveryFrame() { checking_ = true; }
