@@ -143,16 +143,15 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
-        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n",
-                   wordOf(visit.name), visit.openMs, percentile99(visit.frameMs),
-                   std::ranges::max(visit.frameMs), visit.framesDrawn, visit.openWithDriverMs,
-                   percentile99(visit.frameWithDriverMs));
+        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n", wordOf(visit.name), visit.openMs,
+                   percentile99(visit.frameMs), std::ranges::max(visit.frameMs), visit.framesDrawn,
+                   visit.openWithDriverMs, percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
         const Residence now = residence();
         const struct mallinfo2 heap = mallinfo2();
         fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {}\n",
-                   wordOf(visit.name), residentKb(), now.heap, now.anonymous,
-                   now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
+                   wordOf(visit.name), residentKb(), now.heap, now.anonymous, now.files, heap.uordblks / 1024,
+                   heap.hblkhd / 1024, heap.fordblks / 1024);
     }
     fmt::print("peak {}\n", peakResidentKb());
     return 0;
@@ -172,9 +171,8 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
         const Rest rest = tour.rest(settle, seconds);
-        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {}\n",
-                   wordOf(screen.name), rest.mainShare, rest.processShare,
-                   rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {}\n", wordOf(screen.name), rest.mainShare,
+                   rest.processShare, rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
                    rest.settleCapped ? "capped" : "settled");
         fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
                    rest.harnessShare * 100);
@@ -423,9 +421,8 @@ std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
 }
 
 bool playsByItself(const std::string& name) {
-    return std::ranges::any_of(everyScreen(), [&](const Screen& screen) {
-        return screen.playsByItself && wordOf(screen.name) == name;
-    });
+    return std::ranges::any_of(
+        everyScreen(), [&](const Screen& screen) { return screen.playsByItself && wordOf(screen.name) == name; });
 }
 
 void reportRest(const Settings& settings) {
@@ -483,12 +480,12 @@ void reportRest(const Settings& settings) {
             worstProcess.first < kRestProcessShare);
     fmt::print("  still at every frame after {:.0f} s of settling: {}\n", kRestLongestSettle,
                capped.empty() ? "none" : fmt::format("{}", fmt::join(capped, ", ")));
-    verdict(fmt::format("  the same at {}", kLargeSize),
-            fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,
-                        missing.empty() ? "" : fmt::format("; missing: {}", fmt::join(missing, ", "))),
-            fmt::format("at most x{:.1f} (of {:.0f} % if less), every screen at both sizes", kLargeRatio,
-                        kRatioFrom * 100),
-            worstRatio.first <= kLargeRatio && missing.empty());
+    verdict(
+        fmt::format("  the same at {}", kLargeSize),
+        fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,
+                    missing.empty() ? "" : fmt::format("; missing: {}", fmt::join(missing, ", "))),
+        fmt::format("at most x{:.1f} (of {:.0f} % if less), every screen at both sizes", kLargeRatio, kRatioFrom * 100),
+        worstRatio.first <= kLargeRatio && missing.empty());
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),

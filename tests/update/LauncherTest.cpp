@@ -66,7 +66,8 @@ TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
 
 TEST_F(LauncherStart, AnArchiveMountedAgainKeepsOneFileOpen) {
     const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
     };
     writeFile("lib/32b/again.zip", zipOf({{"res/again.txt", "once"}}));
     const std::filesystem::path archive = files().updateFolder() / "lib/32b/again.zip";
