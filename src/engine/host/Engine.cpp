@@ -12,6 +12,7 @@
 #include "engine/host/TextWebView.h"
 #include "engine/host/sdl/SdlFonts.h"
 #include "engine/scene/AssetCache.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,17 @@ void Engine::run() {
 
 void Engine::run(double seconds, const std::function<void(double)>& afterEachStep) {
     Host& host = *host_;
+    // Slow loops are paced while the loop runs, and as they were once it ends.
+    struct SlowLoops {
+        explicit SlowLoops(Stage& stage) : stage(stage), wasPaced(stage.pacesSlowLoops()) {
+            stage.setPacesSlowLoops(true);
+        }
+        ~SlowLoops() { stage.setPacesSlowLoops(wasPaced); }
+        SlowLoops(const SlowLoops&) = delete;
+        SlowLoops& operator=(const SlowLoops&) = delete;
+        Stage& stage;
+        bool wasPaced;
+    } const slowLoops(Stage::current());
     double last = host.frameTime();
     const double end = last + seconds;
     const auto stepped = [&afterEachStep](double time) {

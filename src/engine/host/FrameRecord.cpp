@@ -173,6 +173,7 @@ void FrameRecord::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     hash = mixBytes(hash, run.fontSize);
     hash = mixBytes(hash, run.color);
     hash = mixBytes(hash, run.spread);
+    hash = mixBytes(hash, run.madeAt);
     hash = mixBytes(hash, transform);
     std::optional<Rect> box;
     for (const PlacedGlyph& glyph : run.glyphs) {
@@ -186,7 +187,7 @@ void FrameRecord::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     const Rect clipped = box->intersected(clips_.back());
     if (clipped.isEmpty()) return;
     add(Kind::Glyphs, runs_.size(), hash, clipped);
-    runs_.push_back({glyphs_.size(), run.glyphs.size(), run.fontSize, run.color, run.spread, transform});
+    runs_.push_back({glyphs_.size(), run.glyphs.size(), run.fontSize, run.color, run.spread, run.madeAt, transform});
     glyphs_.insert(glyphs_.end(), run.glyphs.begin(), run.glyphs.end());
 }
 
@@ -323,8 +324,9 @@ void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
             case Kind::Glyphs:
                 if (!command.reach.intersected(pixels).isEmpty()) {
                     const Run& run = runs_[command.index];
-                    canvas.drawGlyphs({{glyphs_.data() + run.first, run.count}, run.fontSize, run.color, run.spread},
-                                      run.transform);
+                    canvas.drawGlyphs(
+                        {{glyphs_.data() + run.first, run.count}, run.fontSize, run.color, run.spread, run.madeAt},
+                        run.transform);
                 }
                 break;
             case Kind::PushClip:

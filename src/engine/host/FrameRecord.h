@@ -57,6 +57,7 @@ private:
         float fontSize;
         Color color;
         float spread;
+        float madeAt;
         Transform transform;
     };
 

@@ -12,19 +12,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-/// Takes a frame's drawing and shows nothing.
-class BlindCanvas final : public Canvas {
-public:
-    void drawQuad(const Paint&, const Quad&) override {}
-    void drawGlyphs(const GlyphRun&, const Transform&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void beginErasing(float) override {}
-    void endLayer() override {}
-    float pixelsPerPoint() const override { return 1; }
-};
-
 /// What drawing takes. Starting it is slow, so it waits for the first screenshot.
 struct Darkroom {
     Darkroom(int width, int height)
@@ -44,7 +31,7 @@ struct Darkroom {
 /// A window that nobody sees, presented as a real one is.
 struct Showroom {
     Showroom(int width, int height)
-        : window(require(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN))),
+        : window(require(KeptPicture::createWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN))),
           renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))) {}
 
     SdlSubsystem video{SDL_INIT_VIDEO};

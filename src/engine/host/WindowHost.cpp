@@ -48,10 +48,10 @@ class WindowHost final : public Host {
 public:
     WindowHost(const std::string& title, std::optional<Size> wanted)
         : startingSize_(startingSize(wanted)),
-          window_(require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(std::lround(startingSize_.width)),
-                                           static_cast<int>(std::lround(startingSize_.height)),
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
+          window_(require(KeptPicture::createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                    static_cast<int>(std::lround(startingSize_.width)),
+                                                    static_cast<int>(std::lround(startingSize_.height)),
+                                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
           renderer_(
               require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
         SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);

@@ -90,10 +90,23 @@ ActionStep followCurve(const Node& node, Vec2 control1, Vec2 control2, Vec2 end)
     });
 }
 
-ActionStep scaleStep(const Node& node, float x, float y) {
-    return [=, fromX = node.scaleX(), fromY = node.scaleY()](Node& scaled, float t) {
-        scaled.setScale(std::lerp(fromX, x, t), std::lerp(fromY, y, t));
-    };
+/// Says that the node's scale is in motion for as long as a run holds it.
+class ScaleMotion {
+public:
+    explicit ScaleMotion(Node& node) : node_(&node) { node.beginScaling(); }
+    ~ScaleMotion() {
+        if (node_) node_->endScaling();
+    }
+    ScaleMotion(const ScaleMotion&) = delete;
+    ScaleMotion& operator=(const ScaleMotion&) = delete;
+
+private:
+    Weak<Node> node_;
+};
+
+ActionStep scaleStep(Node& node, float x, float y) {
+    return [=, fromX = node.scaleX(), fromY = node.scaleY(), motion = std::make_shared<ScaleMotion>(node)](
+               Node& scaled, float t) { scaled.setScale(std::lerp(fromX, x, t), std::lerp(fromY, y, t)); };
 }
 
 ActionStep rotationStep(float from, float to) {

@@ -16,6 +16,10 @@ struct Placement {
     Transform transform;
     /// The node's colour. Its alpha takes in the node's opacity and what the ancestors pass on.
     Color tint;
+    /// While the scale of the node or of an ancestor is in motion, the magnification that the node would have with
+    /// those scales at 1: texts make their glyphs at it and draw them scaled, rather than make them anew at every
+    /// step. 0 while no scale above moves.
+    float settledZoom = 0;
 };
 
 /// The product of two colours, channel by channel.
@@ -50,6 +54,9 @@ struct GlyphRun {
     Color color;
     /// How far the shapes are grown on every side, to make an outline.
     float spread = 0;
+    /// The magnification at which the glyphs are made, to be drawn scaled to the transform's; 0 for the transform's
+    /// own.
+    float madeAt = 0;
 };
 
 /// What a frame is drawn on, in scene coordinates. Consecutive quads of one paint are drawn as one batch.
@@ -89,6 +96,19 @@ public:
     /// Stretches a picture over `target`. `part` chooses some of it, in shares from its lower left corner.
     void drawPicture(const Picture& picture, const Rect& target, const Placement& placement,
                      Blend blend = Blend::Normal, Grey grey = Grey::None, const Rect& part = kWhole);
+};
+
+/// Takes a frame's drawing and draws nothing: for a frame that need not be seen, or one whose drawing is watched.
+class BlindCanvas : public Canvas {
+public:
+    void drawQuad(const Paint&, const Quad&) override {}
+    void drawGlyphs(const GlyphRun&, const Transform&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginLayer() override {}
+    void beginErasing(float) override {}
+    void endLayer() override {}
+    float pixelsPerPoint() const override { return 1; }
 };
 
 }  // namespace engine

@@ -83,6 +83,16 @@ void Node::rescaled() {
     }
 }
 
+void Node::beginScaling() {
+    ++scalings_;
+}
+
+void Node::endScaling() {
+    if (scalings_ == 0) return;
+    // The texts are made again at the size that the scale came to.
+    if (--scalings_ == 0) markNewContent();
+}
+
 Node& Node::adopt(std::unique_ptr<Node> child, int z) {
     Node& added = *children_.emplace_back(std::move(child));
     added.parent_ = this;

@@ -187,6 +187,12 @@ public:
     Ticket everyFrame(std::function<void(double seconds)> callback, Pace pace = Pace::EveryFrame);
     void stopAllTimers();
 
+    /// Held by an action that animates the node's scale, for as long as it runs: the texts beneath keep the glyphs
+    /// they have, drawn scaled, and make them again at their size once the scale is still.
+    void beginScaling();
+    void endScaling();
+    bool isScaling() const { return scalings_ > 0; }
+
     /// Holds and releases this node's own actions and timers.
     void pause();
     void resume();
@@ -358,6 +364,7 @@ private:
     Pose pose_;
     Looks looks_;
     float drawnZoom_ = 1;
+    int scalings_ = 0;
     std::shared_ptr<NodeClock> clock_;
     std::unique_ptr<NodeInput> input_;
     std::vector<Subscription> untilExit_;

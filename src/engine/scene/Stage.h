@@ -40,6 +40,11 @@ public:
     std::vector<std::pair<const Node*, Pace>> busyNodes() const;
     /// Whether the last frame sampled ambient work.
     bool sampledAmbient() const { return sampledAmbient_; }
+    /// Whether a slow loop is sampled only once its change would show (see Layout): so in the frame loop that shows
+    /// its frames as they come (Engine::run). Frames stepped one at a time, as for a picture of a moment, sample it at
+    /// every ambient frame.
+    bool pacesSlowLoops() const { return pacesSlowLoops_; }
+    void setPacesSlowLoops(bool paces) { pacesSlowLoops_ = paces; }
     /// The seconds advanced so far.
     double time() const { return time_; }
 
@@ -63,6 +68,7 @@ private:
     /// Since the last frame that sampled ambient work.
     double sinceAmbientFrame_ = kAmbientInterval;
     bool sampledAmbient_ = false;
+    bool pacesSlowLoops_ = false;
     bool isDirty_ = true;
     uint64_t contentGeneration_ = 0;
 };

@@ -52,9 +52,9 @@ void TrueTypeFont::draw(Canvas& canvas, const TextLayout& text, const Placement&
     });
     if (outline.width > 0) {
         const Color color = modulate(outline.color, {.a = placement.tint.a});
-        canvas.drawGlyphs({glyphs, fontSize, color, outline.width}, placement.transform);
+        canvas.drawGlyphs({glyphs, fontSize, color, outline.width, placement.settledZoom}, placement.transform);
     }
-    canvas.drawGlyphs({glyphs, fontSize, placement.tint}, placement.transform);
+    canvas.drawGlyphs({glyphs, fontSize, placement.tint, 0, placement.settledZoom}, placement.transform);
 }
 
 }  // namespace engine

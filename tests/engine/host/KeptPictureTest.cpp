@@ -62,7 +62,8 @@ protected:
     }
 
     SdlSubsystem video{offscreenVideo()};
-    SdlPointer<SDL_Window> window{require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))};
+    SdlPointer<SDL_Window> window{require(KeptPicture::createWindow(
+        "", 0, 0, static_cast<int>(kPixels.width), static_cast<int>(kPixels.height), SDL_WINDOW_HIDDEN))};
     SdlPointer<SDL_Renderer> renderer{require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))};
     SdlPointer<SDL_Texture> whole{
         createTarget(*renderer, static_cast<int>(kPixels.width), static_cast<int>(kPixels.height))};
@@ -105,6 +106,33 @@ TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
     EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     EXPECT_EQ(picture.framesDrawn(), 3u);
     EXPECT_LT(picture.outputsDrawn(), 2.1);
+}
+
+/// The window's colours, which must be the picture's; its alpha holds the marks.
+std::vector<Color> coloursOf(Image image) {
+    for (Color& pixel : image.pixels) pixel.a = 255;
+    return image.pixels;
+}
+
+TEST_F(KeptPictureTest, TheWindowGetsOnlyWhatItsBackBufferLacks) {
+    int differing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame % 7 == 0) counter->setText(std::to_string(frame * 13));
+        // A back buffer that holds no frame of the picture: the whole picture goes on it.
+        if (frame == 20) {
+            SDL_SetRenderDrawColor(renderer.get(), 10, 20, 30, 0);
+            SDL_RenderClear(renderer.get());
+        }
+        step();
+        if (!picture.draw(director(), viewport) && frame != 20) continue;
+        picture.show();
+        if (coloursOf(read(nullptr)) != coloursOf(read(picture.texture()))) ++differing;
+        SDL_RenderPresent(renderer.get());
+    }
+    EXPECT_EQ(differing, 0);
+    // The first frame, and the one after the buffer was wiped, are copied whole; little of the others.
+    EXPECT_GT(picture.outputsShown(), 2);
+    EXPECT_LT(picture.outputsShown(), 2 + 28 * 0.5);
 }
 
 TEST_F(KeptPictureTest, WhatTheRendererLostIsMadeAgainAndTheNextFrameDrawnWhole) {

@@ -1,9 +1,12 @@
 #include "engine/scene/Label.h"
 
 #include <filesystem>
+#include <set>
 
 #include "engine/base/Text.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Fonts.h"
 #include "support/stage/StageTest.h"
 
@@ -181,6 +184,39 @@ TEST_F(LabelTest, EachDrawingShowsTheTextAndPlaceOfTheMoment) {
     label.setText("■■■");
     EXPECT_EQ(colorAt(left), Color::white());
     EXPECT_EQ(colorAt(right), Color::white());
+}
+
+/// The magnification at which each run of glyphs is made, and at which it is drawn.
+class GlyphSizes final : public BlindCanvas {
+public:
+    void drawGlyphs(const GlyphRun& run, const Transform& transform) override {
+        made.push_back(run.madeAt > 0 ? run.madeAt : transform.magnification());
+        drawn.push_back(transform.magnification());
+    }
+
+    std::vector<float> made, drawn;
+};
+
+TEST_F(LabelTest, ATextUnderAScaleInMotionKeepsItsGlyphsAndHasThemAtTheFinalSizeOnceItEnds) {
+    // A row that springs open, as the lists' rows do, and comes to rest at twice its size.
+    Node& row = scene().add<Node>(Size{300, 60}).setPosition({100, 300});
+    row.add<Label>("排行榜", "", 24).setPosition({150, 30});
+    row.setScaleY(0).runSequence(
+        {act::scaleTo(0.09, 1, 1.3f), act::scaleTo(0.06, 1, 0.8f), act::scaleTo(0.06, 2, 2), act::delay(0.5)});
+    GlyphSizes canvas;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        director().draw(canvas);
+    }
+    ASSERT_EQ(canvas.made.size(), 20u);
+    std::set<float> madeWhileMoving(canvas.made.begin(), canvas.made.begin() + 12);
+    std::set<float> drawnWhileMoving(canvas.drawn.begin(), canvas.drawn.begin() + 12);
+    // Drawn at the sizes of the moment, made at one: the row's, with its scale at 1.
+    EXPECT_GT(drawnWhileMoving.size(), 5u);
+    EXPECT_EQ(madeWhileMoving, std::set<float>{1});
+    // Still, the text is made at the size it came to.
+    EXPECT_EQ(canvas.made.back(), 2);
+    EXPECT_EQ(canvas.drawn.back(), 2);
 }
 
 }  // namespace

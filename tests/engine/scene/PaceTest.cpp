@@ -140,6 +140,36 @@ TEST_F(PaceTest, EndlessEmittersLoopingMovementsAndTimelinesAreAmbientAndTheirEn
     EXPECT_EQ(settleAndRunASecond(sprite).drawn, 60);
 }
 
+TEST_F(PaceTest, ASlowLoopIsSampledOnceItWouldShowAndKeepsItsTiming) {
+    // A portrait that breathes, by 1.8 % in 4 s; its twin does the same once, at every frame; a badge turns in 1 s.
+    Layout& layout = addLayout(R"({"children": [{"name": "Portrait", "size": [560, 760], "anchor": [0.5, 0.5]},
+                                                {"name": "Twin", "size": [560, 760], "anchor": [0.5, 0.5]},
+                                                {"name": "Badge", "size": [10, 10]}], "timelines": {
+        "Breathe": {"loop": true, "Portrait": {"zoom": [1, 1.018, 1], "time": 4, "ease": "inOut"}},
+        "Once": {"Twin": {"zoom": [1, 1.018, 1], "time": 4, "ease": "inOut"}},
+        "Turn": {"loop": true, "Badge": {"rotation": [0, 360], "time": 1}}}})");
+    const Node& portrait = layout.get("Portrait");
+    const Node& twin = layout.get("Twin");
+    layout.play("Breathe");
+    layout.play("Once");
+    int samples = 0;
+    float last = portrait.scaleX();
+    engine.run(3.9, [&](double) {
+        if (portrait.scaleX() == last) return;
+        last = portrait.scaleX();
+        ++samples;
+        // Where it is shown, it is where it would be at that moment.
+        EXPECT_FLOAT_EQ(portrait.scaleX(), twin.scaleX());
+    });
+    // Its corners move 8.5 points in 2 s: some twelve samples a second, not thirty.
+    EXPECT_GT(samples, 4 * 6);
+    EXPECT_LT(samples, 4 * 18);
+    // The badge's corners move 44 points a second: each ambient sample shows it.
+    layout.stop("Breathe");
+    layout.play("Turn");
+    EXPECT_EQ(settleAndRunASecond(layout.get("Badge")).samples, 30);
+}
+
 TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
     Second second = settleAndRunASecond(sprite);
     EXPECT_EQ(director().timeToNextStep(), std::nullopt);

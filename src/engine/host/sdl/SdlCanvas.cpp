@@ -136,20 +136,20 @@ void SdlCanvas::endPreparing() {
 }
 
 void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
-    const float zoom = std::exp2(std::ceil(std::log2(transform.magnification()) * kSizesPerDoubling - kNegligible) /
-                                 kSizesPerDoubling);
+    const float madeAt = run.madeAt > 0 ? run.madeAt : transform.magnification();
+    const float zoom = std::exp2(std::ceil(std::log2(madeAt) * kSizesPerDoubling - kNegligible) / kSizesPerDoubling);
     const float wantedSize = std::round(run.fontSize * viewport_.scale() * zoom);
     if (!(wantedSize >= 1)) return;
     const int size = static_cast<int>(std::min<float>(wantedSize, GlyphAtlas::kLargestSize));
     const float texelsPerPoint = static_cast<float>(size) / run.fontSize;
 
     // Unscaled, upright text lands on whole pixels and stays sharp.
-    const bool snaps = onlyMoves(transform) && wantedSize <= GlyphAtlas::kLargestSize;
+    const bool snaps = onlyMoves(transform) && run.madeAt <= 0 && wantedSize <= GlyphAtlas::kLargestSize;
     const float k = viewport_.scale() / texelsPerPoint;
     Transform toPixels;
     if (!snaps) toPixels = {transform.a * k, -transform.b * k, -transform.c * k, transform.d * k};
     const Vec2 origin = viewport_.toOutput(transform.apply(Vec2{}));
-    const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * zoom;
+    const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * std::max(zoom, transform.magnification());
     const SDL_Color tinted = premultiplied(run.color);
     const SDL_Color faded = premultiplied({.a = run.color.a});
 
