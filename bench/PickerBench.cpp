@@ -5,13 +5,21 @@
 
 #include "Rasteriser.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/picker/CardSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/TableView.h"
 #include "playtest/Harness.h"
 #include "playtest/Script.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kWholeBag = 0;

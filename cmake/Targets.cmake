@@ -53,7 +53,7 @@ endfunction()
 
 # add_module(NAME FOLDERS folder... [USES target...] [HIDES target...])
 # A static library of every source below the folders but main.cpp. It sees its own folders and those of what it USES,
-# and its users also get what it USES.
+# and its users also get what it USES. What it HIDES it sees and links, and its users link it without seeing it.
 function(add_module name)
     cmake_parse_arguments(arg "" "" "FOLDERS;USES;HIDES" ${ARGN})
     glob_sources(sources ${arg_FOLDERS})

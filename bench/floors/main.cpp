@@ -149,9 +149,10 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
         const Residence now = residence();
         const struct mallinfo2 heap = mallinfo2();
-        fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {}\n",
+        // The peak so far: the visit in which it rises is where the process's peak was reached.
+        fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {} peak {}\n",
                    wordOf(visit.name), residentKb(), now.heap, now.anonymous, now.files, heap.uordblks / 1024,
-                   heap.hblkhd / 1024, heap.fordblks / 1024);
+                   heap.hblkhd / 1024, heap.fordblks / 1024, peakResidentKb());
     }
     fmt::print("peak {}\n", peakResidentKb());
     return 0;
@@ -171,9 +172,9 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
         const Rest rest = tour.rest(settle, seconds);
-        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {}\n", wordOf(screen.name), rest.mainShare,
-                   rest.processShare, rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
-                   rest.settleCapped ? "capped" : "settled");
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {} {:.1f}\n", wordOf(screen.name),
+                   rest.mainShare, rest.processShare, rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn,
+                   rest.settled, rest.settleCapped ? "capped" : "settled", rest.batchesDrawn);
         fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
                    rest.harnessShare * 100);
         std::fflush(stdout);

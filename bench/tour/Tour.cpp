@@ -405,9 +405,12 @@ double Tour::frame() {
     const bool drawing = director().needsDrawing();
     if (drawing) {
         SDL_SetRenderTarget(display_->renderer.get(), display_->picture.get());
-        display_->canvas->beginFrame(Viewport(screenSize(), screenSize()));
-        director().draw(*display_->canvas);
-        display_->canvas->endFrame();
+        // Checked, the whole drawing is by the kept picture's own canvas, as a window's would be: a picture on a
+        // page lies where the drawing in part finds it, and a filtered sample is the same to the last bit.
+        SdlCanvas& canvas = checking_ ? display_->kept->canvas() : *display_->canvas;
+        canvas.beginFrame(Viewport(screenSize(), screenSize()));
+        director().draw(canvas);
+        canvas.endFrame();
     }
     const double spent = threadMilliseconds() - start;
     const double inDriver = driverMs - driverAtStart;
@@ -482,6 +485,7 @@ Rest Tour::rest(double settle, double seconds, double longestSettle) {
     rest.settleCapped = runsAtEveryFrame();
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
+    const uint64_t batches = engine.batchesShown();
     startCounting();
     harnessMs = 0;
     const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -505,6 +509,7 @@ Rest Tour::rest(double settle, double seconds, double longestSettle) {
     }
     const auto framesDrawn = static_cast<double>(engine.framesShown() - drawn);
     rest.shareDrawn = framesDrawn > 0 ? (engine.picturesShown() - pictures) / framesDrawn : 0;
+    rest.batchesDrawn = framesDrawn > 0 ? static_cast<double>(engine.batchesShown() - batches) / framesDrawn : 0;
     return rest;
 }
 

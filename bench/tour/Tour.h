@@ -64,6 +64,8 @@ struct Rest {
     double steps = 0;
     /// Of the picture, the share that a drawn frame drew again, on average.
     double shareDrawn = 0;
+    /// The batches handed to the renderer for each frame drawn, on average.
+    double batchesDrawn = 0;
     /// How long it was let settle before: until nothing ran at every frame, or up to the cap (`settleCapped`).
     double settled = 0;
     bool settleCapped = false;

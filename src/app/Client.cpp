@@ -11,6 +11,9 @@
 #include "update/launcher/Launcher.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 // Without the saved account the next start logs in as a new player, which the player must hear of.

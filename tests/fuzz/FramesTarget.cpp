@@ -25,8 +25,12 @@
 #include "support/net/LoginScript.h"
 #include "wire/Catalogue.h"
 #include "wire/Frame.h"
+#include "wire/MsgType.h"
 
 namespace fuzz {
+
+using namespace engine;
+
 namespace {
 
 using game::MSG_TYPE;

@@ -25,6 +25,9 @@
 #include "update/launcher/FileList.h"
 
 namespace fuzz {
+
+using namespace engine;
+
 namespace {
 
 enum class Kind : uint8_t { Notice, GiftCode, Comments, AddComment, Like, Page, UpdateList, Count };

@@ -3,6 +3,6 @@
 #include "app/net/Net.h"
 #include "db/CardTables.h"
 #include "engine/io/Files.h"
-#ifdef UPWARD
+#ifdef FORBIDDEN
 #include "app/shell/GameScene.h"
 #endif

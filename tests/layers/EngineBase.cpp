@@ -1,5 +1,5 @@
 // The engine's base sees itself and nothing of the scene above it.
 #include "engine/base/Geometry.h"
-#ifdef UPWARD
+#ifdef FORBIDDEN
 #include "engine/scene/Node.h"
 #endif

@@ -2,6 +2,6 @@
 #include "db/CardTables.h"
 #include "devserver/Player.h"
 #include "wire/Frame.h"
-#ifdef UPWARD
+#ifdef FORBIDDEN
 #include "app/data/login/MainPlayer.h"
 #endif

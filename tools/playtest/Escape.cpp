@@ -23,6 +23,8 @@
 
 namespace playtest {
 
+using namespace engine;
+
 namespace {
 
 using engine::Node;

@@ -22,6 +22,7 @@
 #include "playtest/Holdings.h"
 #include "playtest/Script.h"
 #include "playtest/Widgets.h"
+#include "wire/MsgType.h"
 
 namespace playtest {
 

@@ -5,11 +5,9 @@
 #include <cstdint>
 
 #include "engine/base/EventSource.h"
-#include "wire/MsgType.h"
+#include "wire/Declarations.h"
 
 namespace game {
-
-using namespace engine;
 
 class LoadingProgress;
 class Net;

@@ -1,6 +1,9 @@
 #include "app/shell/AnimatedLayer.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
 
 AnimatedLayer::AnimatedLayer(std::string_view layoutPath, HubState state, int zOrder)
     : BaseLayer(state, zOrder), layout_(add<Layout>(layoutPath)) {}

@@ -3,14 +3,18 @@
 #include <string_view>
 
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/scene/Action.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
 /// A content layer whose layout comes in with "UIAniIn" and goes with "UIAniOut".
 class AnimatedLayer : public BaseLayer {
 public:
-    void onLeaveAction(const Action& swap) override;
+    void onLeaveAction(const engine::Action& swap) override;
 
 protected:
     AnimatedLayer(std::string_view layoutPath, HubState state, int zOrder = kDefaultZ);
@@ -19,10 +23,10 @@ protected:
     /// The entering animation is over; the moment for tutorial steps.
     virtual void onEnterActionEnded() {}
 
-    Layout& layout() { return layout_; }
+    engine::Layout& layout() { return layout_; }
 
 private:
-    Layout& layout_;
+    engine::Layout& layout_;
 };
 
 }  // namespace game

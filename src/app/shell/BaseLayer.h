@@ -5,16 +5,14 @@
 
 namespace game {
 
-using namespace engine;
-
 /// A content layer of the hub. The hub builds it before it is on stage, so listeners and timers start in onEnter.
-class BaseLayer : public Layer {
+class BaseLayer : public engine::Layer {
 public:
     static constexpr int kDefaultZ = 20;
 
     int getZOrder() const { return zOrder_; }
     /// Plays the leave animation and then runs `swap`; without one, it runs on the next frame.
-    virtual void onLeaveAction(const Action& swap) { runAction(swap); }
+    virtual void onLeaveAction(const engine::Action& swap) { runAction(swap); }
 
 protected:
     explicit BaseLayer(HubState state, int zOrder = kDefaultZ) : state_(state), zOrder_(zOrder) {}

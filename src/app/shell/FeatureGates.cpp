@@ -1,9 +1,15 @@
 #include "app/shell/FeatureGates.h"
 
 #include "app/data/campaign/LevelManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
 
 namespace game {
+
+using namespace engine;
 
 bool passGate(const FeatureGate& gate) {
     if (mainPlayer().getLevelManager().isSectionPass(gate.SECTIONID)) return true;

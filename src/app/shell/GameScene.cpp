@@ -9,6 +9,8 @@
 
 namespace game {
 
+using namespace engine;
+
 GameScene::GameScene(BoxOrder z)
     : msgBox_(addAt<MessageBoxLayer>(z.msgBox)), confirmBox_(addAt<ConfirmBoxLayer>(z.confirmBox)) {
     confirmBox_.hideConfirmBoxLayer();

@@ -7,8 +7,6 @@
 
 namespace game {
 
-using namespace engine;
-
 class ConfirmBoxLayer;
 class MessageBoxLayer;
 
@@ -17,7 +15,7 @@ inline constexpr int64_t TOOLBAR_POPUP_TAG = 100002;
 inline constexpr const char* kToolBarName = "ToolBar";
 
 /// The base of every scene and view. It keeps the toast and the yes/no box that the screens on it share.
-class GameScene : public Scene {
+class GameScene : public engine::Scene {
 public:
     struct BoxOrder {
         int msgBox = 200;
@@ -33,10 +31,10 @@ public:
     void showMessageBox(std::string_view text);
     /// Asks on behalf of `asker`: `onYes` runs only while the asker lives. The question is dropped while another is up,
     /// where the box itself, asked directly, shows the latest.
-    void showConfirmBox(const Node& asker, std::string_view text, Callback onYes);
+    void showConfirmBox(const engine::Node& asker, std::string_view text, engine::Callback onYes);
 
     /// A tab of this scene's toolbar, or null when it has none.
-    Node* toolBarTab(HubState tab);
+    engine::Node* toolBarTab(HubState tab);
 
     /// Adds a popup of a hub layer, such as a card picker.
     template <class Popup, class... Args>

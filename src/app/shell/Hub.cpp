@@ -6,6 +6,8 @@
 
 namespace game {
 
+using namespace engine;
+
 template <class... Args>
 void Hub::request(std::string_view name, Args... args) {
     if (isLayerExist(name)) return;

@@ -16,6 +16,9 @@
 #include "sdk/SdkManager.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kNoFade = 0;

@@ -26,7 +26,7 @@ class SessionPresenter;
 enum class GiftTab { FIRST_CHARGE, BOSS, LVUP, OH /* the recruit-count gifts */ };
 
 /// The application: navigation, and the owner of the client-wide objects.
-class MyApp : public Current<MyApp> {
+class MyApp : public engine::Current<MyApp> {
 public:
     explicit MyApp(ScreenRegistry screens);
     ~MyApp();
@@ -102,10 +102,10 @@ public:
 
 private:
     template <class... Args>
-    Scene* enterMyScene(std::string_view name, double fade, Args... args);
+    engine::Scene* enterMyScene(std::string_view name, double fade, Args... args);
     template <class... Args>
     void pushView(std::string_view name, double fade, Args... args);
-    Scene* replaceRoot(std::unique_ptr<Scene> scene, double fade);
+    engine::Scene* replaceRoot(std::unique_ptr<engine::Scene> scene, double fade);
     bool addView(std::string_view name);
 
     ScreenRegistry screens_;
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<SdkManager> sdk_;
     std::unique_ptr<GuideManager> guide_;
 
-    Weak<Scene> rootScene_;
+    engine::Weak<engine::Scene> rootScene_;
     std::vector<std::string> viewName_;
 };
 

@@ -15,8 +15,6 @@
 
 namespace game {
 
-using namespace engine;
-
 /// What navigation does with a screen: enter a scene, swap a content layer into the hub, or add it over the scene.
 enum class ScreenKind { Scene, HubLayer, Overlay };
 
@@ -34,7 +32,8 @@ public:
     void addFactory(std::string name, Factory factory) {
         using Made = typename std::invoke_result_t<Factory, Args...>::element_type;
         kinds_.insert_or_assign(name, kindOf<Made>());
-        factories_.insert_or_assign(std::move(name), std::function<std::unique_ptr<Node>(Args...)>(std::move(factory)));
+        factories_.insert_or_assign(std::move(name),
+                                    std::function<std::unique_ptr<engine::Node>(Args...)>(std::move(factory)));
     }
 
     bool contains(std::string_view name) const { return factories_.contains(name); }
@@ -50,7 +49,8 @@ public:
     std::unique_ptr<Base> make(std::string_view name, Args... args) const {
         const auto entry = factories_.find(name);
         if (entry == factories_.end()) throw std::out_of_range("no screen is called " + std::string(name));
-        auto screen = std::any_cast<const std::function<std::unique_ptr<Node>(Args...)>&>(entry->second)(args...);
+        auto screen =
+            std::any_cast<const std::function<std::unique_ptr<engine::Node>(Args...)>&>(entry->second)(args...);
         Base& typed = dynamic_cast<Base&>(*screen);
         static_cast<void>(screen.release());
         return std::unique_ptr<Base>(&typed);
@@ -59,7 +59,7 @@ public:
 private:
     template <class Screen>
     static constexpr ScreenKind kindOf() {
-        if constexpr (std::is_base_of_v<Scene, Screen>) return ScreenKind::Scene;
+        if constexpr (std::is_base_of_v<engine::Scene, Screen>) return ScreenKind::Scene;
         if constexpr (std::is_base_of_v<BaseLayer, Screen>) return ScreenKind::HubLayer;
         return ScreenKind::Overlay;
     }

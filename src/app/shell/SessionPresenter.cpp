@@ -1,12 +1,19 @@
 #include "app/shell/SessionPresenter.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "app/shell/dialogs/ReconnectLayer.h"
+#include "engine/base/Weak.h"
 #include "sdk/SdkManager.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kServerTipZ = 100;

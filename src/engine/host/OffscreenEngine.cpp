@@ -89,6 +89,7 @@ public:
     }
     uint64_t framesShown() const { return showroom_ ? showroom_->picture.framesDrawn() : 0; }
     double picturesShown() const { return showroom_ ? showroom_->picture.outputsDrawn() : 0; }
+    uint64_t batchesShown() const { return showroom_ ? showroom_->picture.canvas().batchCount() : 0; }
 
     Image capture(Director& director) {
         Image image(static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
@@ -143,6 +144,10 @@ uint64_t OffscreenEngine::wakes() const {
 
 double OffscreenEngine::picturesShown() const {
     return static_cast<const OffscreenHost&>(host()).picturesShown();
+}
+
+uint64_t OffscreenEngine::batchesShown() const {
+    return static_cast<const OffscreenHost&>(host()).batchesShown();
 }
 
 SilentAudio& OffscreenEngine::silentAudio() const {

@@ -22,6 +22,8 @@ public:
     /// How many frames have been drawn since showFrames, and the share of the picture that they drew, summed.
     uint64_t framesShown() const;
     double picturesShown() const;
+    /// How many batches those frames handed to the renderer.
+    uint64_t batchesShown() const;
 
     /// From now on, the frame loop (run) keeps time by `clock`, which must outlive the engine: where it would wait, it
     /// moves the clock on to the moment, and it draws each frame that changes (into nothing), as a test of its pace

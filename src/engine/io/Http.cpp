@@ -1,10 +1,14 @@
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -13,11 +17,71 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long kBufferBytes = 256 << 10;
+constexpr char kLibrary[] = "libcurl.so.4";
+
+// Each call of the library that is used, by its name without the prefix.
+#define WEB_LIBRARY_CALLS(CALL)                                                                   \
+    CALL(easy_init)                                                                               \
+    CALL(easy_cleanup)                                                                            \
+    CALL(easy_setopt) CALL(easy_getinfo) CALL(easy_strerror) CALL(multi_init) CALL(multi_cleanup) \
+        CALL(multi_add_handle) CALL(multi_remove_handle) CALL(multi_perform) CALL(multi_info_read) CALL(multi_poll)
+
+/// The web library's calls that are used. The library, and the twenty or so that only it brings into the client (its
+/// protocols', names' and logins' libraries), are not linked into the program, whose start they would make longer by
+/// their loading and by every symbol that the graphics driver then looks up among them: they are loaded on a thread
+/// of their own as the first `Http` is made, and a request made before they are there goes out as soon as they are.
+struct Curl {
+// A member's name, which cannot be parenthesised.
+#define WEB_LIBRARY_FIELD(name) decltype(&curl_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+    WEB_LIBRARY_CALLS(WEB_LIBRARY_FIELD)
+#undef WEB_LIBRARY_FIELD
+    /// Why the library could not be had; then none of the calls is set.
+    std::string failure;
+};
+
+Curl load() {
+    Curl curl;
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        curl.failure = fmt::format("the web library could not be loaded: {}", dlerror());
+        return curl;
+    }
+    bool found = true;
+#define WEB_LIBRARY_BIND(name)                                                        \
+    curl.name = reinterpret_cast<decltype(curl.name)>(dlsym(library, "curl_" #name)); \
+    found = found && curl.name;
+    WEB_LIBRARY_CALLS(WEB_LIBRARY_BIND)
+#undef WEB_LIBRARY_BIND
+    if (!found) curl = {.failure = fmt::format("the web library {} lacks a call that is needed", kLibrary)};
+    // It stays loaded for the rest of the program.
+    return curl;
+}
+
+/// Starts the loading on the first call; the library is there once the result is ready.
+const std::shared_future<Curl>& library() {
+    static const std::shared_future<Curl> loading = std::async(std::launch::async, load).share();
+    return loading;
+}
+
+bool isLoaded() {
+    return library().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const Curl& curl() {
+    return library().get();
+}
 
 }  // namespace
 
 struct Http::Transfer : Registration {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+    struct Cleanup {
+        void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
+    };
+
+    std::string url;
+    std::optional<std::string> form;
+    /// Made once the library is there.
+    std::unique_ptr<CURL, Cleanup> easy;
     HttpOptions options;
     HttpHandler onDone;
     HttpResponse response;
@@ -38,17 +102,46 @@ struct Http::Transfer : Registration {
         return taken ? size : 0;
     }
 
+    /// Hands the request to the library.
+    void send(CURLM* multi) {
+        const Curl& api = curl();
+        easy.reset(api.easy_init());
+        CURL* handle = easy.get();
+        api.easy_setopt(handle, CURLOPT_URL, url.c_str());
+        api.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        api.easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        api.easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        api.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        // Abandons a name lookup that is under way instead of waiting for it.
+        api.easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        api.easy_setopt(handle, CURLOPT_BUFFERSIZE, kBufferBytes);
+        api.easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000));
+        // A reply whose length is told and too long is refused before any of it is taken.
+        api.easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+        api.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::write);
+        api.easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        api.easy_setopt(handle, CURLOPT_PRIVATE, this);
+        if (form) api.easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, form->c_str());
+        api.multi_add_handle(multi, handle);
+    }
+
     void finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.completed = result == CURLE_OK;
         // A body past the limit, whether its length said so ahead or it ran over, fails as such and not as a write.
         const bool tooLong = result == CURLE_FILESIZE_EXCEEDED || received > options.maxBytes;
         if (!response.completed) {
             response.error = tooLong ? fmt::format("the reply is longer than {} bytes", options.maxBytes)
-                                     : curl_easy_strerror(result);
+                                     : curl().easy_strerror(result);
         }
+        finished = true;
+    }
+
+    void fail(const std::string& why) {
+        response.error = why;
         finished = true;
     }
 
@@ -60,12 +153,14 @@ struct Http::Transfer : Registration {
     }
 };
 
-Http::Http() : multi_(curl_multi_init()) {}
+Http::Http() {
+    library();
+}
 
 Http::~Http() {
     for (const auto& transfer : transfers_) transfer->ended = true;
     dropFinished();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl().multi_cleanup(multi_);
 }
 
 Subscription Http::get(const std::string& url, HttpHandler onDone, HttpOptions options) {
@@ -79,38 +174,41 @@ Subscription Http::post(const std::string& url, const HttpForm& form, HttpHandle
 
 Subscription Http::start(const std::string& url, const std::string* form, HttpHandler onDone, HttpOptions options) {
     auto transfer = std::make_shared<Transfer>();
-    CURL* easy = transfer->easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // Abandons a name lookup that is under way instead of waiting for it.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000));
-    // A reply whose length is told and too long is refused before any of it is taken.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form->c_str());
+    transfer->url = url;
+    if (form) transfer->form = *form;
     transfer->options = std::move(options);
     transfer->onDone = std::move(onDone);
-    curl_multi_add_handle(multi_, easy);
-    return Subscription(transfers_.emplace_back(std::move(transfer)));
+    transfers_.push_back(transfer);
+    if (isLoaded()) sendWaiting();
+    return Subscription(transfer);
+}
+
+void Http::sendWaiting() {
+    const Curl& api = curl();
+    for (const auto& transfer : transfers_) {
+        if (transfer->ended || transfer->easy || transfer->finished) continue;
+        if (!api.failure.empty()) {
+            transfer->fail(api.failure);
+            continue;
+        }
+        if (!multi_) multi_ = api.multi_init();
+        transfer->send(static_cast<CURLM*>(multi_));
+    }
 }
 
 void Http::poll() {
     dropFinished();
-    if (transfers_.empty()) return;
-    int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-        char* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        reinterpret_cast<Transfer*>(transfer)->finish(message->data.result);
+    if (transfers_.empty() || !isLoaded()) return;
+    sendWaiting();
+    if (multi_) {
+        const Curl& api = curl();
+        int count = 0;
+        api.multi_perform(multi_, &count);
+        while (const CURLMsg* message = api.multi_info_read(multi_, &count)) {
+            char* transfer = nullptr;
+            api.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            reinterpret_cast<Transfer*>(transfer)->finish(message->data.result);
+        }
     }
     // A handler may start or cancel requests.
     for (const auto& transfer : std::vector(transfers_)) transfer->report();
@@ -118,12 +216,18 @@ void Http::poll() {
 }
 
 void Http::wait(double seconds) {
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)), nullptr);
+    const auto most = std::chrono::duration<double>(std::max(seconds, 0.0));
+    if (!isLoaded()) {
+        // The requests go out once the library is there: until then there is nothing else to wait on.
+        if (library().wait_for(most) != std::future_status::ready) return;
+        sendWaiting();
+    }
+    if (multi_) curl().multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(most.count() * 1000)), nullptr);
 }
 
 void Http::dropFinished() {
     for (const auto& transfer : transfers_) {
-        if (transfer->ended) curl_multi_remove_handle(multi_, transfer->easy.get());
+        if (transfer->ended && transfer->easy) curl().multi_remove_handle(multi_, transfer->easy.get());
     }
     dropEnded(transfers_);
 }

@@ -57,9 +57,12 @@ private:
     struct Transfer;
 
     Subscription start(const std::string& url, const std::string* form, HttpHandler onDone, HttpOptions options);
+    /// Sends the requests made before the web library was there.
+    void sendWaiting();
     void dropFinished();
 
-    void* multi_;
+    /// Made with the first request sent.
+    void* multi_ = nullptr;
     std::vector<std::shared_ptr<Transfer>> transfers_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ListView.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/layout/WidgetSpec.h"
 
 namespace engine {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Layout.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
+
+class Layout;
 
 /// Items of any sizes one after another, from the top or the left, and centred across. All of them exist at once.
 class ListView : public ScrollView {

@@ -3,11 +3,15 @@
 #include <thread>
 
 #include "app/data/cards/CommentManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "engine/io/Digest.h"
 #include "support/net/LoggedInTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::IsEmpty;

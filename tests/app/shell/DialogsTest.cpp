@@ -1,13 +1,22 @@
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/dialogs/ItemDetailLayer.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 class Dialogs : public PlayTest {

@@ -1,11 +1,22 @@
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/ReconnectManager.h"
+#include "app/shell/BackKeyPadEventManager.h"
+#include "app/shell/BaseLayer.h"
+#include "app/shell/Globals.h"
 #include "app/shell/Hub.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/ScreenRegistry.h"
+#include "engine/base/Subscription.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using Navigation = PlayTest;

@@ -35,13 +35,22 @@ Uint32 offscreenVideo() {
 
 /// A canvas of its own on an unseen renderer, so that a frame can be drawn with or without the preparing walk.
 struct Darkroom {
-    Darkroom()
+    explicit Darkroom(int largestShared = TexturePages::kLargestShared)
         : window(require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))),
           renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))),
-          target(createTarget(*renderer, static_cast<int>(kPixels.width), static_cast<int>(kPixels.height))) {
+          target(createTarget(*renderer, static_cast<int>(kPixels.width), static_cast<int>(kPixels.height))),
+          canvas(*renderer, largestShared) {
         SDL_SetRenderTarget(renderer.get(), target.get());
     }
 
+    Image shootScene() {
+        return shoot([](Canvas& canvas) { director().draw(canvas); });
+    }
+    uint64_t batchesOfAFrame() {
+        const uint64_t before = canvas.batchCount();
+        shootScene();
+        return canvas.batchCount() - before;
+    }
     template <class Draw>
     Image shoot(Draw draw) {
         canvas.beginFrame(Viewport(director().screenSize(), kPixels));
@@ -60,7 +69,7 @@ struct Darkroom {
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;
     SdlPointer<SDL_Texture> target;
-    SdlCanvas canvas{*renderer};
+    SdlCanvas canvas;
 };
 
 /// On a display of one and a half pixels to the point, so that mixing the two up shows.
@@ -332,6 +341,86 @@ TEST_F(DrawingTest, OnlyAFrameThatMayShowSomethingNewIsWalkedTwice) {
         EXPECT_EQ(walksOfAFrame(), 2);
         EXPECT_EQ(walksOfAFrame(), 1);
     }
+}
+
+TEST_F(DrawingTest, SmallPicturesAndTheGlyphsAndColoursBetweenThemAreDrawnInOneBatch) {
+    useFullFont();
+    // The whole screen's colour is drawn plain, a batch of its own.
+    scene().add<ColorLayer>(Color::hex(0x203040));
+    for (int i = 0; i < 6; ++i) {
+        const float x = 60.0f + 90 * static_cast<float>(i);
+        scene().add<Sprite>(picture(kRed, Color::hex(0x102030 * (i + 1)))).setPosition({x, 200});
+        scene().add<Label>("桃", "", 24).setPosition({x, 260});
+        scene().add<ColorLayer>(kBlue, Size{10, 10}).setPosition({x, 300});
+    }
+    Darkroom room;
+    EXPECT_EQ(room.batchesOfAFrame(), 2);
+    EXPECT_EQ(room.canvas.pageCount(), 1);
+    EXPECT_EQ(colorAt({65, 305}), kBlue);
+
+    // A large picture keeps a texture of its own, between two runs.
+    writeImage("large.png", Image(600, 600, kGreen));
+    scene().add<Sprite>("large.png").setScale(0.1f).setPosition({320, 500});
+    scene().add<Sprite>("1.png").setPosition({320, 600});
+    EXPECT_EQ(room.batchesOfAFrame(), 4);
+    EXPECT_EQ(colorAt({320, 500}), kGreen);
+}
+
+TEST_F(DrawingTest, APictureOnAPageIsDrawnAsFromATextureOfItsOwnWithNothingOfItsNeighbours) {
+    scene().add<ColorLayer>(Color::hex(0x203040));
+    // Packed in the order drawn: neighbours on either side of the picture on its shelf, and one on the shelf below.
+    const std::string left = picture(Color::white(), Color::white());
+    const std::string shown = picture(kRed, Color::hex(0x00ff00, 128));
+    const std::string right = picture(Color::hex(0xff00ff), Color::hex(0xff00ff));
+    writeImage("below.png", Image(40, 70, Color::hex(0x00ffff)));
+    struct Placing {
+        Vec2 position;
+        float scale;
+        float rotation;
+        Grey grey = Grey::None;
+    };
+    const Placing placings[] = {
+        {{100, 100}, 1, 0},  {{250.3f, 400.7f}, 3.3f, 0}, {{520, 150}, 0.37f, 30},
+        {{300, 720}, 2, 45}, {{470, 520}, 7.5f, 0},       {{120, 880}, 2.5f, 0, Grey::Dim},
+    };
+    for (const Placing& placing : placings) {
+        scene().add<Sprite>(left).setPosition({600, 900});
+        scene()
+            .add<Sprite>(shown)
+            .setGrey(placing.grey)
+            .setScale(placing.scale)
+            .setRotation(placing.rotation)
+            .setPosition(placing.position);
+        scene().add<Sprite>(right).setPosition({600, 800});
+        scene().add<Sprite>("below.png").setPosition({600, 700});
+    }
+    Darkroom paged, own(0);
+    const Image fromPages = paged.shootScene();
+    const Image fromTextures = own.shootScene();
+    EXPECT_EQ(paged.canvas.pageCount(), 1);
+    EXPECT_EQ(own.canvas.pageCount(), 0);
+    int differing = 0;
+    for (size_t i = 0; i < fromPages.pixels.size(); ++i) differing += fromPages.pixels[i] != fromTextures.pixels[i];
+    EXPECT_EQ(differing, 0);
+    // The pictures were there to be compared.
+    EXPECT_EQ(paged.colorAt(fromPages, {440, 520}), kRed);
+}
+
+TEST_F(DrawingTest, APageGoesWithItsLastPictureAndIsMadeAgainAfterTheDeviceIsLost) {
+    Sprite& shown = sprite(kRed, kGreen);
+    Darkroom room;
+    const Image drawn = room.shootScene();
+    EXPECT_EQ(room.canvas.pageCount(), 1);
+    room.canvas.forgetTextures();
+    EXPECT_EQ(room.canvas.pageCount(), 0);
+    EXPECT_TRUE(room.shootScene().pixels == drawn.pixels);
+    EXPECT_EQ(room.canvas.pageCount(), 1);
+
+    shown.removeFromParent();
+    purgeCaches();
+    step();
+    room.shootScene();
+    EXPECT_EQ(room.canvas.pageCount(), 0);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(KeptPictureTest, WhatTheRendererLostIsMadeAgainAndTheNextFrameDrawnWhole)
         step();
         picture.draw(director(), viewport);
         const SdlCanvas& canvas = picture.canvas();
-        const size_t copies = canvas.textureCopies(), pages = canvas.glyphPages(), targets = canvas.layerTargets();
+        const size_t copies = canvas.textureCopies(), pages = canvas.pageCount(), targets = canvas.layerTargets();
         ASSERT_GT(copies, 0u);
         ASSERT_GT(pages, 0u);
         ASSERT_GT(targets, 0u);
@@ -151,12 +151,12 @@ TEST_F(KeptPictureTest, WhatTheRendererLostIsMadeAgainAndTheNextFrameDrawnWhole)
         // A lost device takes every texture with it, the glyphs' pages too; lost targets leave the others.
         const bool device = loss == SDL_RENDER_DEVICE_RESET;
         EXPECT_EQ(canvas.textureCopies(), device ? 0 : copies);
-        EXPECT_EQ(canvas.glyphPages(), device ? 0 : pages);
+        EXPECT_EQ(canvas.pageCount(), device ? 0 : pages);
         step();
         EXPECT_TRUE(picture.draw(director(), viewport));
         ASSERT_NE(picture.texture(), nullptr);
         EXPECT_EQ(canvas.textureCopies(), copies);
-        EXPECT_EQ(canvas.glyphPages(), pages);
+        EXPECT_EQ(canvas.pageCount(), pages);
         EXPECT_EQ(canvas.layerTargets(), targets);
         EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     }

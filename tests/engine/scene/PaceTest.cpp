@@ -14,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "support/stage/WidgetTest.h"
 

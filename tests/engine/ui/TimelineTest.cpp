@@ -1,3 +1,4 @@
+#include "engine/ui/Layout.h"
 #include "support/stage/WidgetTest.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/net/SessionTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

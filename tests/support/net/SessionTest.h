@@ -5,14 +5,16 @@
 #include <optional>
 
 #include "app/data/login/LoginFlow.h"
-#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
 #include "app/data/login/SessionDelegate.h"
 #include "config/Deployment.h"
 #include "support/core/HeadlessTest.h"
 #include "support/net/ScriptedPeer.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+class MainPlayer;
 
 /// Stands in for the application, and keeps what the session asked of it.
 struct RecordingDelegate final : SessionDelegate {
@@ -33,7 +35,7 @@ struct RecordingDelegate final : SessionDelegate {
 /// A session, and a peer that plays all three servers well enough for a login to world 1.
 /// The player, "Liu" with uin 77, has level 12 and the cards of kinds 1 to 4 as world ids 101 to 104, each with
 /// 100 HP; team 1 holds 101 and 102. The bag of arms is empty, and the frontier is section 23.
-class SessionTest : public HeadlessTest {
+class SessionTest : public engine::HeadlessTest {
 protected:
     /// The server's clock runs this far ahead of the device's.
     static constexpr int64_t kServerLead = 1000;
@@ -56,7 +58,7 @@ protected:
 
     /// Collects copies of an event's payloads for the rest of the test.
     template <class Payload>
-    std::vector<Payload>& watch(EventSource& source, Event<Payload> event) {
+    std::vector<Payload>& watch(engine::EventSource& source, engine::Event<Payload> event) {
         const auto seen = std::make_shared<std::vector<Payload>>();
         watched_.push_back(seen);
         watchers_.push_back(
@@ -76,7 +78,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<void>> watched_;
-    std::vector<Subscription> watchers_;
+    std::vector<engine::Subscription> watchers_;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "support/stage/WidgetTest.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 

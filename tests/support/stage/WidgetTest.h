@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
+#include "engine/base/Geometry.h"
 #include "support/stage/StageTest.h"
 
 namespace engine {
+
+class Layout;
 
 /// A stage of 640 by 960 with a full font and a white picture "tile.png".
 class WidgetTest : public StageTest {

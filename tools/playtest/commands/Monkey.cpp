@@ -12,6 +12,8 @@
 
 namespace playtest {
 
+using namespace engine;
+
 namespace {
 
 using engine::Node;

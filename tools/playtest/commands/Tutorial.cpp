@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+using namespace engine;
+
 namespace {
 
 /// A story line ignores taps within the second in which it appeared.

@@ -10,6 +10,7 @@
 #include "app/net/Net.h"
 #include "db/ArenaTables.h"
 #include "proto/arena.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -16,21 +16,21 @@ struct PvpEntry {
 };
 
 namespace PVP_EVENT {
-inline constexpr Event<> ALL_INFO{"PVP_ALL_INFO"};
-inline constexpr Event<PvpEntry> ENTER_PVP{"PVP_ENTER"};
-inline constexpr Event<> GLORY_STORE{"PVP_SHOP_INFO"};
-inline constexpr Event<cs::JjcRes> START_FIGHT{"PVP_START_FIGHT"};
-inline constexpr Event<> STORE_BUY{"PVP_BUY"};
-inline constexpr Event<> UPDATE_ENEMYINFO{"PVP_UPDATE_ENEMYINFO"};
-inline constexpr Event<> UPDATE_RANKLIST{"PVP_UPDATE_RANKLIST"};
-inline constexpr Event<> UPDATE_TEAM{"PVP_UPDATE_TEAM"};
+inline constexpr engine::Event<> ALL_INFO{"PVP_ALL_INFO"};
+inline constexpr engine::Event<PvpEntry> ENTER_PVP{"PVP_ENTER"};
+inline constexpr engine::Event<> GLORY_STORE{"PVP_SHOP_INFO"};
+inline constexpr engine::Event<cs::JjcRes> START_FIGHT{"PVP_START_FIGHT"};
+inline constexpr engine::Event<> STORE_BUY{"PVP_BUY"};
+inline constexpr engine::Event<> UPDATE_ENEMYINFO{"PVP_UPDATE_ENEMYINFO"};
+inline constexpr engine::Event<> UPDATE_RANKLIST{"PVP_UPDATE_RANKLIST"};
+inline constexpr engine::Event<> UPDATE_TEAM{"PVP_UPDATE_TEAM"};
 /// Carries at most six cards.
-inline constexpr Event<std::vector<ViewedCard>> VIEW_TEAM{"PVP_IEW_TEAM"};
+inline constexpr engine::Event<std::vector<ViewedCard>> VIEW_TEAM{"PVP_IEW_TEAM"};
 }  // namespace PVP_EVENT
 
 /// The arena: the player's record and two teams, the current opponent, the top list and the store's counts.
 /// A request changes nothing here until it is answered.
-class PvpManager final : public EventSource, public ArenaTeams {
+class PvpManager final : public engine::EventSource, public ArenaTeams {
 public:
     /// The arena's team number in a request to fight.
     static constexpr int TeamIndex = 5;
@@ -112,7 +112,7 @@ private:
     CardList enemyTeamInfo_;
     std::vector<RankEntry> rankListInfo_;
     std::vector<StoreCount> gloryStoreInfo_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include "app/data/battle/Resend.h"
 #include "proto/arena.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
 
 Subscription ArenaFight::listen() {
     return net_.addEvent(MSG_TYPE::JJC_RES, this, &ArenaFight::onPvpFightRes);

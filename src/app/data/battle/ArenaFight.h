@@ -9,15 +9,15 @@ namespace game {
 class ReconnectManager;
 
 /// The exchange with the server for one arena fight: a formation out, the whole fight and its grade back.
-class ArenaFight : public EventSource {
+class ArenaFight : public engine::EventSource {
 public:
-    static constexpr Event<FightActions> kFightResolved{"fightResolved"};
-    static constexpr Event<> kFightRefused{"fightRefused"};
+    static constexpr engine::Event<FightActions> kFightResolved{"fightResolved"};
+    static constexpr engine::Event<> kFightRefused{"fightRefused"};
 
     ArenaFight(Net& net, ReconnectManager& reconnect) : net_(net), reconnect_(reconnect) {}
 
     /// Answers are heard for as long as the handle lives.
-    Subscription listen();
+    engine::Subscription listen();
     /// Formation 0 is none.
     void reqLineUp(int formation);
     ResultInfo result() const { return {.isPvp = true, .star = star_, .award = {}}; }

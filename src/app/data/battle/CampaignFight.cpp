@@ -3,8 +3,11 @@
 #include "app/data/battle/Resend.h"
 #include "app/data/campaign/LevelManager.h"
 #include "proto/campaign.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
 
 CampaignFight::CampaignFight(Net& net, ReconnectManager& reconnect, int sectionId, int tollgateId, int teamIndex)
     : net_(net), reconnect_(reconnect), sectionid_(sectionId), levelid_(tollgateId), teamIdx_(teamIndex) {}

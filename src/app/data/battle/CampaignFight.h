@@ -11,14 +11,14 @@ class ReconnectManager;
 
 /// The exchange with the server for the fight at one node. Requests are repeated, so only the first answer to the step
 /// now awaited counts.
-class CampaignFight : public EventSource {
+class CampaignFight : public engine::EventSource {
 public:
     /// Stratagems and melee. A fast fight and a refused line-up have none, and go straight on to the award.
-    static constexpr Event<FightActions> kFightResolved{"fightResolved"};
-    static constexpr Event<FightActions> kChaseResolved{"chaseResolved"};
-    static constexpr Event<> kChaseRefused{"chaseRefused"};
-    static constexpr Event<ResultInfo> kAwarded{"awarded"};
-    static constexpr Event<> kAwardRefused{"awardRefused"};
+    static constexpr engine::Event<FightActions> kFightResolved{"fightResolved"};
+    static constexpr engine::Event<FightActions> kChaseResolved{"chaseResolved"};
+    static constexpr engine::Event<> kChaseRefused{"chaseRefused"};
+    static constexpr engine::Event<ResultInfo> kAwarded{"awarded"};
+    static constexpr engine::Event<> kAwardRefused{"awardRefused"};
 
     CampaignFight(Net& net, ReconnectManager& reconnect, int sectionId, int tollgateId, int teamIndex);
 
@@ -29,7 +29,7 @@ public:
     void requestAward();
 
     /// Takes every answer that `LevelManager` relays, for as long as the subscription lasts.
-    Subscription follow(LevelManager& levels);
+    engine::Subscription follow(LevelManager& levels);
 
 private:
     static constexpr int kNothing = 0;

@@ -9,6 +9,7 @@
 #include "db/BattleTables.h"
 #include "db/CampaignTables.h"
 #include "proto/campaign.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -54,16 +54,16 @@ struct TollgateAnswer {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<TollgateAnswer> UPDATELEVELSEL{"updateLevelSel"};
+inline constexpr engine::Event<TollgateAnswer> UPDATELEVELSEL{"updateLevelSel"};
 }  // namespace EVENT_CODE
 
 /// The player's progress through the campaign, and the sections last chosen.
-class LevelManager : public EventSource {
+class LevelManager : public engine::EventSource {
 public:
     /// The same answers as they came, for the model of a fight; just ahead of UPDATELEVELSEL.
-    static constexpr Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
+    static constexpr engine::Event<cs::CsTollgateRes> kTollgateAnswer{"tollgateAnswer"};
     /// Every answer, of whatever kind, once this model has taken it; UPDATELEVELSEL tells all but EXIT and SECTION_CHG.
-    static constexpr Event<TollgateAnswer> kAnyTollgateAnswer{"anyTollgateAnswer"};
+    static constexpr engine::Event<TollgateAnswer> kAnyTollgateAnswer{"anyTollgateAnswer"};
 
     LevelManager(Net& net, const CardManager& cards);
 
@@ -123,8 +123,8 @@ private:
         int elite = 0;
     } curSelSection_;
     bool bNewSectionOpen_ = false;
-    Subscription answers_;
-    Subscription passLists_;
+    engine::Subscription answers_;
+    engine::Subscription passLists_;
 };
 
 }  // namespace game

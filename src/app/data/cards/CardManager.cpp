@@ -13,8 +13,12 @@
 #include "proto/cards.pb.h"
 #include "proto/growth.pb.h"
 #include "proto/team.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBaseTiliCost = 3;

@@ -22,23 +22,23 @@ struct TeamChange {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<> REMOVECARD{"removeCard"};
-inline constexpr Event<CardChange> UPDATECARD{"updateCard"};
-inline constexpr Event<TeamChange> UPDATETEAM{"updateTeam"};
-inline constexpr Event<> UPDATECARDBOOK{"updateCardBook"};
+inline constexpr engine::Event<> REMOVECARD{"removeCard"};
+inline constexpr engine::Event<CardChange> UPDATECARD{"updateCard"};
+inline constexpr engine::Event<TeamChange> UPDATETEAM{"updateTeam"};
+inline constexpr engine::Event<> UPDATECARDBOOK{"updateCardBook"};
 // The growth answers that succeeded, once the cards have taken them; a refusal is a console line and no event. The
 // cure answers alone tell every answer, refusals too, without a line. The changes to a card's values are pushed ahead
 // of them.
 /// The materials are used up.
-inline constexpr Event<> UPDATESTREN{"updateStren"};
+inline constexpr engine::Event<> UPDATESTREN{"updateStren"};
 /// Any cure answer, refusals included, after the cure slots and the number of open slots have taken it.
-inline constexpr Event<> UPDATECURE{"updateCure"};
+inline constexpr engine::Event<> UPDATECURE{"updateCure"};
 /// The card, given, holds her new stunts.
-inline constexpr Event<Wid> UPDATESTUNT{"updateStunt"};
+inline constexpr engine::Event<Wid> UPDATESTUNT{"updateStunt"};
 /// The experience gained.
-inline constexpr Event<int> UPDATETRAIN{"updateTrain"};
-inline constexpr Event<> UPDATESKILL{"updateSkill"};
-inline constexpr Event<> UPDATEEVOLVE{"updateEvolve"};
+inline constexpr engine::Event<int> UPDATETRAIN{"updateTrain"};
+inline constexpr engine::Event<> UPDATESKILL{"updateSkill"};
+inline constexpr engine::Event<> UPDATEEVOLVE{"updateEvolve"};
 }  // namespace EVENT_CODE
 
 struct CureSlot {
@@ -54,13 +54,13 @@ struct BookEntry {
 
 /// The player's cards, teams, cure slots and card book. Teams, positions and slots count from 1; a look-up that finds
 /// no card gives null.
-class CardManager : public EventSource {
+class CardManager : public engine::EventSource {
 public:
     static constexpr int kTeamCount = 5;
     static constexpr int kTeamSize = 6;
     static constexpr int kCureSlotCount = 6;
     /// A cure ran out: the card is healed and her slot, given, is empty.
-    static constexpr Event<int> kCureEnded{"cureEnded"};
+    static constexpr engine::Event<int> kCureEnded{"cureEnded"};
 
     /// The cure answers set the player's number of open cure slots.
     CardManager(Net& net, MainPlayer& player, const ServerClock& clock);
@@ -203,8 +203,8 @@ private:
     std::map<int, BookEntry> cardBookIds_;
     bool isNewCure_ = false;
     bool bStuntTipsCost_ = true;
-    std::vector<Subscription> answers_;
-    Subscription healing_;
+    std::vector<engine::Subscription> answers_;
+    engine::Subscription healing_;
     /// On the device's clock; with the part of a millisecond that the cures have not been charged yet.
     double lastCount_ = 0;
     double uncounted_ = 0;

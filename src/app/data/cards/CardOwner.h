@@ -6,7 +6,7 @@
 namespace game {
 
 /// Tells the cards, which know nothing else of the arena, whether they fight there.
-class ArenaTeams : public Tracked {
+class ArenaTeams : public engine::Tracked {
 public:
     virtual bool holdsCard(Wid wid) const = 0;
 
@@ -18,7 +18,7 @@ protected:
 struct CardOwner {
     const PlayerRecord& record;
     const ServerClock& clock;
-    Weak<const ArenaTeams> arena;
+    engine::Weak<const ArenaTeams> arena;
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@
 #include "engine/io/Settings.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using nlohmann::json;

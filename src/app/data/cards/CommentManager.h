@@ -41,12 +41,12 @@ struct CommentReply {
 };
 
 /// The client of the comment service, which is a web service of its own. A request that fails causes no event.
-class CommentManager : public EventSource {
+class CommentManager : public engine::EventSource {
 public:
     struct EVENT {
-        static constexpr Event<CommentReply> ADD_COMMENT{"ADD_COMMENT"};
-        static constexpr Event<CommentReply> ALL_COMMENT{"ALL_COMMENT"};
-        static constexpr Event<CommentReply> THUMB_UP{"THUMB_UP"};
+        static constexpr engine::Event<CommentReply> ADD_COMMENT{"ADD_COMMENT"};
+        static constexpr engine::Event<CommentReply> ALL_COMMENT{"ALL_COMMENT"};
+        static constexpr engine::Event<CommentReply> THUMB_UP{"THUMB_UP"};
     };
 
     explicit CommentManager(const PlayerRecord& record) : record_(record) {}
@@ -61,10 +61,10 @@ public:
     static void closeBarrage();
 
 private:
-    void httpRequest(Event<CommentReply> event, const CommentReply& asked, HttpForm form);
+    void httpRequest(engine::Event<CommentReply> event, const CommentReply& asked, engine::HttpForm form);
 
     const PlayerRecord& record_;
-    std::vector<Subscription> requests_;
+    std::vector<engine::Subscription> requests_;
 };
 
 }  // namespace game

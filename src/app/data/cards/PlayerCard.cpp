@@ -15,6 +15,9 @@
 #include "proto/common.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kShortestCure = 8;

@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "app/data/cards/CardManager.h"
 #include "app/net/Net.h"
 #include "app/net/Schema.h"
 #include "proto/equipment.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kNameColors[] = {{20, 192, 24}, {24, 127, 222}, {204, 96, 209}, {186, 108, 7}, {186, 7, 7}};
 
 }  // namespace
 
-ArmManager::ArmManager(Net& net)
+ArmManager::ArmManager(Net& net, CardManager& cards)
     : net_(net),
+      cards_(cards),
       answers_(net.addEvent(MSG_TYPE::ARM_RES, this, &ArmManager::onArmRes)),
       changes_(net.addEvent(MSG_TYPE::ARM_INFO_CHG, this, &ArmManager::onArmChgRes)) {}
 
@@ -62,6 +68,7 @@ void ArmManager::sendArmReq(std::string_view operation, const Arm& arm, int card
     request.set_cardid(cardId);
     request.set_cardwid(cardWid);
     net_.send(MSG_TYPE::ARM_REQ, request);
+    requests_.push_back({slot, arm.getWid(), cardWid});
 }
 
 Color ArmManager::getArmColorById(int armId) {
@@ -70,11 +77,28 @@ Color ArmManager::getArmColorById(int armId) {
 }
 
 void ArmManager::onArmRes(const cs::CsArmRes& answer) {
+    // A refusal names only the slot; the server answers in order, so it is the oldest request for that slot.
+    const auto request = std::ranges::find_if(requests_, [&answer](const Request& sent) {
+        return sent.slot == answer.idx() && (answer.succ() != 0 || sent.armWid == answer.armwid());
+    });
+    if (request == requests_.end()) return;
+    const Wid cardWid = request->cardWid;
+    requests_.erase(request);
     if (answer.succ() != 0) return;
-    dispatchEvent(EVENT_CODE::UPDATEARM, {.isPutDown = answer.msgtype() == cs::CLT_ARM_PUT_DOWN,
-                                          .slot = answer.idx(),
-                                          .armId = answer.armid(),
-                                          .armWid = answer.armwid()});
+
+    const ArmChange change{.isPutDown = answer.msgtype() == cs::CLT_ARM_PUT_DOWN,
+                           .slot = answer.idx(),
+                           .armId = answer.armid(),
+                           .armWid = answer.armwid(),
+                           .cardWid = cardWid};
+    if (const CardPtr card = cards_.getCardByWid(cardWid)) {
+        if (change.isPutDown) {
+            card->unEquipArm(change.slot);
+        } else {
+            card->equipArm(change.slot, change.armId, change.armWid);
+        }
+    }
+    dispatchEvent(EVENT_CODE::UPDATEARM, change);
 }
 
 void ArmManager::onArmChgRes(const cs::CsArmInfoChgRes& change) {

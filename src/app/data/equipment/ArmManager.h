@@ -15,19 +15,23 @@ struct ArmChange {
     int slot = 0;
     int armId = 0;
     Wid armWid = 0;
+    Wid cardWid = 0;  ///< the card that now wears the arm, or wore it
 };
 
 namespace EVENT_CODE {
-/// An equip request succeeded.
-inline constexpr Event<ArmChange> UPDATEARM{"updateArm"};
+/// An equip request succeeded; the card of the bag that it named, while she is there, wears what it asked for.
+inline constexpr engine::Event<ArmChange> UPDATEARM{"updateArm"};
 /// The server reported a change of the bag that concerns this arm.
-inline constexpr Event<Wid> CHGARM{"chgArm"};
+inline constexpr engine::Event<Wid> CHGARM{"chgArm"};
 }  // namespace EVENT_CODE
 
+class CardManager;
+
 /// The bag of spare arms. Those that are worn belong to their cards.
-class ArmManager : public EventSource {
+class ArmManager : public engine::EventSource {
 public:
-    explicit ArmManager(Net& net);
+    /// An accepted equip request changes the card of the bag that it named.
+    ArmManager(Net& net, CardManager& cards);
 
     /// The capacity.
     int getMaxSlot() const { return maxSlot_; }
@@ -51,18 +55,27 @@ public:
     void sendPutDown(const Arm& arm, int cardId, Wid cardWid, int slot);
 
     /// The colour in which the name of this kind of arm is drawn.
-    static Color getArmColorById(int armId);
+    static engine::Color getArmColorById(int armId);
 
 private:
+    /// An answer names no card, so the request that it answers tells which card it concerns.
+    struct Request {
+        int slot;
+        Wid armWid;
+        Wid cardWid;
+    };
+
     void sendArmReq(std::string_view operation, const Arm& arm, int cardId, Wid cardWid, int slot);
     void onArmRes(const cs::CsArmRes& answer);
     void onArmChgRes(const cs::CsArmInfoChgRes& change);
 
     Net& net_;
+    CardManager& cards_;
     std::vector<Arm> arms_;
+    std::vector<Request> requests_;
     int maxSlot_ = 0;
-    Subscription answers_;
-    Subscription changes_;
+    engine::Subscription answers_;
+    engine::Subscription changes_;
 };
 
 }  // namespace game

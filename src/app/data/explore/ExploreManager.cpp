@@ -9,8 +9,12 @@
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 #include "proto/explore.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int64_t kResetInterval = 129'600;

@@ -21,17 +21,17 @@ struct ExploreAward {
 };
 
 namespace EXPLORE_EVENT {
-inline constexpr Event<> ALL_INFO{"EXPLORE_ALL_INFO"};
-inline constexpr Event<> ADD_SLOT{"EXPLORE_ADD_SLOT"};
-inline constexpr Event<> ADD_TSMAX{"EXPLORE_ADD_TSMAX"};
-inline constexpr Event<ExploreAward> GET_AWARD{"EXPLORE_GET_AWARD"};
-inline constexpr Event<> TEAM_INFO{"VENTURE_TEAM_INFO"};
-inline constexpr Event<> CREATE_TEAM{"VENTURE_CREATE_TEAM"};
-inline constexpr Event<ExploreAward> VEN_AWARD{"VENTURE_GET_AWARD"};
+inline constexpr engine::Event<> ALL_INFO{"EXPLORE_ALL_INFO"};
+inline constexpr engine::Event<> ADD_SLOT{"EXPLORE_ADD_SLOT"};
+inline constexpr engine::Event<> ADD_TSMAX{"EXPLORE_ADD_TSMAX"};
+inline constexpr engine::Event<ExploreAward> GET_AWARD{"EXPLORE_GET_AWARD"};
+inline constexpr engine::Event<> TEAM_INFO{"VENTURE_TEAM_INFO"};
+inline constexpr engine::Event<> CREATE_TEAM{"VENTURE_CREATE_TEAM"};
+inline constexpr engine::Event<ExploreAward> VEN_AWARD{"VENTURE_GET_AWARD"};
 }  // namespace EXPLORE_EVENT
 
 /// Exploration with its event library, and the venture teams. Requests check nothing. Teams count from 0.
-class ExploreManager : public EventSource {
+class ExploreManager : public engine::EventSource {
 public:
     ExploreManager(Net& net, const ServerClock& clock, const CardManager& cards);
 
@@ -120,8 +120,8 @@ private:
     int ventureAwardIdx_ = 0;
     int awardsUnderWay_ = 0;
 
-    Subscription explorations_;
-    Subscription ventures_;
+    engine::Subscription explorations_;
+    engine::Subscription ventures_;
 };
 
 }  // namespace game

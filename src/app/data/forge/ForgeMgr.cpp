@@ -10,8 +10,12 @@
 #include "config/Message.h"
 #include "engine/base/Text.h"
 #include "proto/forge.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kHighestStar = 4;

@@ -32,9 +32,9 @@ struct ForgeRecipe {
 
 /// What lies on the forge's plate, the outcome of the last operation, and the recipes.
 /// Plate positions count from 0; materials are named by their money type.
-class ForgeMgr : public EventSource {
+class ForgeMgr : public engine::EventSource {
 public:
-    static constexpr Event<StuffList> GETFORMULA{"FORMULA_GET"};
+    static constexpr engine::Event<StuffList> GETFORMULA{"FORMULA_GET"};
     static constexpr int kPlateCapacity = 10;
     static constexpr int kStuffKinds = 7;
 
@@ -106,8 +106,8 @@ private:
     bool fuseResult_ = false;
     std::map<int, int64_t> stocksBeforeFuse_;
     std::map<int, std::vector<ForgeRecipe>> allFormula_;
-    Subscription answers_;
-    Subscription recipes_;
+    engine::Subscription answers_;
+    engine::Subscription recipes_;
 };
 
 }  // namespace game

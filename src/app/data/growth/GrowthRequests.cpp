@@ -3,6 +3,7 @@
 #include "app/net/Net.h"
 #include "proto/growth.pb.h"
 #include "proto/team.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,9 @@
 #include "app/data/rewards/LvGiftData.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using Json = nlohmann::json;

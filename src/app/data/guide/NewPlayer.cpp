@@ -9,8 +9,12 @@
 #include "engine/base/Runtime.h"
 #include "proto/common.pb.h"
 #include "proto/guide.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr size_t kMaxDrawnNameBytes = 24;

@@ -8,6 +8,9 @@
 #include "engine/base/Text.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLastCardCode = 1000;

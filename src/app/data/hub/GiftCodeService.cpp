@@ -9,6 +9,8 @@
 
 namespace game {
 
+using namespace engine;
+
 void GiftCodeService::redeem(int64_t uin, const std::string& code, std::function<void(const Answer&)> onAnswer) {
     const HttpForm form{{"uin", std::to_string(uin)},
                         {"cdkey", code},

@@ -28,7 +28,7 @@ public:
 
 private:
     const CustomerData& customer_;
-    std::vector<Subscription> requests_;
+    std::vector<engine::Subscription> requests_;
 };
 
 }  // namespace game

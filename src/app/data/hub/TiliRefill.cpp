@@ -8,8 +8,12 @@
 #include "app/net/Net.h"
 #include "db/EconomyTables.h"
 #include "proto/hub.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// Keys of `commDictDef`.

@@ -32,7 +32,7 @@ public:
 
     void request(Way way) const;
     /// The player's values are up to date by then.
-    Subscription onAnswer(std::function<void(bool granted)> listener) const;
+    engine::Subscription onAnswer(std::function<void(bool granted)> listener) const;
 
 private:
     Net& net_;

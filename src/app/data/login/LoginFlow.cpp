@@ -14,6 +14,9 @@
 #include "proto/login.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kDirectoryRetryInterval = 3;

@@ -10,6 +10,7 @@
 
 #include "app/data/Model.h"
 #include "app/data/login/WorldList.h"
+#include "wire/MsgType.h"
 
 namespace game {
 
@@ -24,17 +25,17 @@ struct PartnerAccount {
 
 /// The way into the game, for the login scene: the directory, the choice of a world, the authentication, the zone login
 /// and the loading chain. After any failure `login` starts afresh.
-class LoginFlow : public EventSource {
+class LoginFlow : public engine::EventSource {
 public:
     /// `worlds` is filled and the default world, if any, is chosen. At most once.
-    static constexpr Event<> kWorldsListed{"worldsListed"};
+    static constexpr engine::Event<> kWorldsListed{"worldsListed"};
     /// A text for the progress plate.
-    static constexpr Event<std::string_view> kProgress{"progress"};
+    static constexpr engine::Event<std::string_view> kProgress{"progress"};
     /// A text for a toast: why the login goes no further.
-    static constexpr Event<std::string_view> kRefused{"refused"};
+    static constexpr engine::Event<std::string_view> kRefused{"refused"};
     /// A new player. The loading chain waits for `CardManager::onBookInfoReq`.
-    static constexpr Event<> kCampSelect{"campSelect"};
-    static constexpr Event<> kWorldEntered{"worldEntered"};
+    static constexpr engine::Event<> kCampSelect{"campSelect"};
+    static constexpr engine::Event<> kWorldEntered{"worldEntered"};
 
     /// Loads the saved account into the session, registers the schema and starts the download of the notice.
     LoginFlow(Session& session, PartnerAccount partner);
@@ -56,8 +57,8 @@ public:
 private:
     struct DirectoryAttempt {
         std::shared_ptr<Net> net;
-        Subscription opened;
-        Subscription answered;
+        engine::Subscription opened;
+        engine::Subscription answered;
     };
 
     void connectDirectory();
@@ -71,12 +72,12 @@ private:
     Session& session_;
     PartnerAccount partner_;
     std::deque<DirectoryAttempt> directoryAttempts_;
-    Subscription directoryTimer_;
+    engine::Subscription directoryTimer_;
     WorldList worlds_;
     const WorldInfo* selected_ = nullptr;
     WorldInfo target_;  // of the running attempt, whatever is chosen meanwhile
     int64_t lastAttemptTime_ = 0;
-    std::vector<Subscription> step_;  // the listeners of the attempt's current connection
+    std::vector<engine::Subscription> step_;  // the listeners of the attempt's current connection
 };
 
 }  // namespace game

@@ -27,8 +27,12 @@
 #include "proto/guide.pb.h"
 #include "proto/login.pb.h"
 #include "wire/Catalogue.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLoginSucc = 1;
@@ -56,7 +60,7 @@ struct MainPlayer::Managers {
     ChargeOrders chargeOrders{net, player.delegate_};
     CardManager cardManager{net, player, clock};
     LevelManager levelManager{net, cardManager};
-    ArmManager armManager{net};
+    ArmManager armManager{net, cardManager};
     MissionManager missionManager{net, player};
     PvpManager pvpManager{net, player, record, cardManager};
     CommentManager commentManager{record};

@@ -10,6 +10,7 @@
 #include "app/data/Model.h"
 #include "app/data/login/LoadingProgress.h"
 #include "app/data/login/PlayerRecord.h"
+#include "wire/MsgType.h"
 
 namespace game {
 
@@ -41,25 +42,25 @@ struct NameAnswer {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<> UPDATEROLE{"updateRole"};
-inline constexpr Event<cs::TiliActionRes> TILIOPTIONRES{"tiliOptionRes"};
-inline constexpr Event<> CAMPSELECT{"campSelect"};
+inline constexpr engine::Event<> UPDATEROLE{"updateRole"};
+inline constexpr engine::Event<cs::TiliActionRes> TILIOPTIONRES{"tiliOptionRes"};
+inline constexpr engine::Event<> CAMPSELECT{"campSelect"};
 /// Carries the id of the answer that arrived.
-inline constexpr Event<MsgId> LOGINPROESS{"loginProgress"};
-inline constexpr Event<> ONENTERWORLD{"onEnterWorld"};
+inline constexpr engine::Event<MsgId> LOGINPROESS{"loginProgress"};
+inline constexpr engine::Event<> ONENTERWORLD{"onEnterWorld"};
 }  // namespace EVENT_CODE
 
 /// The player of one zone connection: the values that the server reports, the feature models and the loading chain.
-class MainPlayer final : public EventSource, public LoadingProgress {
+class MainPlayer final : public engine::EventSource, public LoadingProgress {
 public:
     /// Carries the server's time. The managers exist and the record is filled.
-    static constexpr Event<int64_t> kLoginAccepted{"loginAccepted"};
+    static constexpr engine::Event<int64_t> kLoginAccepted{"loginAccepted"};
     /// Also after the login, whenever an answer that is a link of the chain fails.
-    static constexpr Event<LoginFailure> kLoginFailed{"loginFailed"};
+    static constexpr engine::Event<LoginFailure> kLoginFailed{"loginFailed"};
     /// Each answer to a name or a title, once an accepted one has become the player's.
-    static constexpr Event<NameAnswer> kNameAnswer{"nameAnswer"};
+    static constexpr engine::Event<NameAnswer> kNameAnswer{"nameAnswer"};
     /// Whether a choice of camp was accepted.
-    static constexpr Event<bool> kCampAnswer{"campAnswer"};
+    static constexpr engine::Event<bool> kCampAnswer{"campAnswer"};
 
     MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock, SessionDelegate& delegate);
     ~MainPlayer();
@@ -168,7 +169,7 @@ private:
     const ServerClock& clock_;
     SessionDelegate& delegate_;
     std::unique_ptr<Managers> managers_;
-    std::vector<Subscription> answers_;
+    std::vector<engine::Subscription> answers_;
 };
 
 }  // namespace game

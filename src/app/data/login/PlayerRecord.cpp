@@ -9,6 +9,8 @@
 
 namespace game {
 
+using namespace engine;
+
 void PlayerRecord::fill(const cs::BaseInfo& info) {
     lv = info.lvl();
     exp = info.exp();
@@ -73,8 +75,12 @@ std::optional<int64_t> PlayerRecord::amountOf(int moneyType) const {
     }
 }
 
+bool PlayerRecord::canPay(int moneyType, int64_t amount) const {
+    return stockToPay(moneyType) >= amount;
+}
+
 std::optional<std::string> PlayerRecord::refusalToPay(int moneyType, int64_t amount, std::string_view lack) const {
-    if (stockToPay(moneyType) >= amount) return std::nullopt;
+    if (canPay(moneyType, amount)) return std::nullopt;
     return std::string(lack);
 }
 

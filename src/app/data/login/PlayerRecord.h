@@ -16,6 +16,8 @@ struct PlayerRecord {
 
     /// The stock of a `MoneyType` 1 to 3, 7 or 10 to 21; nothing for any other.
     std::optional<int64_t> amountOf(int moneyType) const;
+    /// Whether her stock of the kind (`stockToPay`'s) covers `amount`.
+    bool canPay(int moneyType, int64_t amount) const;
     /// What the player is told when her stock of the kind is under `amount`: `lack`, for a refusal that says what it
     /// stops. Nothing when she can pay.
     std::optional<std::string> refusalToPay(int moneyType, int64_t amount, std::string_view lack) const;

@@ -4,8 +4,12 @@
 #include "app/data/login/SessionDelegate.h"
 #include "app/net/Net.h"
 #include "engine/base/Runtime.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kAttemptInterval = 2;

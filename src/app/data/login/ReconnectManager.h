@@ -23,8 +23,8 @@ public:
 
     /// Calls `resend` at the interval, unless a re-sender runs already: there is one for the whole client.
     /// The ticket stops only the re-sender that this call started, if it started one.
-    Ticket addCustomReconnect(double interval, std::function<void()> resend);
-    Ticket addCustomReconnect(std::function<void()> resend);
+    engine::Ticket addCustomReconnect(double interval, std::function<void()> resend);
+    engine::Ticket addCustomReconnect(std::function<void()> resend);
     /// Stops the re-sender, whoever started it.
     void stopCustomReconnect() { customRconnectHandler_.cancel(); }
 
@@ -33,10 +33,10 @@ private:
     const CustomerData& customer_;
     SessionDelegate& delegate_;
     bool layerShown_ = false;
-    Subscription answers_;
-    Subscription loop_;
-    Subscription sucEventHandler_;
-    Subscription customRconnectHandler_;
+    engine::Subscription answers_;
+    engine::Subscription loop_;
+    engine::Subscription sucEventHandler_;
+    engine::Subscription customRconnectHandler_;
 };
 
 }  // namespace game

@@ -11,6 +11,9 @@
 #include "engine/base/Runtime.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 template <class Part>

@@ -61,11 +61,11 @@ private:
     std::unique_ptr<MainPlayer> mainPlayer_;
     std::unique_ptr<TimeManager> timeManager_;
     std::unique_ptr<ReconnectManager> reconnectManager_;
-    Subscription noticeDownload_;
-    Subscription loginAccepted_;
-    Subscription worldEntered_;
-    Subscription linkClosed_;
-    Subscription linkSilent_;
+    engine::Subscription noticeDownload_;
+    engine::Subscription loginAccepted_;
+    engine::Subscription worldEntered_;
+    engine::Subscription linkClosed_;
+    engine::Subscription linkSilent_;
 };
 
 }  // namespace game

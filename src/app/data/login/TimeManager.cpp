@@ -5,8 +5,12 @@
 #include "app/net/Net.h"
 #include "engine/base/Runtime.h"
 #include "proto/hub.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kBeatInterval = 2;

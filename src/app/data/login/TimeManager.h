@@ -10,12 +10,12 @@
 namespace game {
 
 /// The server's clock, and the heartbeat that watches the zone connection.
-class TimeManager final : public EventSource, public ServerClock {
+class TimeManager final : public engine::EventSource, public ServerClock {
 public:
     /// The server closed the connection. The heartbeat has stopped.
-    static constexpr Event<> kLinkClosed{"linkClosed"};
+    static constexpr engine::Event<> kLinkClosed{"linkClosed"};
     /// At every beat while nothing arrives. The connection has been disconnected.
-    static constexpr Event<> kLinkSilent{"linkSilent"};
+    static constexpr engine::Event<> kLinkSilent{"linkSilent"};
 
     explicit TimeManager(std::shared_ptr<Net> net);
 
@@ -41,9 +41,9 @@ private:
     std::shared_ptr<Net> net_;
     int64_t svrTime_ = 0;
     int64_t timeInterval_ = 0;
-    LocalTime calendar_{};
-    Subscription answers_;
-    Subscription heartbeat_;
+    engine::LocalTime calendar_{};
+    engine::Subscription answers_;
+    engine::Subscription heartbeat_;
 };
 
 }  // namespace game

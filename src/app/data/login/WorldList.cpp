@@ -4,6 +4,9 @@
 #include "proto/login.pb.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kFirstWorld = 1;

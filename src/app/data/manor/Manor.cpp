@@ -12,8 +12,12 @@
 #include "db/ManorTables.h"
 #include "engine/base/Text.h"
 #include "proto/manor.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSecondsPerDiamond = 30;

@@ -12,7 +12,7 @@ struct BuildingDef;
 namespace game {
 
 /// The manor as the server last reported it. One lives for each visit of the manor scene.
-class Manor : public EventSource {
+class Manor : public engine::EventSource {
 public:
     enum class MsgType { QUERY = 1, LEVELUP, MONEY, FORGE, LINEUP, SHUIJING, CD, FORGE_FINISH };
     enum class Type { CASTLE = 1, STUDIO, COMMAND, STOPE };
@@ -97,12 +97,12 @@ private:
     Mirror buildBaseInfo_;
     std::map<int, ProductList> forgeLists_;
     MsgType curMsgType_{};
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 namespace EVENT_CODE {
 /// A successful answer. Answers name no kind, so it carries that of the request sent last.
-inline constexpr Event<Manor::MsgType> MANOR_UPDATE{"manorUpdate"};
+inline constexpr engine::Event<Manor::MsgType> MANOR_UPDATE{"manorUpdate"};
 }  // namespace EVENT_CODE
 
 }  // namespace game

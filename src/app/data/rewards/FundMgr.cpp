@@ -7,8 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPriceKey = 68;

@@ -17,12 +17,12 @@ struct FundRow {
 };
 
 /// The growth fund, and the rewards that all get as more players buy it. Row numbers count from 1.
-class FundMgr : public EventSource {
+class FundMgr : public engine::EventSource {
 public:
-    static constexpr Event<> FUND_QUERY{"FUND_QUERY"};
-    static constexpr Event<> FUND_BUY{"FUND_BUY"};
-    static constexpr Event<> FUND_REWARD{"FUND_REWARD"};
-    static constexpr Event<> FUND_WORLD{"FUND_WORLD"};
+    static constexpr engine::Event<> FUND_QUERY{"FUND_QUERY"};
+    static constexpr engine::Event<> FUND_BUY{"FUND_BUY"};
+    static constexpr engine::Event<> FUND_REWARD{"FUND_REWARD"};
+    static constexpr engine::Event<> FUND_WORLD{"FUND_WORLD"};
 
     explicit FundMgr(Net& net);
 
@@ -52,7 +52,7 @@ private:
     std::vector<FundRow<db::FundWorldRewardDef>> wealData_;
     int isBuy_ = 0;
     int buyNum_ = 0;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

@@ -6,8 +6,11 @@
 #include "db/GiftTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
 
 static_assert(static_cast<int>(GiftOp::QUERY) == cs::ACTIVITY_TYPE_QUERY);
 static_assert(static_cast<int>(GiftOp::REWARD) == cs::ACTIVITY_TYPE_REWARD);

@@ -19,14 +19,14 @@ struct GiftInfoChange {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
+inline constexpr engine::Event<GiftInfoChange> GIFT_INFO{"giftInfo"};
 }  // namespace EVENT_CODE
 
 class LvGiftData;
 
 /// The gift centre: the first-charge gift, and those for boss kills and for diamond recruits. The level-up gifts are
 /// the level gift model's, but the centre's red dots follow them too.
-class GiftDataManager : public EventSource {
+class GiftDataManager : public engine::EventSource {
 public:
     /// Tells GIFT_INFO, with no operation, after each answer of the level gifts.
     GiftDataManager(Net& net, LoadingProgress& progress, LvGiftData& levelGifts);
@@ -62,8 +62,8 @@ private:
             IdList already_receive_ids;
         } oh;
     } giftInfo_;
-    Subscription answers_;
-    Subscription levelGiftAnswers_;
+    engine::Subscription answers_;
+    engine::Subscription levelGiftAnswers_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "app/data/login/PlayerRecord.h"
 #include "app/net/Net.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

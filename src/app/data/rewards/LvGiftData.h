@@ -7,10 +7,10 @@
 namespace game {
 
 /// Which level-up gifts the player has accepted.
-class LvGiftData : public EventSource {
+class LvGiftData : public engine::EventSource {
 public:
     /// Every successful answer: true for that of an acceptance.
-    static constexpr Event<bool> LVGIFTDATA{"LVGIFTDATA"};
+    static constexpr engine::Event<bool> LVGIFTDATA{"LVGIFTDATA"};
 
     LvGiftData(Net& net, LoadingProgress& progress, const PlayerRecord& record);
 
@@ -31,7 +31,7 @@ private:
     LoadingProgress& progress_;
     const PlayerRecord& record_;
     IdList acceptGiftIds_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

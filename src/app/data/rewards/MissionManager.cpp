@@ -7,6 +7,7 @@
 #include "app/net/Net.h"
 #include "db/TaskTables.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -21,11 +21,11 @@ struct TaskRecord {
 };
 
 namespace EVENT_CODE {
-inline constexpr Event<> UPDATETASK{"updatetask"};
+inline constexpr engine::Event<> UPDATETASK{"updatetask"};
 }  // namespace EVENT_CODE
 
 /// The player's main, daily and weekly tasks.
-class MissionManager : public EventSource {
+class MissionManager : public engine::EventSource {
 public:
     /// In place of a `tasktype`.
     static constexpr int kAllTypes = 0;
@@ -49,7 +49,7 @@ private:
     LoadingProgress& progress_;
     std::map<int, TaskRecord> task_;
     bool bNewFiniTask_ = false;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

@@ -7,8 +7,11 @@
 #include "db/TaskTables.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
 
 static_assert(static_cast<int>(SevenDayOp::QUERY) == cs::REG_TASK_QUERY);
 static_assert(static_cast<int>(SevenDayOp::REWARD) == cs::REG_TASK_REWARD);

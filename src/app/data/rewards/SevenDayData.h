@@ -40,11 +40,11 @@ struct SevenDayTimeLeft {
 SevenDayTimeLeft sevenDayTimeLeft(int64_t passed);
 
 namespace EVENT_CODE {
-inline constexpr Event<SevenDayChange> SEVENDAY{"sevenDayUpdate"};
+inline constexpr engine::Event<SevenDayChange> SEVENDAY{"sevenDayUpdate"};
 }  // namespace EVENT_CODE
 
 /// The seven-day activity of a new account: its tasks by tab and day, and a discount offer a day.
-class SevenDayData : public EventSource {
+class SevenDayData : public engine::EventSource {
 public:
     /// Sends the first query.
     SevenDayData(Net& net, const ServerClock& clock);
@@ -80,7 +80,7 @@ private:
     int64_t beginDayTime_ = 0;
     std::map<int, SevenDayTask> gifts_;
     IdList alreadyBuyLists_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

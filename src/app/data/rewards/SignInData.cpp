@@ -7,8 +7,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "proto/rewards.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 std::pair<int, int> monthOf(int64_t time) {

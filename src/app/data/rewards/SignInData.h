@@ -15,9 +15,9 @@ struct SignInDone {
 };
 
 /// The monthly sign-in. Months and slots count from 1.
-class SignInData : public EventSource {
+class SignInData : public engine::EventSource {
 public:
-    static constexpr Event<SignInDone> DOSIGNIN{"DOSIGNIN"};
+    static constexpr engine::Event<SignInDone> DOSIGNIN{"DOSIGNIN"};
 
     SignInData(Net& net, LoadingProgress& progress, const ServerClock& clock);
 
@@ -46,7 +46,7 @@ private:
     int64_t lastSignInTime_ = 0;
     int totalSignInDay_ = 0;
     int64_t countedAt_ = 0;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

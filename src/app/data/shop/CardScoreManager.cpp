@@ -7,6 +7,7 @@
 #include "db/CardTables.h"
 #include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

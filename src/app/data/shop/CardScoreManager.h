@@ -11,11 +11,11 @@ struct CardDef;
 namespace game {
 
 /// The offers of the card-score shop, for the length of one visit.
-class CardScoreManager : public EventSource {
+class CardScoreManager : public engine::EventSource {
 public:
     static constexpr int kOfferCount = 6;
     /// The offers were replaced.
-    static constexpr Event<> eventName{"SCORE_EXCHANGE"};
+    static constexpr engine::Event<> eventName{"SCORE_EXCHANGE"};
 
     struct Offer {
         const db::CardDef* card;  ///< never null
@@ -41,7 +41,7 @@ private:
 
     Net& net_;
     std::vector<Offer> cards_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

@@ -5,8 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 // The publisher numbers its products as the mall does its offers, but for these.

@@ -28,7 +28,7 @@ private:
     Net& net_;
     SessionDelegate& delegate_;
     Payment transactionInfo_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

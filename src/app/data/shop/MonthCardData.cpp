@@ -9,6 +9,7 @@
 #include "config/Message.h"
 #include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
 

@@ -13,11 +13,11 @@ enum class MonthCardOp { INFO = 1, BUY = 2, REWARD = 3 };
 
 namespace EVENT_CODE {
 /// Every successful answer, with what it answers.
-inline constexpr Event<MonthCardOp> UPDATE_MONTH_CARD{"updateMonthCard"};
+inline constexpr engine::Event<MonthCardOp> UPDATE_MONTH_CARD{"updateMonthCard"};
 }  // namespace EVENT_CODE
 
 /// The month card: how long it lasts and when its next daily reward is due.
-class MonthCardData : public EventSource {
+class MonthCardData : public engine::EventSource {
 public:
     struct DailyReward {
         int moneyType;
@@ -55,7 +55,7 @@ private:
     ChargeOrders& orders_;
     int64_t expireTime_ = 0;
     int64_t nextRewardTime_ = 0;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

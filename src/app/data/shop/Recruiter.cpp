@@ -11,8 +11,12 @@
 #include "db/CardTables.h"
 #include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// Rows of `commDictDef`.

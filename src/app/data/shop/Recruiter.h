@@ -46,7 +46,7 @@ public:
     /// twice, or that nothing asked for, is not.
     bool takeAnswer(const cs::AwardRes& answer);
     /// Gives each draw awaited that succeeds, for as long as the subscription lasts; a refusal is a console line.
-    Subscription onDrawn(std::function<void(const RecruitDraw&)> show);
+    engine::Subscription onDrawn(std::function<void(const RecruitDraw&)> show);
 
 private:
     Net& net_;

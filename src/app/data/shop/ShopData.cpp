@@ -6,8 +6,11 @@
 #include "db/EconomyTables.h"
 #include "engine/base/Log.h"
 #include "proto/shop.pb.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
 
 ShopData::ShopData(Net& net, ChargeOrders& orders)
     : net_(net), orders_(orders), answers_(net.addEvent(MSG_TYPE::SHOP_RES, this, &ShopData::onShopRes)) {

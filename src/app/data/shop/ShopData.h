@@ -19,11 +19,11 @@ enum class GoodsType { VOUCHER = 1, TOOL = 2, STUFF = 3, LIMIT = 4 };
 
 namespace EVENT_CODE {
 /// A purchase succeeded (true), or a purchase or a query failed.
-inline constexpr Event<bool> SHOP_UPDATE{"shopUpdate"};
+inline constexpr engine::Event<bool> SHOP_UPDATE{"shopUpdate"};
 }  // namespace EVENT_CODE
 
 /// The offers of the mall, and which of them the player has bought before.
-class ShopData : public EventSource {
+class ShopData : public engine::EventSource {
 public:
     using Goods = std::map<GoodsType, std::vector<const db::ShopDef*>>;
 
@@ -48,7 +48,7 @@ private:
     ChargeOrders& orders_;
     Goods allGoods_;
     IdList boughtIDs_;
-    Subscription answers_;
+    engine::Subscription answers_;
 };
 
 }  // namespace game

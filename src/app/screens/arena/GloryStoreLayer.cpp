@@ -1,14 +1,26 @@
 #include "app/screens/arena/GloryStoreLayer.h"
 
 #include "app/data/arena/PvpManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
 #include "db/ArenaTables.h"
 #include "db/CardTables.h"
 #include "db/EquipmentTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kArmScale = 0.3f;

@@ -4,6 +4,7 @@
 
 #include "app/data/arena/GloryGoods.h"
 #include "app/screens/arena/PvpListPanel.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ private:
     void toast(std::string_view text) override;
 
     void drawGoods();
-    void drawRow(Node& row, const GloryGood& good);
+    void drawRow(engine::Node& row, const GloryGood& good);
     void exchange(const db::JjcShopRow& good);
     void onBought();
 

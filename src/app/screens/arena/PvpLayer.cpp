@@ -5,9 +5,17 @@
 #include "app/screens/arena/PvpRankLayer.h"
 #include "app/screens/arena/PvpSeekLayer.h"
 #include "app/screens/arena/SearchingLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/LayerManager.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kArenaZ = 99;

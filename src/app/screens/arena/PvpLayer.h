@@ -21,7 +21,7 @@ public:
     void showSeekEnemyLayer();
     void showRankLayer();
     void showGloryStoreLayer();
-    void showSearchingLayerWithDelay(Callback action);
+    void showSearchingLayerWithDelay(engine::Callback action);
 
 private:
     template <class Panel>

@@ -1,11 +1,16 @@
 #include "app/screens/arena/PvpListPanel.h"
 
 #include "app/screens/arena/PvpLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/widgets/Buttons.h"
 #include "app/shell/widgets/Motions.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kFirstRowDelay = 0.5;

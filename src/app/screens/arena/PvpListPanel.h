@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/arena/PvpPanel.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class ListView;
@@ -14,12 +15,12 @@ protected:
     /// The rows start hidden.
     PvpListPanel(std::string_view layoutPath, std::string_view rowPath, int rowCount);
 
-    std::vector<Node*> rows() const;
+    std::vector<engine::Node*> rows() const;
 
 private:
     void moveIn() override;
 
-    ListView& list_;
+    engine::ListView& list_;
 };
 
 }  // namespace game

@@ -1,16 +1,25 @@
 #include "app/screens/arena/PvpMainLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/Percent.h"
 #include "app/data/arena/PvpManager.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/screens/arena/PvpLayer.h"
 #include "app/screens/arena/PvpWidgets.h"
 #include "app/screens/cards/picker/CardPvpSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 std::vector<std::string_view> effectsOfTier(int tier) {

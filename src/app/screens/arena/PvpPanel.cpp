@@ -1,11 +1,19 @@
 #include "app/screens/arena/PvpPanel.h"
 
 #include "app/data/arena/PvpManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/screens/arena/PvpLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "config/Message.h"
+#include "engine/scene/Action.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kResendInterval = 2;

@@ -2,23 +2,26 @@
 
 #include <string_view>
 
+#include "engine/base/Subscription.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
-
-using namespace engine;
 
 class PvpLayer;
 class PvpManager;
 
 /// One of the arena's pages, of which the arena layer shows one at a time.
-class PvpPanel : public Layer {
+class PvpPanel : public engine::Layer {
 public:
     /// Asks for the page's data and makes it visible.
     void updateAndShow();
-    Action getUiMoveInAniCallFunc();
-    Action getUiMoveOutAniCallFunc();
+    engine::Action getUiMoveInAniCallFunc();
+    engine::Action getUiMoveOutAniCallFunc();
 
 protected:
     explicit PvpPanel(std::string_view layoutPath);
@@ -37,8 +40,8 @@ protected:
     static PvpManager& pvp();
 
 private:
-    Layout& layout_;
-    Ticket resender_;
+    engine::Layout& layout_;
+    engine::Ticket resender_;
 };
 
 }  // namespace game

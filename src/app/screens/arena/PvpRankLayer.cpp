@@ -4,10 +4,19 @@
 #include "app/data/login/ReconnectManager.h"
 #include "app/screens/arena/PvpLayer.h"
 #include "app/screens/arena/PvpWidgets.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
 #include "db/CardTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kRows = 20;

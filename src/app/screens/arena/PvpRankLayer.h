@@ -4,6 +4,7 @@
 
 #include "app/data/arena/PvpRecords.h"
 #include "app/screens/arena/PvpListPanel.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ private:
     void requestData() override;
 
     void fillRows();
-    void fillRow(Node& row, const RankEntry& entry);
+    void fillRow(engine::Node& row, const RankEntry& entry);
     void showDetail(const std::vector<ViewedCard>& cards);
 
     /// Whose team was last asked for.

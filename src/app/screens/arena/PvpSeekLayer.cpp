@@ -1,5 +1,6 @@
 #include "app/screens/arena/PvpSeekLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/arena/PvpManager.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/ReconnectManager.h"
@@ -8,9 +9,22 @@
 #include "app/screens/arena/PvpWidgets.h"
 #include "app/screens/arena/SearchingLayer.h"
 #include "app/screens/cards/picker/CardPvpSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/Message.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kMaxFights = 5;

@@ -1,10 +1,17 @@
 #include "app/screens/arena/PvpWidgets.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/widgets/FlashSprite.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLastRank = 2000;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-using namespace engine;
-
 // What the arena's panels draw alike.
 
 /// The number, or "2000+" below the ladder's end.
@@ -18,16 +16,16 @@ std::string tierBadge(int tier);
 std::string tierTitle(int tier);
 
 /// Fills "WinNum", "FailNum", "WinRate" and "GloryNum".
-void drawRecord(Node& root, int wins, int losses, int winRate, int gloryPerHour);
+void drawRecord(engine::Node& root, int wins, int losses, int winRate, int gloryPerHour);
 
 /// "Slot_1" to "Slot_6" of a team panel.
-Node& teamSlot(Node& panel, int number);
+engine::Node& teamSlot(engine::Node& panel, int number);
 /// Lights so many of a slot's five stars.
-void drawStars(Node& slot, int count);
+void drawStars(engine::Node& slot, int count);
 /// Fills the slots of a team panel and tags each "editIcon" with its card's world id, or 0.
-void drawTeam(Node& panel, const CardList& team);
+void drawTeam(engine::Node& panel, const CardList& team);
 /// Makes the slots tappable. `onEdit` gets the world id that the slot then holds.
-void onSlotTapped(Node& panel, const std::function<void(Wid)>& onEdit);
+void onSlotTapped(engine::Node& panel, const std::function<void(Wid)>& onEdit);
 
 int totalLevel(const CardList& team);
 

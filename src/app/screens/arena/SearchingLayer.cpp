@@ -4,6 +4,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kShade{0, 0, 0, 150};

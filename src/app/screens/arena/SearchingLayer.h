@@ -4,15 +4,13 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The turning globe that covers the arena while an opponent is sought. It is hidden between searches.
-class SearchingLayer : public ColorLayer {
+class SearchingLayer : public engine::ColorLayer {
 public:
     SearchingLayer();
 
     /// Shows it for a second, at the end of which `action` runs.
-    void search(Callback action);
+    void search(engine::Callback action);
 };
 
 }  // namespace game

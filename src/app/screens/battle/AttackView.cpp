@@ -2,13 +2,26 @@
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/battle/ChooseLayoutLayer.h"
 #include "app/screens/battle/effects/Scenery.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
+#include "engine/base/Runtime.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTutorialSection = 7011;

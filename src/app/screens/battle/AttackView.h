@@ -2,6 +2,11 @@
 
 #include "app/data/battle/CampaignFight.h"
 #include "app/screens/battle/BattleView.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -32,7 +37,7 @@ private:
     int levelid_;
     bool isElite_;
     CampaignFight fight_;
-    Layout* chasePanel_ = nullptr;
+    engine::Layout* chasePanel_ = nullptr;
 };
 
 }  // namespace game

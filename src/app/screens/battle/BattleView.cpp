@@ -3,9 +3,21 @@
 #include "app/screens/battle/cards/SlotPlaces.h"
 #include "app/screens/battle/effects/Scenery.h"
 #include "app/screens/battle/result/MissionFiniRankLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kNightZ = -3;

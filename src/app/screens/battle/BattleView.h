@@ -11,7 +11,14 @@
 #include "app/screens/battle/effects/Searchlight.h"
 #include "app/screens/battle/effects/SkillLayer.h"
 #include "app/shell/GameScene.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/StateMachine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -31,7 +38,7 @@ protected:
         STATE_FINISH,
     };
     enum class Trigger { start, scout, plot, phy, phyagain, catchselect, catch_, finish };
-    using Fsm = StateMachine<State, Trigger>;
+    using Fsm = engine::StateMachine<State, Trigger>;
 
     struct Style {
         Searchlight::Pace searchlight;
@@ -64,7 +71,7 @@ protected:
     void showDefCards();
     void fileActions(const FightActions& fight);
     /// The charge, through which the night turns to day.
-    void chargeIntoDawn(Callback onDawn);
+    void chargeIntoDawn(engine::Callback onDawn);
     void startChasePhase() { replay_.startAttack(FightPhase::CATCH); }
     void showResult(const ResultInfo& resultInfo);
 
@@ -93,10 +100,10 @@ private:
     SkillLayer skillLayer_{*this};
     EffectPlayer effectPlayer_{*this};
     FightReplay replay_{*this};
-    Node& heiyeBg_;
-    Node& baitianBg_;
-    Layout& mainLayout_;
-    Layout& meleeBanner_;
+    engine::Node& heiyeBg_;
+    engine::Node& baitianBg_;
+    engine::Layout& mainLayout_;
+    engine::Layout& meleeBanner_;
     std::vector<PlayerLayer*> playerLayers_;
     std::vector<MonsterLayer*> monsterCards_;
     Fsm fsm_;

@@ -1,11 +1,22 @@
 #include "app/screens/battle/ChooseLayoutLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kMovements[] = {"QLONG", "BH", "ZQ", "XW", "QL"};

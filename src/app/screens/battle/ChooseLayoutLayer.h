@@ -7,11 +7,9 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The choice of a formation before a fight. It removes itself when the first choice to finish leaving has been
 /// reported.
-class ChooseLayoutLayer : public Layout {
+class ChooseLayoutLayer : public engine::Layout {
 public:
     struct Style {
         int z;
@@ -23,18 +21,18 @@ public:
     ChooseLayoutLayer(const Style& style, std::function<void(int)> onFormation);
 
     /// Shows the fast fight's button, which needs a scroll.
-    void offerFastFight(Callback onFastFight);
+    void offerFastFight(engine::Callback onFastFight);
 
 private:
-    void pick(Node& button, std::string_view movement);
-    void leave(double wait, Callback action);
+    void pick(engine::Node& button, std::string_view movement);
+    void leave(double wait, engine::Callback action);
     void fadeControls();
 
     Style style_;
     std::function<void(int)> onFormation_;
-    Node& fastFightBtn_;
-    Node& panelBlack_;
-    Armature* layoutEffectArmature_;
+    engine::Node& fastFightBtn_;
+    engine::Node& panelBlack_;
+    engine::Armature* layoutEffectArmature_;
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "app/screens/battle/PvpAttackView.h"
 
 #include "app/data/arena/PvpManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/battle/ChooseLayoutLayer.h"
 #include "app/screens/battle/effects/Scenery.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
 
 namespace game {
 namespace {

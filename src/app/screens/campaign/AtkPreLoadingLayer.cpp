@@ -1,10 +1,17 @@
 #include "app/screens/campaign/AtkPreLoadingLayer.h"
 
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kFillFrames = 60;

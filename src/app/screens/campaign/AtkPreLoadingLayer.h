@@ -4,8 +4,6 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Which team goes into which section.
 struct Sortie {
     int chapterId;
@@ -15,7 +13,7 @@ struct Sortie {
 };
 
 /// Covers the hub for the sixty frames that fill its bar, and then opens the section's map.
-class AtkPreLoadingLayer : public Layer {
+class AtkPreLoadingLayer : public engine::Layer {
 public:
     explicit AtkPreLoadingLayer(Sortie sortie);
 

@@ -1,11 +1,20 @@
 #include "app/screens/campaign/DropPreview.h"
 
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "config/Assets.h"
 #include "db/CampaignTables.h"
 #include "db/CardTables.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSlotCount = 7;

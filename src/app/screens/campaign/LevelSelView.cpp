@@ -6,18 +6,35 @@
 #include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/campaign/LevelWarnLayer.h"
 #include "app/screens/campaign/MapCamera.h"
 #include "app/screens/campaign/ResourceBanner.h"
 #include "app/screens/campaign/SectionPlace.h"
 #include "app/screens/cards/BarrageLayer.h"
 #include "app/screens/cards/CommentLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kFrameZ = 1;

@@ -23,9 +23,9 @@ public:
     /// Asks to march to that node; 0 leaves the road to the server.
     void onGoReq(int tollgateId = 0);
 
-    Layout& mainUiLayout() { return mainUiLayout_; }
-    Node& levelSelPanel() { return mainUiLayout_.get("Panel_SelLevel"); }
-    Node& startFightBtn() { return mainUiLayout_.get("startBtn"); }
+    engine::Layout& mainUiLayout() { return mainUiLayout_; }
+    engine::Node& levelSelPanel() { return mainUiLayout_.get("Panel_SelLevel"); }
+    engine::Node& startFightBtn() { return mainUiLayout_.get("startBtn"); }
 
 protected:
     void onEnter() override;
@@ -46,7 +46,7 @@ private:
 
     void onGoLevelRes(const TollgateAnswer& answer);
     void onStep(const TollgateAnswer& step);
-    void moveToNextPos(const db::TollgateDef& node, Vec2 place, int spy);
+    void moveToNextPos(const db::TollgateDef& node, engine::Vec2 place, int spy);
     void arriveAt(const db::TollgateDef& node, int spy);
     void startBattle(const db::TollgateDef& node, int spy);
     void showAward();
@@ -64,9 +64,9 @@ private:
     /// Kept for the next arrival on a node without a fight.
     std::optional<NodeYield> awardInfo_;
 
-    Layout& mapLayout_;
-    Layout& mainUiLayout_;
-    Node& marker_;
+    engine::Layout& mapLayout_;
+    engine::Layout& mainUiLayout_;
+    engine::Node& marker_;
     RoadPanel roads_;
     CommentLayer* commentLayer_ = nullptr;
 };

@@ -1,8 +1,17 @@
 #include "app/screens/campaign/LevelWarnLayer.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 const std::string kBossFolder = "Json/WarnLayer/boss/";

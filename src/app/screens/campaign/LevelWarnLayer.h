@@ -6,13 +6,11 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Equal to the `type` of the map node.
 enum class WarnType { BOSS = 1, HOLE = 2 };
 
 /// The alarm that lies over the map before a special fight. It takes no touches, and is empty for any other type.
-class LevelWarnLayer : public Layer {
+class LevelWarnLayer : public engine::Layer {
 public:
     explicit LevelWarnLayer(WarnType type);
 
@@ -20,7 +18,7 @@ private:
     void showBossWarn();
     void showHoleWarn();
     /// Starts the sound, the mask, the frame and the banners, and gives the frame.
-    Node& raiseAlarm(const std::string& mask, const std::string& frame, const std::string& banner);
+    engine::Node& raiseAlarm(const std::string& mask, const std::string& frame, const std::string& banner);
 };
 
 }  // namespace game

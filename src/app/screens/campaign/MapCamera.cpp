@@ -4,6 +4,9 @@
 #include <utility>
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kGlideTime = 0.2;

@@ -1,8 +1,15 @@
 #include "app/screens/campaign/ResourceBanner.h"
-
-#include "app/shell/Screen.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kBannerY = 240;

@@ -1,10 +1,22 @@
 #include "app/screens/campaign/RoadPanel.h"
 
 #include "app/data/campaign/LevelManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextStyle.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kSubPanels[] = {"OneSelPanel", "TwoSelPanel", "ThreeSelPanel"};

@@ -12,13 +12,11 @@ struct TollgateDef;
 
 namespace game {
 
-using namespace engine;
-
 /// The choice of roads at a fork of the section map.
 class RoadPanel {
 public:
     /// `onChoice` gets the node that the road leads to, or 0 for the random road.
-    RoadPanel(Node& panel, int team, std::function<void(int)> onChoice);
+    RoadPanel(engine::Node& panel, int team, std::function<void(int)> onChoice);
 
     /// False, and nothing is shown, for a node that offers no choice.
     bool open(const db::TollgateDef& node);
@@ -33,9 +31,9 @@ private:
     };
 
     static std::vector<BranchRoad> titledRoads(const db::TollgateDef& node);
-    void setBranchRoadButtonInfo(Button& button, const BranchRoad& road, bool isOpen);
+    void setBranchRoadButtonInfo(engine::Button& button, const BranchRoad& road, bool isOpen);
 
-    Node& panel_;
+    engine::Node& panel_;
     int team_;
     std::function<void(int)> onChoice_;
 };

@@ -1,10 +1,13 @@
 #include "app/screens/campaign/SectionPlace.h"
 
-#include "app/shell/Screen.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kDefaultEffect = 11;

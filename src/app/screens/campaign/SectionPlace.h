@@ -14,7 +14,7 @@ std::string sectionPicture(const std::string& file);
 /// One of the four places of the section list.
 class SectionPlace {
 public:
-    explicit SectionPlace(Button& button) : button_(button) {}
+    explicit SectionPlace(engine::Button& button) : button_(button) {}
 
     void show(const db::SectionDef& section, SectionType mode, PlaceState state);
     void hide();
@@ -23,18 +23,18 @@ public:
 
     /// Null while hidden.
     const db::SectionDef* section() const { return section_; }
-    Node& border() { return button_.get("border"); }
+    engine::Node& border() { return button_.get("border"); }
 
 private:
     void setOpen(bool open);
     void addAnimations();
     void removeAnimations();
 
-    Button& button_;
+    engine::Button& button_;
     const db::SectionDef* section_ = nullptr;
-    Weak<Armature> animation_;
+    engine::Weak<engine::Armature> animation_;
     std::string movement_;
-    Weak<Armature> ring_;
+    engine::Weak<engine::Armature> ring_;
 };
 
 }  // namespace game

@@ -3,15 +3,32 @@
 #include "app/data/campaign/FightGates.h"
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/net/Net.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBackdropZ = -1;

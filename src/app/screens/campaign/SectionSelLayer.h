@@ -9,7 +9,13 @@
 #include "app/screens/campaign/DropPreview.h"
 #include "app/screens/campaign/SectionPlace.h"
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Action.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -21,7 +27,7 @@ public:
     /// The chapter and the place, from 1, hold for the first showing only.
     SectionSelLayer(SectionType mode, std::optional<int> chapterId, std::optional<int> place);
 
-    void onLeaveAction(const Action& swap) override;
+    void onLeaveAction(const engine::Action& swap) override;
 
 protected:
     void onEnter() override;
@@ -42,7 +48,7 @@ private:
     void onPreChapter();
     void onNextChapter();
     /// Moves the content out and, once `change` has run, in again with the chapter then held.
-    void turnPage(Callback change = {});
+    void turnPage(engine::Callback change = {});
     void moveIn();
     void updateChapterSelLayer();
     void sectionSelectedByIndex(int place);
@@ -59,7 +65,7 @@ private:
     void fightOutJudge(int place, int cureStep);
 
     LevelManager& levels_;
-    Layout& layout_;
+    engine::Layout& layout_;
     MessageBoxLayer& msgBox_;
     DropPreview drops_;
     std::vector<SectionPlace> places_;
@@ -75,7 +81,7 @@ private:
     std::optional<Sortie> requested_;
     bool isLoading_ = false;
     bool isGuidedStart_ = false;
-    Subscription backKey_;
+    engine::Subscription backKey_;
 };
 
 std::unique_ptr<SectionSelLayer> createNormalBattle(std::optional<int> chapterId, std::optional<int> place);

@@ -1,8 +1,11 @@
 #include "app/screens/cards/AttrDetailLayer.h"
-
-#include "app/shell/Screen.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
 
 void AttrDetailLayer::setEquipName(std::string_view name) {
     label("equipName").setText(name);

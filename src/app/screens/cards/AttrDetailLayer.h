@@ -6,12 +6,10 @@
 
 namespace game {
 
-using namespace engine;
-
 /// A small panel with an arm's name and its bonuses.
-class AttrDetailLayer : public Layout {
+class AttrDetailLayer : public engine::Layout {
 public:
-    AttrDetailLayer() : Layout("Json/EditCard/attrDetail/attrDetail.json") {}
+    AttrDetailLayer() : engine::Layout("Json/EditCard/attrDetail/attrDetail.json") {}
 
     void setEquipName(std::string_view name);
     /// Lines count from 1.

@@ -1,10 +1,19 @@
 #include "app/screens/cards/BarrageLayer.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
 
 #include <algorithm>
 
-#include "app/shell/Screen.h"
-
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kFont = "黑体";

@@ -7,10 +7,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Asks for the comments on a card or a section when it enters, and lets them fly across the screen once.
-class BarrageLayer : public Layer {
+class BarrageLayer : public engine::Layer {
 public:
     /// Its place in its host.
     static constexpr int kZ = 99;
@@ -22,8 +20,8 @@ protected:
 
 private:
     void playBarrage(const CommentReply& reply);
-    Label& createBarrage(std::string_view text);
-    void showAllBarrages(const std::vector<Label*>& barrages);
+    engine::Label& createBarrage(std::string_view text);
+    void showAllBarrages(const std::vector<engine::Label*>& barrages);
 
     CommentSubject subject_;
     bool showOnce_ = true;

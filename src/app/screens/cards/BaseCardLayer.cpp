@@ -4,10 +4,18 @@
 
 #include "app/data/Percent.h"
 #include "app/data/cards/MonsterCard.h"
-#include "app/shell/Screen.h"
+#include "config/Assets.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kStarFrames = 14;

@@ -9,21 +9,19 @@
 /// "HpBar", "GradePic", "CareerPic", "CardBorder", "RoleBg" and perhaps "HpFont".
 namespace game {
 
-using namespace engine;
-
 /// The arm slots that a card shows, open or locked.
 inline constexpr int kCardArmSlots = 4;
 
 /// Shows that many twinkling stars and hides the other star widgets. A count outside 1 to 5 changes nothing.
-void initCardStar(Node& cardTemplate, int star, int starWidgets);
+void initCardStar(engine::Node& cardTemplate, int star, int starWidgets);
 /// Each call moves "HpFont" down a little, so call it once on a fresh template.
-void setCardHp(Node& cardTemplate, int hp, int maxHp, HpState state);
-void initCardType(Node& cardTemplate, int grade, int career);
+void setCardHp(engine::Node& cardTemplate, int hp, int maxHp, HpState state);
+void initCardType(engine::Node& cardTemplate, int grade, int career);
 /// The frame and the background.
-void initCardAttrUI(Node& cardTemplate, int quality);
+void initCardAttrUI(engine::Node& cardTemplate, int quality);
 
 /// A star of that width which twinkles for ever.
-Sprite& addTwinklingStar(Node& parent, float width);
+engine::Sprite& addTwinklingStar(engine::Node& parent, float width);
 /// "120/300"
 std::string hpText(int hp, int maxHp);
 

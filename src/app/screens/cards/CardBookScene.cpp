@@ -1,14 +1,29 @@
 #include "app/screens/cards/CardBookScene.h"
 
 #include "app/data/campaign/LevelManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/CardBookSlot.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Preloader.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSlotCount = 200;

@@ -14,8 +14,8 @@ class CardBookScene : public GameScene {
 public:
     CardBookScene();
 
-    Layout& uiWidget() { return uiWidget_; }
-    Node& closeBtn() { return get("Button_Close"); }
+    engine::Layout& uiWidget() { return uiWidget_; }
+    engine::Node& closeBtn() { return get("Button_Close"); }
 
 protected:
     void onEnter() override;
@@ -25,8 +25,8 @@ private:
     void buildPages();
     void showPageNumber();
 
-    Layout& uiWidget_;
-    PageView& pageView_;
+    engine::Layout& uiWidget_;
+    engine::PageView& pageView_;
 };
 
 }  // namespace game

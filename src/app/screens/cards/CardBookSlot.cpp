@@ -3,10 +3,21 @@
 #include <cmath>
 
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kCardCenter{48, 157};

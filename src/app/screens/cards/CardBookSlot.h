@@ -8,12 +8,10 @@
 
 namespace game {
 
-using namespace engine;
-
 /// One numbered place of the card book. A collected card's slot has her id as its tag.
-class CardBookSlot : public Node {
+class CardBookSlot : public engine::Node {
 public:
-    static constexpr Size kSize{96, 286};
+    static constexpr engine::Size kSize{96, 286};
 
     enum class State {
         CARD = 1,  ///< collected: in colour
@@ -26,7 +24,7 @@ public:
 
 private:
     void drawCard(const db::CardDef& kind, State state);
-    void listenForTaps(Callback onTapped);
+    void listenForTaps(engine::Callback onTapped);
 
     bool moved_ = false;
 };

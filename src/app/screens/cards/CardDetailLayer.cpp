@@ -2,13 +2,29 @@
 
 #include <algorithm>
 
+#include "app/data/Model.h"
+#include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/GrayFilter.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kArmAttrLines = 6;
@@ -108,29 +124,18 @@ void CardDetailLayer::chooseArm(int slot) {
 }
 
 void CardDetailLayer::armSelCallBack(Wid armWid) {
-    const int idx = selectedSlot_ - 1;
-    if (mainPlayer().getArmManager().sendPutOn(armWid, cardInfo_->getId(), cardInfo_->getWid(), idx)) {
-        armRequests_.push_back({idx, armWid});
-    }
+    mainPlayer().getArmManager().sendPutOn(armWid, cardInfo_->getId(), cardInfo_->getWid(), selectedSlot_ - 1);
 }
 
 void CardDetailLayer::unEquipArmReq(int slot) {
     const auto worn = cardInfo_->getArm().find(slot);
     if (worn == cardInfo_->getArm().end()) return;
     mainPlayer().getArmManager().sendPutDown(worn->second, cardInfo_->getId(), cardInfo_->getWid(), slot - 1);
-    armRequests_.push_back({slot - 1, worn->second.getWid()});
 }
 
 void CardDetailLayer::onArmRes(const ArmChange& change) {
-    const auto request = std::ranges::find(armRequests_, ArmRequest{change.slot, change.armWid});
-    if (request == armRequests_.end()) return;
-    armRequests_.erase(request);
-
-    if (change.isPutDown) {
-        cardInfo_->unEquipArm(change.slot);
-    } else {
-        cardInfo_->equipArm(change.slot, change.armId, change.armWid);
-    }
+    if (change.cardWid != cardInfo_->getWid()) return;
+    if (CardPtr card = mainPlayer().getCardManager().getCardByWid(change.cardWid)) cardInfo_ = std::move(card);
     setAttr();
     setEquip();
 }

@@ -25,14 +25,6 @@ protected:
     void onEnter() override;
 
 private:
-    /// An answer names no card, so only one that matches a request of this screen is for this card.
-    struct ArmRequest {
-        int idx;
-        Wid armWid;
-
-        bool operator==(const ArmRequest&) const = default;
-    };
-
     void setAttr();
     void setEquip();
     void setFetter();
@@ -44,7 +36,6 @@ private:
 
     CardPtr cardInfo_;
     int selectedSlot_ = 0;
-    std::vector<ArmRequest> armRequests_;
 };
 
 }  // namespace game

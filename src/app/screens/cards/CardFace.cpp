@@ -1,9 +1,15 @@
 #include "app/screens/cards/CardFace.h"
 
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
 
 CardFace::CardFace(CardPtr card, Look look, bool isLeader)
     : Layout("Json/GameBaseLayer/CardTemplate.json"), cardInfo_(std::move(card)) {

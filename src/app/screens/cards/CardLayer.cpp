@@ -2,10 +2,18 @@
 
 #include "app/data/Percent.h"
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kArtZ = 2;

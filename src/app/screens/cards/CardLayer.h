@@ -5,23 +5,21 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The tile of an owned card in a picker, as the card was when it was built. Every overlay starts hidden.
 /// It is anchored at its lower left corner; its picture reaches 27 points above its box and 62 below.
-class CardLayer : public Node {
+class CardLayer : public engine::Node {
 public:
-    static constexpr Size kSize{101, 266};
+    static constexpr engine::Size kSize{101, 266};
 
     explicit CardLayer(CardPtr card);
 
     const CardPtr& cardInfo() const { return cardInfo_; }
     /// A hidden picture, for the tutorial to highlight.
-    Node& guidePic() { return *guidePic_; }
+    engine::Node& guidePic() { return *guidePic_; }
     /// An empty node over the whole tile.
-    Node& getTouchLayer() { return *touch_; }
+    engine::Node& getTouchLayer() { return *touch_; }
     /// To be shown while a finger rests on the tile.
-    Node& getBlackMask() { return *mask_; }
+    engine::Node& getBlackMask() { return *mask_; }
 
     /// Adds the mark of the card's team, if that is one of the campaign's four.
     void showTeamIndexIcon();
@@ -54,15 +52,15 @@ private:
     void showDetail(int wuli, int zhili, int fangyu);
 
     CardPtr cardInfo_;
-    Node* guidePic_ = nullptr;
-    Node* cardBorder_ = nullptr;
-    Node* lvBg_ = nullptr;
-    Weak<Node> infoBg_;
-    Node* alreadyExistInTeamIcon_ = nullptr;
-    Node* cardAlreadyOnTeamIcon_ = nullptr;
-    Node* detailPanel_ = nullptr;
-    Node* mask_ = nullptr;
-    Node* touch_ = nullptr;
+    engine::Node* guidePic_ = nullptr;
+    engine::Node* cardBorder_ = nullptr;
+    engine::Node* lvBg_ = nullptr;
+    engine::Weak<engine::Node> infoBg_;
+    engine::Node* alreadyExistInTeamIcon_ = nullptr;
+    engine::Node* cardAlreadyOnTeamIcon_ = nullptr;
+    engine::Node* detailPanel_ = nullptr;
+    engine::Node* mask_ = nullptr;
+    engine::Node* touch_ = nullptr;
 };
 
 }  // namespace game

@@ -7,12 +7,26 @@
 #include "app/screens/cards/BarrageLayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CommentLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/Message.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Polygon.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kArtScale = 1.33f;

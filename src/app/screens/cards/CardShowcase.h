@@ -15,13 +15,11 @@ class PageView;
 
 namespace game {
 
-using namespace engine;
-
 class CommentLayer;
 
 /// What the two detail screens share: the large art with its badges, the tabs whose pages slide over it, the radar,
 /// the fight-phase texts and the comments. The back button removes it.
-class CardShowcase : public Layer {
+class CardShowcase : public engine::Layer {
 public:
     /// Shows the pages and turns to one, counted from 0.
     void showAttrPage(int page);
@@ -41,7 +39,7 @@ protected:
 
     void onEnter() override;
     void setFigures(const Figures& figures);
-    Layout& layout() { return layout_; }
+    engine::Layout& layout() { return layout_; }
 
 private:
     void showKind(const db::CardDef& kind);
@@ -54,17 +52,17 @@ private:
     void onArtTapped();
     void showComments();
     void playSound(std::string_view sound) const;
-    CheckBox& tabButton(int tab);
+    engine::CheckBox& tabButton(int tab);
 
     int cardid_;
     bool sounds_;
-    Layout& layout_;
-    PageView& pageView_;
+    engine::Layout& layout_;
+    engine::PageView& pageView_;
     bool pageShow_ = false;
     /// The current tab, from 1; 0 before any.
     int curPage_ = 0;
     /// The tab that a page turn selected last.
-    CheckBox* curSelCheckBtn_ = nullptr;
+    engine::CheckBox* curSelCheckBtn_ = nullptr;
     bool isPageEventEnabled_ = false;
     CommentLayer* commentLayer_ = nullptr;
 };

@@ -1,12 +1,22 @@
 #include "app/screens/cards/CommentLayer.h"
 
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 200;

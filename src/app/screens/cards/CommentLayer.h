@@ -14,12 +14,10 @@ class TextField;
 
 namespace game {
 
-using namespace engine;
-
 class MessageBoxLayer;
 
 /// The comment board of a card or a section. It starts hidden, and closing it only hides it again.
-class CommentLayer : public Layer {
+class CommentLayer : public engine::Layer {
 public:
     /// Its place in its host.
     static constexpr int kZ = 50;
@@ -36,19 +34,19 @@ private:
     void showMainPanel();
     void showEditPanel();
     void setCommentList(const std::vector<Comment>& comments);
-    void setCommentGrid(Node& item, const Comment& comment);
+    void setCommentGrid(engine::Node& item, const Comment& comment);
     void allCommentRsp(const CommentReply& reply);
     void thumbUpRsp(const CommentReply& reply);
     void showLeftWords(const std::string& text);
-    TextField& input();
+    engine::TextField& input();
     void clearEditor();
     void sendComment();
 
     CommentSubject subject_;
-    Layout& layout_;
-    Node& mainPanel_;
-    ListView& listView_;
-    Layout& editPanel_;
+    engine::Layout& layout_;
+    engine::Node& mainPanel_;
+    engine::ListView& listView_;
+    engine::Layout& editPanel_;
     MessageBoxLayer& msgBox_;
 };
 

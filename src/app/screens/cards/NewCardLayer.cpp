@@ -1,13 +1,25 @@
 #include "app/screens/cards/NewCardLayer.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardDetailLayer.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/Volume.h"
+#include "config/Assets.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBackdropZ = 1;

@@ -15,10 +15,8 @@ class Layout;
 
 namespace game {
 
-using namespace engine;
-
 /// The reveal of a card that the player has just received. Only "moreBtn" takes touches; the opener removes it.
-class NewCardLayer : public Layer {
+class NewCardLayer : public engine::Layer {
 public:
     /// `dropCard` tells a battle drop from a recruit. Without a card it shows the arm and is finished at once.
     NewCardLayer(int cardId, int armId, Wid wid, bool dropCard);
@@ -28,7 +26,7 @@ public:
     /// Jumps to where the card stands revealed, and counts as finished.
     void skipToAniEnded();
     /// Where a tap belongs to "moreBtn", in screen coordinates; empty when there is no such button.
-    Rect btnRect() const { return btnRect_; }
+    engine::Rect btnRect() const { return btnRect_; }
     /// Spreads her words over up to three lines of 72 bytes; a longer text is not shown.
     void setStringWithLength(std::string_view dialog);
 
@@ -42,10 +40,10 @@ private:
     void playDrop(const db::CardDef& kind, bool fromStart);
     void showDetail(Wid wid);
 
-    Layout& uiWidget_;
-    Armature* animation_ = nullptr;
-    Rect btnRect_;
-    std::optional<Audio::EffectId> soundIdx_;
+    engine::Layout& uiWidget_;
+    engine::Armature* animation_ = nullptr;
+    engine::Rect btnRect_;
+    std::optional<engine::Audio::EffectId> soundIdx_;
     bool bShowAniOver_ = false;
 };
 

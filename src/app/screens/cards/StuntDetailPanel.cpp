@@ -1,10 +1,13 @@
 #include "app/screens/cards/StuntDetailPanel.h"
 
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
 #include "db/GrowthTables.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
 
 StuntDetailPanel::StuntDetailPanel(int stuntId) : Layout("Json/EditCard/StuntDetailPanel.json") {
     get("Panel_Center").onTap([this] { removeFromParent(); });

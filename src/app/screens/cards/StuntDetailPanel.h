@@ -4,10 +4,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Says what a stunt does, until a tap removes it. "LockBtn" and "UnLockBtn" start hidden.
-class StuntDetailPanel : public Layout {
+class StuntDetailPanel : public engine::Layout {
 public:
     explicit StuntDetailPanel(int stuntId);
 };

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "app/data/equipment/Arm.h"
-#include "app/shell/Screen.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kCatcherZ = 20;

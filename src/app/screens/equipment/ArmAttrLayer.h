@@ -13,7 +13,7 @@ public:
 
     explicit ArmAttrLayer(int armId);
     /// Places it, added elsewhere, at the icon's corner, and keeps it within what shows of the icon's list.
-    void hangFrom(const Node& icon);
+    void hangFrom(const engine::Node& icon);
 
 protected:
     void onEnter() override;
@@ -23,7 +23,7 @@ private:
     void fitLines(int count);
     void keepOnScreen();
 
-    Weak<Node> catcher_;
+    engine::Weak<engine::Node> catcher_;
     /// The lowest line of the icon's list, when it hangs from an icon that is not its parent.
     float floor_ = 0;
 };

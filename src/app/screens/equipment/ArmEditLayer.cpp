@@ -3,9 +3,12 @@
 #include "app/screens/cards/CardDetailLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/team/TeamPages.h"
-#include "app/shell/Screen.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kLockTime = 0.8;

@@ -4,13 +4,11 @@
 
 namespace game {
 
-using namespace engine;
-
 class TeamPages;
 
 /// The team screen's equipment tab: every member's four arm slots. A tap on a card opens her detail, where arms are
 /// put on.
-class ArmEditLayer : public Node {
+class ArmEditLayer : public engine::Node {
 public:
     ArmEditLayer();
 

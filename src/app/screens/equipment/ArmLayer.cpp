@@ -1,9 +1,17 @@
 #include "app/screens/equipment/ArmLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/equipment/ArmManager.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kAttrLines = 6;

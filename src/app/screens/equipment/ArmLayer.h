@@ -7,10 +7,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// A row of the arm picker: icon, name, the first six bonuses and the button that picks it.
-class ArmLayer : public Layout {
+class ArmLayer : public engine::Layout {
 public:
     explicit ArmLayer(const Arm& arm);
 

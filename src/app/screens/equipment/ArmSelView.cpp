@@ -1,13 +1,29 @@
 #include "app/screens/equipment/ArmSelView.h"
 
+#include "app/data/Model.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/equipment/ArmLayer.h"
 #include "app/screens/hub/MainMenuLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
 #include "app/shell/widgets/ChoicePanel.h"
+#include "config/Assets.h"
+#include "config/Message.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBackgroundZ = -1;

@@ -30,8 +30,8 @@ private:
 
     CallBack callback_;
     std::vector<Arm> arms_;
-    TableView* tableView_ = nullptr;
-    Weak<Node> uiToolBar_;
+    engine::TableView* tableView_ = nullptr;
+    engine::Weak<engine::Node> uiToolBar_;
 };
 
 }  // namespace game

@@ -1,12 +1,22 @@
 #include "app/screens/explore/EventDialogue.h"
 
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
 #include "db/BattleTables.h"
 #include "db/CampaignTables.h"
 #include "db/CardTables.h"
 #include "db/ExploreTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kOffScreen{560, 0};

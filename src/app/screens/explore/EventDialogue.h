@@ -10,7 +10,8 @@ namespace game {
 /// The words before an event starts: one line, or an exchange with the boss.
 class EventDialogue {
 public:
-    EventDialogue(Node& scene, const ExploreManager& explore, std::function<void(const ExploreEvent&)> onConfirm);
+    EventDialogue(engine::Node& scene, const ExploreManager& explore,
+                  std::function<void(const ExploreEvent&)> onConfirm);
 
     void open(const ExploreEvent& event);
 
@@ -25,13 +26,13 @@ private:
     void roleBack();
 
     const ExploreManager& explore_;
-    Node& mask_;
-    Node& dialog_;
-    Sprite& role_;
-    Sprite& boss_;
+    engine::Node& mask_;
+    engine::Node& dialog_;
+    engine::Sprite& role_;
+    engine::Sprite& boss_;
     /// Where the portraits stand while they speak.
-    Vec2 roleHome_;
-    Vec2 bossHome_;
+    engine::Vec2 roleHome_;
+    engine::Vec2 bossHome_;
     /// As it was at the tap: the library may be reordered meanwhile.
     ExploreEvent event_;
 };

@@ -11,14 +11,14 @@ namespace game {
 class EventStrip {
 public:
     /// `onOpen` gets a tapped event that can be started.
-    EventStrip(Node& scene, ExploreManager& explore, std::function<void(const ExploreEvent&)> onOpen);
+    EventStrip(engine::Node& scene, ExploreManager& explore, std::function<void(const ExploreEvent&)> onOpen);
 
     void setEventNum();
     void setEventLibrary();
 
 private:
-    Node& slot(int number);
-    Node& page(int number);
+    engine::Node& slot(int number);
+    engine::Node& page(int number);
     void setEventOne(const ExploreEvent& event, int number);
     void eventSlotClick(const ExploreEvent& event);
     void insertNewEvent(int number);
@@ -28,12 +28,12 @@ private:
     void srollAction(int pages);
     void offerSlot();
 
-    Node& scene_;
-    Node& bar_;
+    engine::Node& scene_;
+    engine::Node& bar_;
     ExploreManager& explore_;
     std::function<void(const ExploreEvent&)> onOpen_;
-    Vec2 barHome_;
-    Weak<Node> newcomer_;
+    engine::Vec2 barHome_;
+    engine::Weak<engine::Node> newcomer_;
     int curLibState_ = 1;
     int maxState_ = 0;
     bool showEventLib_ = true;

@@ -1,10 +1,19 @@
 #include "app/screens/explore/ExploreCommon.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/explore/InforBuyLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/DiamondOffer.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kDialogZ = 60;

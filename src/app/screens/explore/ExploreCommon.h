@@ -7,10 +7,10 @@
 namespace game {
 
 /// Flashes the layout's "awardTips".
-void showAwardTip(Node& tip, const ExploreAward& award);
-void offerSpeedUpScroll(const Node& asker);
+void showAwardTip(engine::Node& tip, const ExploreAward& award);
+void offerSpeedUpScroll(const engine::Node& asker);
 /// Shows the host's points purchase dialog, building it the first time.
-void openPointsDialog(Node& host);
+void openPointsDialog(engine::Node& host);
 std::string pointsText(int64_t points, int64_t maximum);
 
 }  // namespace game

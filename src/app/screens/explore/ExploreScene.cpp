@@ -2,14 +2,30 @@
 
 #include "app/data/arena/PvpManager.h"
 #include "app/data/campaign/LevelManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/explore/ExploreCommon.h"
 #include "app/screens/explore/VentureLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/CampaignTables.h"
 #include "db/ExploreTables.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// The toast lies above the panels that borrow it.

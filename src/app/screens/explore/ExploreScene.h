@@ -21,7 +21,7 @@ protected:
     void onEnter() override;
 
 private:
-    Button& action(int number);
+    engine::Button& action(int number);
     void setActionPictures(std::string_view path);
     void setExploreInfo();
     void setDepthInfo();
@@ -39,12 +39,12 @@ private:
     void bossEventRes(const TollgateAnswer& answer);
 
     ExploreManager& explore_;
-    Node& layout_;
+    engine::Node& layout_;
     EventStrip strip_;
     EventDialogue dialogue_;
     Countdown runningTime_;
     Countdown resetTime_;
-    Node* ventures_ = nullptr;
+    engine::Node* ventures_ = nullptr;
     /// A resource event runs, which blocks exploring and the reset.
     bool haveEventRunning_ = false;
     bool hasBackground_ = false;

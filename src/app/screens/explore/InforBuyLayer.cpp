@@ -1,10 +1,19 @@
 #include "app/screens/explore/InforBuyLayer.h"
 
 #include "app/data/explore/ExploreManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kOpeningStep = 0.15;

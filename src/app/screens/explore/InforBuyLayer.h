@@ -7,7 +7,7 @@
 namespace game {
 
 /// Buys exploration points, or a higher maximum of them, for diamonds.
-class InforBuyLayer : public Layout {
+class InforBuyLayer : public engine::Layout {
 public:
     InforBuyLayer();
 

@@ -1,11 +1,28 @@
 #include "app/screens/explore/VentureLayer.h"
 
+#include "app/data/login/MainPlayer.h"
+#include "app/data/login/MoneyType.h"
 #include "app/data/login/TimeManager.h"
 #include "app/screens/explore/ExploreCommon.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/ExploreTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kAffordable{50, 205, 50};
@@ -141,12 +158,13 @@ void VentureLayer::showCreateTeamPanel(int team) {
 void VentureLayer::setSchemeConsume() {
     const db::RiskDef* venture = findVenture(schemes_.current() + 1, durations_.current() + 1);
     if (!venture) return;
+    const PlayerRecord& purse = mainPlayer().record();
     create_.label("useInfor")
         .setText(venture->useTili)
-        .setColor(venture->useTili <= mainPlayer().getTsValInfo() ? kAffordable : kTooDear);
+        .setColor(purse.canPay(MoneyType::kExplorePoints, venture->useTili) ? kAffordable : kTooDear);
     create_.label("useReel")
         .setText(venture->useQreel)
-        .setColor(venture->useQreel <= mainPlayer().getQReelInfo() ? kAffordable : kTooDear);
+        .setColor(purse.canPay(MoneyType::kSpeedUpScroll, venture->useQreel) ? kAffordable : kTooDear);
     setSchemeAward(create_, *venture);
     awards_.lineUp();
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 /// The venture teams, and the panel on which a free one is sent out.
-class VentureLayer : public Layout {
+class VentureLayer : public engine::Layout {
 public:
     VentureLayer();
 
@@ -19,7 +19,7 @@ protected:
 
 private:
     struct Journey {
-        Label* surplusTime;
+        engine::Label* surplusTime;
         int64_t secondsLeft;
     };
 
@@ -27,20 +27,20 @@ private:
     void getVentureAward(const ExploreAward& award);
     void setVentureLayerNum();
     void setTeamInfo();
-    Node& placeRow(int team, std::string_view layoutPath);
+    engine::Node& placeRow(int team, std::string_view layoutPath);
     void drawTeam(int team, const VentureTeam& record);
-    void showVentureAward(Node& detail, const VentureTeam& record);
+    void showVentureAward(engine::Node& detail, const VentureTeam& record);
     void updateTime();
     void showCreateTeamPanel(int team);
     void setSchemeConsume();
     void showList(bool list);
 
     ExploreManager& explore_;
-    Node& list_;
-    Node& create_;
+    engine::Node& list_;
+    engine::Node& create_;
     TabGroup schemes_;
     TabGroup durations_;
-    ShownRow awards_;
+    engine::ShownRow awards_;
     int teamIdx_ = 0;
     std::vector<Journey> going_;
 };

@@ -1,8 +1,18 @@
 #include "app/screens/forge/ForgeBench.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kPopInterval = 0.12;

@@ -5,6 +5,9 @@
 #include "engine/scene/Layer.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kLine = 1;

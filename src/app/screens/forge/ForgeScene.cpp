@@ -1,10 +1,20 @@
 #include "app/screens/forge/ForgeScene.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/forge/FormulaLayer.h"
 #include "app/screens/hub/MainMenuLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLayoutZ = 1;

@@ -3,6 +3,7 @@
 #include "app/screens/forge/FuseMode.h"
 #include "app/screens/forge/MakeMode.h"
 #include "app/shell/GameScene.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ private:
     MakeMode making_;
     FuseMode dismantling_;
     ForgeMode mode_ = ForgeMode::FORGE;
-    Node* formulaLayer_ = nullptr;
+    engine::Node* formulaLayer_ = nullptr;
 };
 
 }  // namespace game

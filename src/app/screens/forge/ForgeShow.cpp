@@ -1,10 +1,20 @@
 #include "app/screens/forge/ForgeShow.h"
 
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kForgingZ = 99;

@@ -1,10 +1,21 @@
 #include "app/screens/forge/FormulaLayer.h"
 
 #include "app/data/equipment/ArmManager.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
 #include "app/shell/widgets/Motions.h"
+#include "config/MessageTips.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kFillInterval = 0.1;

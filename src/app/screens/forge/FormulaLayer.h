@@ -2,14 +2,17 @@
 
 #include "app/data/forge/ForgeMgr.h"
 #include "app/shell/widgets/TabGroup.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Subscription.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
 
 /// The recipe list: who made which arm from what, a tab for each star.
-class FormulaLayer : public Layout {
+class FormulaLayer : public engine::Layout {
 public:
-    FormulaLayer(ForgeMgr& forge, Callback onBack);
+    FormulaLayer(ForgeMgr& forge, engine::Callback onBack);
 
 private:
     void showStar(int star);
@@ -17,9 +20,9 @@ private:
     void apply(const StuffList& stuffs);
 
     ForgeMgr& forge_;
-    ListView& list_;
+    engine::ListView& list_;
     TabGroup tabs_;
-    Ticket filling_;
+    engine::Ticket filling_;
 };
 
 }  // namespace game

@@ -1,8 +1,20 @@
 #include "app/screens/forge/FuseMode.h"
-
-#include "app/shell/Screen.h"
+#include "app/data/Model.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kArmScale = 0.3f;

@@ -22,7 +22,7 @@ private:
     void showGains();
 
     ForgeBench& bench_;
-    std::map<Wid, Sprite*> items_;
+    std::map<Wid, engine::Sprite*> items_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/screens/forge/ForgeBench.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -17,7 +19,7 @@ public:
 
 private:
     struct Stock {
-        Sprite* item = nullptr;
+        engine::Sprite* item = nullptr;
         /// Less the units put on the plate since the stock was read.
         int64_t count = 0;
     };
@@ -35,7 +37,7 @@ private:
 
     ForgeBench& bench_;
     std::map<int, Stock> stocks_;
-    Weak<Node> armIcon_;
+    engine::Weak<engine::Node> armIcon_;
     /// The arm that the player may recast or take.
     std::optional<Arm> offered_;
 };

@@ -1,12 +1,26 @@
 #include "app/screens/growth/AssistFightLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSlots = 3;

@@ -1,21 +1,39 @@
 #include "app/screens/growth/CureLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/growth/GrowthRequests.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/net/Net.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/BackKeyPadEventManager.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/DiamondOffer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPickerZ = 100;

@@ -5,6 +5,8 @@
 #include "app/data/cards/CardManager.h"
 #include "app/shell/AnimatedLayer.h"
 #include "app/shell/widgets/SecondTicker.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -19,7 +21,7 @@ protected:
     void onEnterActionEnded() override;
 
 private:
-    Node& slotView(int slot) { return *slots_[slot - 1]; }
+    engine::Node& slotView(int slot) { return *slots_[slot - 1]; }
     /// Null for a slot that is not busy.
     CardPtr patientIn(int slot) const;
     void recastCurePanel();
@@ -37,9 +39,9 @@ private:
     void addCureSlot();
 
     CardManager& cards_;
-    std::vector<Node*> slots_;
+    std::vector<engine::Node*> slots_;
     SecondTicker countdown_;
-    Subscription backKey_;
+    engine::Subscription backKey_;
 };
 
 }  // namespace game

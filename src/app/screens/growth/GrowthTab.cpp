@@ -1,10 +1,20 @@
 #include "app/screens/growth/GrowthTab.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
 
 CardManager& GrowthTab::cardManager() {
     return mainPlayer().getCardManager();

@@ -7,14 +7,12 @@
 
 namespace game {
 
-using namespace engine;
-
 class CardManager;
 
 /// A tab of the growth screen, which works on one chosen card.
-class GrowthTab : public Layout {
+class GrowthTab : public engine::Layout {
 protected:
-    using Layout::Layout;
+    using engine::Layout::Layout;
 
     static CardManager& cardManager();
     static GrowthRequests requests();
@@ -27,7 +25,7 @@ protected:
     CardPtr requireCard() const;
 
     /// Shows her on "CardName" and "Panel_Role", which slides in.
-    void slideInRole(const PlayerCard& card, Vec2 from, Vec2 to);
+    void slideInRole(const PlayerCard& card, engine::Vec2 from, engine::Vec2 to);
 
 private:
     Wid curSelWid_ = 0;

@@ -2,20 +2,36 @@
 
 #include <cmath>
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/picker/CardStrenSelLayer.h"
 #include "app/screens/cards/picker/CardStuffSelLayer.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::array kAttributes{"Wuli", "Zhili", "Fangyu"};

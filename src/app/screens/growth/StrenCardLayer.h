@@ -34,7 +34,7 @@ private:
     void clearAllStuff();
     void resetScrollView();
     void refreshAddStuffBtnPos();
-    Node& cardSlot(size_t index);
+    engine::Node& cardSlot(size_t index);
     /// The materials that are still owned, in slot order.
     CardList stuffCards() const;
 
@@ -51,14 +51,14 @@ private:
     /// Also cuts a running effect short.
     void emptyRowAndOpenGate();
 
-    ScrollView& row_;
-    Node& flights_;
+    engine::ScrollView& row_;
+    engine::Node& flights_;
     std::vector<Wid> stuffWids_;
     /// The gate: whether a request may go out and the materials may change.
     bool isStrenAable_ = true;
     bool isEffectPlaying_ = false;
     /// Keeps every touch away while a request is out.
-    Weak<Node> guideMask_;
+    engine::Weak<engine::Node> guideMask_;
 };
 
 }  // namespace game

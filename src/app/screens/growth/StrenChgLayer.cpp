@@ -1,18 +1,35 @@
 #include "app/screens/growth/StrenChgLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
+#include "app/data/login/PlayerRecord.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/EconomyTables.h"
 #include "db/GrowthTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPickerZ = 10;

@@ -30,9 +30,9 @@ private:
     void onStrenEvolveReq();
     void onStrenChgRes();
 
-    Armature& addEffect(Vec2 position);
+    engine::Armature& addEffect(engine::Vec2 position);
     void playOpening(int level);
-    void playStarAni(Vec2 position);
+    void playStarAni(engine::Vec2 position);
     void playUpAni();
     void playUpgradeAni();
     void playParticalAni();
@@ -40,13 +40,13 @@ private:
 
     /// Whether the request sent last was the upgrade rather than a training.
     bool isUpgrading_ = false;
-    Armature* starEffect_;
-    Armature* expEffect_;
-    Armature* finalEffect_;
-    Armature* particleEffect_;
+    engine::Armature* starEffect_;
+    engine::Armature* expEffect_;
+    engine::Armature* finalEffect_;
+    engine::Armature* particleEffect_;
     /// What is still to be shown of the card that was chosen when they began.
-    Ticket finalPictures_;
-    Ticket markOpening_;
+    engine::Ticket finalPictures_;
+    engine::Ticket markOpening_;
 };
 
 }  // namespace game

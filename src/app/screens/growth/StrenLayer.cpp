@@ -5,10 +5,17 @@
 #include "app/screens/growth/StrenChgLayer.h"
 #include "app/screens/growth/StuntTrainLayer.h"
 #include "app/screens/growth/TrainLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kZ = 10;

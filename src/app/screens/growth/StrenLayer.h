@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/shell/AnimatedLayer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/CheckBox.h"
 
 namespace game {
@@ -39,8 +40,8 @@ private:
     void showTrainLayer();
     void showStrenChgLayer();
 
-    std::array<CheckBox*, kTabs> checkButtons_{};
-    std::array<Node*, kTabs> panels_{};
+    std::array<engine::CheckBox*, kTabs> checkButtons_{};
+    std::array<engine::Node*, kTabs> panels_{};
     StrenCardLayer* strenCardLayer_ = nullptr;
     StuntTrainLayer* abilityTrainLayer_ = nullptr;
     AssistFightLayer* assistFightLayer_ = nullptr;

@@ -1,14 +1,28 @@
 #include "app/screens/growth/StuntTrainLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/StuntDetailPanel.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPickerZ = 100;
@@ -90,7 +104,7 @@ void StuntTrainLayer::removeIcon(Sprite& icon, Drawing drawing) {
 }
 
 void StuntTrainLayer::setConsumeData(const StuntPrice& price) {
-    const bool inCrystal = static_cast<int>(price.pebble) <= mainPlayer().getShuijingNum();
+    const bool inCrystal = isPebbleEnough(mainPlayer().record(), price);
     label("Label_PebbleNum").setText(static_cast<int>(price.pebble)).setVisible(inCrystal);
     label("Label_DiamondNum").setText(static_cast<int>(price.diamond)).setVisible(!inCrystal);
     get("DiamondBg").setVisible(!inCrystal);

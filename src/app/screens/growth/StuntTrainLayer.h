@@ -23,8 +23,8 @@ private:
     void onCardSelCallBack(Wid pkgWid);
 
     void recastCardAbilityIcons(const PlayerCard& card, Drawing drawing);
-    void showIcon(Sprite& icon, Drawing drawing);
-    void removeIcon(Sprite& icon, Drawing drawing);
+    void showIcon(engine::Sprite& icon, Drawing drawing);
+    void removeIcon(engine::Sprite& icon, Drawing drawing);
     void setConsumeData(const StuntPrice& price);
     void showStuntDetail(int place);
 
@@ -36,8 +36,8 @@ private:
 
     /// The stunt that each place explains: the one drawn there, or else the basic form.
     std::array<int, kStuntPlaces> shownStunts_{};
-    Armature* appearEffect_;
-    Armature* vanishEffect_;
+    engine::Armature* appearEffect_;
+    engine::Armature* vanishEffect_;
 };
 
 }  // namespace game

@@ -1,17 +1,34 @@
 #include "app/screens/growth/TrainLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
+#include "app/data/login/PlayerRecord.h"
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 struct TrainCost {

@@ -2,7 +2,9 @@
 
 #include "app/data/campaign/LevelManager.h"
 #include "app/data/guide/NewPlayer.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 
 namespace game {
 namespace {

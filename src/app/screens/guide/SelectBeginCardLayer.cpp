@@ -2,14 +2,23 @@
 
 #include "app/data/cards/CardManager.h"
 #include "app/data/guide/NewPlayer.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/net/Net.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/TextField.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 100;

@@ -13,13 +13,11 @@ class PageView;
 
 namespace game {
 
-using namespace engine;
-
 class MessageBoxLayer;
 struct NameAnswer;
 
 /// A new player's first screen: a name and one of three camps. An accepted camp starts the loading of the world.
-class SelectBeginCardLayer : public Layer {
+class SelectBeginCardLayer : public engine::Layer {
 public:
     SelectBeginCardLayer();
 
@@ -27,13 +25,13 @@ private:
     enum class Phase { Naming, ChoosingCamp, Loading };
 
     void initUi();
-    void addPageButton(Node& button, int direction);
+    void addPageButton(engine::Node& button, int direction);
     void pageCheckBoxSelected(int page);
     void confirm();
     void playerNameRes(const NameAnswer& answer);
     void cameSelRes(bool isAccepted);
 
-    PageView& pages_;
+    engine::PageView& pages_;
     MessageBoxLayer& msgBox_;
     Phase phase_ = Phase::Naming;
 };

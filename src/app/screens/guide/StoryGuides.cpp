@@ -5,11 +5,18 @@
 #include "app/screens/campaign/LevelSelView.h"
 #include "app/screens/cards/CardBookScene.h"
 #include "app/screens/hub/MainLayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/Hub.h"
-#include "app/shell/Screen.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Scheduler.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 template <class View>

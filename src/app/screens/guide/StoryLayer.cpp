@@ -2,15 +2,30 @@
 
 #include "app/data/guide/NewPlayer.h"
 #include "app/data/guide/StoryCast.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/net/Net.h"
 #include "app/screens/guide/StoryGuides.h"
 #include "app/screens/guide/TitlePanel.h"
 #include "app/screens/hub/MainScene.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "config/Assets.h"
 #include "db/StoryTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextStyle.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 enum class SpecialAction { NONE, ENTER_ATTACK, BLACKSCREEN, FADEIN_NEW, GET_TITLE, ENTER_MAIN };

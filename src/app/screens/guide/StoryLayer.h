@@ -15,10 +15,8 @@ struct StoryDef;
 
 namespace game {
 
-using namespace engine;
-
 /// Plays the current episode a line at a time, and goes on into the next, until a line hands over to a guide.
-class StoryLayer : public Layer {
+class StoryLayer : public engine::Layer {
 public:
     explicit StoryLayer(int firstStep);
 
@@ -45,7 +43,7 @@ private:
     void setLeftRole(int code);
     void setRightRole(int code);
     /// Null for a code without a portrait.
-    Node* createRole(int code, float fromX, float slide);
+    engine::Node* createRole(int code, float fromX, float slide);
     void setDialog(const db::StoryDef& line);
     void setLayerBg(int background);
 
@@ -54,16 +52,16 @@ private:
     bool hasStarted_ = false;
     int64_t showStart_ = 0;
 
-    Sprite& layerBg_;
-    Node& roles_;
-    Sprite& dialogBg_;
-    Label& roleName_;
-    Label& dialog_;
-    Weak<Node> mask_;
-    Weak<Node> titlePanel_;
+    engine::Sprite& layerBg_;
+    engine::Node& roles_;
+    engine::Sprite& dialogBg_;
+    engine::Label& roleName_;
+    engine::Label& dialog_;
+    engine::Weak<engine::Node> mask_;
+    engine::Weak<engine::Node> titlePanel_;
     /// Set while the lines go to a black screen.
-    Weak<Node> blackMask_;
-    Weak<Label> tempLabel_;
+    engine::Weak<engine::Node> blackMask_;
+    engine::Weak<engine::Label> tempLabel_;
     std::optional<GuideFightLayer> firstFight_;
 };
 

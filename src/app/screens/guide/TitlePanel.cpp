@@ -1,9 +1,15 @@
 #include "app/screens/guide/TitlePanel.h"
 
 #include "app/data/guide/NewPlayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kColumns = 3;

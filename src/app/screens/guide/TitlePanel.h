@@ -10,10 +10,8 @@ class Button;
 
 namespace game {
 
-using namespace engine;
-
 /// The choice of a form of address, laid over the story's dialogue box. Whoever opens it hears the server's answer.
-class TitlePanel : public Layer {
+class TitlePanel : public engine::Layer {
 public:
     TitlePanel();
 
@@ -22,7 +20,7 @@ private:
 
     void choose(int title);
 
-    std::array<Button*, kChoices> chooseBtn_{};
+    std::array<engine::Button*, kChoices> chooseBtn_{};
     int chooseIdx_ = 1;
 };
 

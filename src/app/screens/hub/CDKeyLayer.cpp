@@ -1,12 +1,19 @@
 #include "app/screens/hub/CDKeyLayer.h"
 
 #include "app/data/hub/GiftCodeService.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "config/MessageTips.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TextField.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 200;

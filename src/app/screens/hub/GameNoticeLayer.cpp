@@ -1,9 +1,16 @@
 #include "app/screens/hub/GameNoticeLayer.h"
 
-#include "app/shell/Screen.h"
+#include "config/Message.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kWrapWidth = 437;

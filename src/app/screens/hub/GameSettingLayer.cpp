@@ -1,13 +1,21 @@
 #include "app/screens/hub/GameSettingLayer.h"
 
 #include "app/data/Percent.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/hub/CDKeyLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/Volume.h"
+#include "app/shell/widgets/Buttons.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGiftCodeZ = 100;

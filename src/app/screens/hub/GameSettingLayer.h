@@ -5,10 +5,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The settings dialog. Building it applies the stored volumes; its owner shows it, and a tap outside hides it.
-class GameSettingLayer : public Layer {
+class GameSettingLayer : public engine::Layer {
 public:
     GameSettingLayer();
 
@@ -17,7 +15,7 @@ public:
 private:
     void showPlayer();
 
-    Node& layout_;
+    engine::Node& layout_;
     VolumeControl music_;
     VolumeControl sound_;
 };

@@ -1,16 +1,26 @@
 #include "app/screens/hub/MainLayer.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/SevenDayData.h"
 #include "app/screens/hub/GameNoticeLayer.h"
 #include "app/screens/hub/MainMenuLayer.h"
 #include "app/screens/hub/MainScene.h"
+#include "app/shell/AssetPaths.h"
 #include "app/shell/FeatureGates.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kHomeZ = 12;

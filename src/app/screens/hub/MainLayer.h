@@ -3,7 +3,12 @@
 #include <string>
 
 #include "app/shell/BaseLayer.h"
-#include "engine/ui/Layout.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -14,8 +19,8 @@ public:
     MainLayer();
 
     void showAttackLayer();
-    Node& attackPanel() { return get("Panel_Attack"); }
-    Node& recruitBtn() { return get("Button_Recruit"); }
+    engine::Node& attackPanel() { return get("Panel_Attack"); }
+    engine::Node& recruitBtn() { return get("Button_Recruit"); }
 
 protected:
     void onEnter() override;
@@ -29,14 +34,14 @@ private:
     /// Not a mere question: notes `name` as the window last opened from here, and is true when it already was.
     bool isLayerExist(std::string_view name);
 
-    Layout& layout_;
-    Node& recruitRed_;
-    Node& spiritRed_;
-    Node& signInRed_;
-    Node& sevenDayRed_;
+    engine::Layout& layout_;
+    engine::Node& recruitRed_;
+    engine::Node& spiritRed_;
+    engine::Node& signInRed_;
+    engine::Node& sevenDayRed_;
     std::string curlayerName_;
     bool hasPortrait_ = false;
-    Ticket reaction_;
+    engine::Ticket reaction_;
 };
 
 }  // namespace game

@@ -2,14 +2,24 @@
 
 #include "app/data/Percent.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/MissionManager.h"
 #include "app/screens/hub/GameSettingLayer.h"
 #include "app/screens/hub/MainLayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/Hub.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::array kTabs = {HubState::MAIN, HubState::TEAM, HubState::CURE, HubState::STREN,

@@ -10,10 +10,10 @@
 namespace game {
 
 /// No menu scene: the toolbar with the status bar. The hub has one, and so do the scenes that keep the tabs in view.
-class MainMenuLayer : public Layer, public EventSource {
+class MainMenuLayer : public engine::Layer, public engine::EventSource {
 public:
     /// A tab was tapped; its target opens next.
-    static constexpr Event<> kLayerChange{"layerChange"};
+    static constexpr engine::Event<> kLayerChange{"layerChange"};
 
     MainMenuLayer();
 
@@ -27,8 +27,8 @@ protected:
 
 private:
     struct Tab {
-        CheckBox* box = nullptr;
-        Ticket unlocking;
+        engine::CheckBox* box = nullptr;
+        engine::Ticket unlocking;
     };
 
     Tab& tab(HubState state) { return btnGroup_.at(static_cast<size_t>(state) - 1); }
@@ -41,8 +41,8 @@ private:
     std::array<Tab, 7> btnGroup_;
     HubState lit_ = HubState::CLEAR;
     TapThrottle tabThrottle_{1};
-    Node* cureRed_ = nullptr;
-    Node* taskRed_ = nullptr;
+    engine::Node* cureRed_ = nullptr;
+    engine::Node* taskRed_ = nullptr;
 };
 
 }  // namespace game

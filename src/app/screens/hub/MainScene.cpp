@@ -1,11 +1,20 @@
 #include "app/screens/hub/MainScene.h"
 
 #include "app/screens/hub/MainMenuLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/guide/GuideManager.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToolBarZ = 100;

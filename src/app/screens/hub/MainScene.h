@@ -31,8 +31,8 @@ private:
     void addGuideLayer();
 
     MainMenuLayer* uiToolBar_ = nullptr;
-    Weak<Node> guideMask_;
-    Weak<Node> storyLayer_;
+    engine::Weak<engine::Node> guideMask_;
+    engine::Weak<engine::Node> storyLayer_;
     bool storyStarted_ = false;
     TapThrottle backKey_;
 };

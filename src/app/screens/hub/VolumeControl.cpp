@@ -2,12 +2,16 @@
 
 #include <cmath>
 
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/Volume.h"
+#include "config/Assets.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
+
+using namespace engine;
 
 VolumeControl::VolumeControl(const Channel& channel, Slider& slider, CheckBox& muteBox, double& beforeMute)
     : channel_(channel), slider_(slider), beforeMute_(beforeMute) {

@@ -1,14 +1,26 @@
 #include "app/screens/login/LoginScene.h"
 
 #include "app/data/login/Session.h"
+#include "app/shell/Globals.h"
 #include "app/shell/GrayFilter.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/Volume.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "sdk/SdkManager.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLayoutZ = 10;

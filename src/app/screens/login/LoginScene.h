@@ -4,7 +4,10 @@
 
 #include "app/data/login/LoginFlow.h"
 #include "app/shell/GameScene.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -29,7 +32,7 @@ private:
     void toggleExitQuestion();
 
     LoginFlow flow_;
-    Layout& layout_;
+    engine::Layout& layout_;
 };
 
 }  // namespace game

@@ -1,8 +1,15 @@
 #include "app/screens/manor/BuildingPanel.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
 
 BuildingPanel::BuildingPanel(Node& panel, Manor& manor, Manor::Type building)
     : panel_(panel),

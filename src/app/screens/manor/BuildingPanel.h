@@ -10,7 +10,7 @@ namespace game {
 /// Binds one of the manor layout's four panels, and the upgrade block that they all have.
 class BuildingPanel {
 public:
-    BuildingPanel(Node& panel, Manor& manor, Manor::Type building);
+    BuildingPanel(engine::Node& panel, Manor& manor, Manor::Type building);
     BuildingPanel(const BuildingPanel&) = delete;
     BuildingPanel& operator=(const BuildingPanel&) = delete;
     virtual ~BuildingPanel() = default;
@@ -28,11 +28,11 @@ protected:
     virtual void drawContent() = 0;
 
     /// A button that does nothing until the server has listed this building.
-    void onAction(std::string_view button, Callback action);
+    void onAction(std::string_view button, engine::Callback action);
     /// Fills the widgets named by a prefix and the slot's number.
     void showCosts(const CostList& costs, int slots, std::string_view iconPrefix, std::string_view amountPrefix);
 
-    Node& panel_;
+    engine::Node& panel_;
     Manor& manor_;
 
 private:
@@ -40,8 +40,8 @@ private:
     void offerSkip();
 
     Manor::Type building_;
-    Node& countdown_;
-    Node& skipButton_;
+    engine::Node& countdown_;
+    engine::Node& skipButton_;
     bool isBuildTick_ = false;
 };
 

@@ -1,8 +1,13 @@
 #include "app/screens/manor/CommandPanel.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kNoneChosen = -1;

@@ -8,7 +8,7 @@ namespace game {
 /// The command's panel, which raises the five formations.
 class CommandPanel : public BuildingPanel {
 public:
-    CommandPanel(Node& panel, Manor& manor);
+    CommandPanel(engine::Node& panel, Manor& manor);
 
     /// From 1; 0 until the player has chosen one.
     int lineUpSel() const { return formations_.current() + 1; }

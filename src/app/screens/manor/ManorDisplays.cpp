@@ -1,10 +1,18 @@
 #include "app/screens/manor/ManorDisplays.h"
 
 #include "app/screens/manor/BuildingPanel.h"
-#include "app/shell/Screen.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLevelUpZ = 100;

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "app/data/manor/Manor.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
 /// The manor's award and level-up displays. One plays at a time; a new one ends the last.
 class ManorDisplays {
 public:
-    explicit ManorDisplays(Layout& layout) : layout_(layout) {}
+    explicit ManorDisplays(engine::Layout& layout) : layout_(layout) {}
 
     void showLvUpSucLayer(Manor::Type building);
     void showLineUpLvUpLayer(int formation);
@@ -18,9 +22,9 @@ public:
 
 private:
     void stop();
-    Sprite& playLevelUp(const std::string& picture, double lingerTime);
+    engine::Sprite& playLevelUp(const std::string& picture, double lingerTime);
 
-    Layout& layout_;
+    engine::Layout& layout_;
 };
 
 }  // namespace game

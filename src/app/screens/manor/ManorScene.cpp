@@ -1,12 +1,22 @@
 #include "app/screens/manor/ManorScene.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/data/login/Session.h"
 #include "app/screens/hub/MainMenuLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
 #include "engine/host/FigureRuntime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLayoutZ = 100;

@@ -6,6 +6,11 @@
 #include "app/screens/manor/YieldPanel.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/widgets/SecondTicker.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -31,7 +36,7 @@ private:
     void onManorRes(Manor::MsgType kind);
 
     Manor manor_;
-    Layout& layout_;
+    engine::Layout& layout_;
     YieldPanel castle_;
     YieldPanel stope_;
     CommandPanel command_;

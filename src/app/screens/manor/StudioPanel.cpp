@@ -1,11 +1,24 @@
 #include "app/screens/manor/StudioPanel.h"
 
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/widgets/ItemIcon.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/ManorTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 void showProduct(const db::BuildingForgeDef& product, Sprite& icon, Label& name, Label& amount) {

@@ -10,7 +10,7 @@ namespace game {
 /// The studio's panel: choose a product, wait for the make, collect it.
 class StudioPanel : public BuildingPanel {
 public:
-    StudioPanel(Node& panel, Manor& manor);
+    StudioPanel(engine::Node& panel, Manor& manor);
 
     /// Follows the make's countdown, open or not.
     void tickMake();
@@ -30,7 +30,7 @@ private:
     void collectMake();
 
     int curForgeTypeSel_ = 0;
-    std::map<int, CheckBox*> forgeItemCheckBox_;
+    std::map<int, engine::CheckBox*> forgeItemCheckBox_;
     bool isForgeTick_ = false;
 };
 

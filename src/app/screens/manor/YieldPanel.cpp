@@ -1,8 +1,13 @@
 #include "app/screens/manor/YieldPanel.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
 
 YieldPanel::YieldPanel(Node& panel, Manor& manor, Manor::Type building) : BuildingPanel(panel, manor, building) {
     onAction("Button_Collect", [this] { onCollect(); });

@@ -7,7 +7,7 @@ namespace game {
 /// The castle's panel, which levies gold, or the stope's, which collects crystal.
 class YieldPanel : public BuildingPanel {
 public:
-    YieldPanel(Node& panel, Manor& manor, Manor::Type building);
+    YieldPanel(engine::Node& panel, Manor& manor, Manor::Type building);
 
 private:
     bool isCastle() const { return building() == Manor::Type::CASTLE; }

@@ -1,11 +1,23 @@
 #include "app/screens/rewards/FirstChargeLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/rewards/RewardWidgets.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
 #include "db/GiftTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 1;

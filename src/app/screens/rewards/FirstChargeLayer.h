@@ -8,7 +8,7 @@ namespace game {
 class MessageBoxLayer;
 
 /// The gift for the first charge: its button leads to the mall, then claims, then is spent.
-class FirstChargeLayer : public Layer {
+class FirstChargeLayer : public engine::Layer {
 public:
     FirstChargeLayer();
 

@@ -1,12 +1,27 @@
 #include "app/screens/rewards/FundLayer.h"
 
+#include <fmt/format.h>
+
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/rewards/RewardWidgets.h"
 #include "app/screens/shop/VipPanel.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/DiamondOffer.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr ClaimWidgets kClaimWidgets{"getBtn", "none", "yet"};

@@ -3,11 +3,20 @@
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/equipment/ArmAttrLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
 #include "app/shell/dialogs/ItemDetailLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 1;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/screens/rewards/RewardWidgets.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
@@ -13,7 +15,7 @@ class MessageBoxLayer;
 struct GiftInfoChange;
 
 /// A tab of the gift centre that lists gifts, each with five reward slots and a claim button.
-class GiftListLayer : public Layer {
+class GiftListLayer : public engine::Layer {
 protected:
     struct Gift {
         int id;
@@ -37,31 +39,31 @@ protected:
 
     virtual ClaimState stateOf(const Gift& gift) const = 0;
     /// Draws what the row asks of the player.
-    virtual void drawGoal(Node& row, const Gift& gift) = 0;
+    virtual void drawGoal(engine::Node& row, const Gift& gift) = 0;
     virtual void claim(int giftId) = 0;
 
     /// Redraws the rows from the first, one a frame, so that a long list does not stall the screen.
     void updateGiftBarInfo();
     /// A goal that is a number to reach, and how far the player is until she has claimed the gift.
-    void drawProgress(Node& row, const Gift& gift, int reached) const;
+    void drawProgress(engine::Node& row, const Gift& gift, int reached) const;
     /// Redraws after the gift centre's query, and confirms its claim.
     void onGiftRes(const GiftInfoChange& change);
     void confirmClaim();
-    ListView& list() { return list_; }
+    engine::ListView& list() { return list_; }
 
 private:
     void updateGiftItem(int index);
-    void updateGiftIcon(const Gift& gift, Node& row);
-    static void showDetail(Node& slot, const db::Reward& reward);
-    static void showArmAttrLayer(Node& slot, int armId);
+    void updateGiftIcon(const Gift& gift, engine::Node& row);
+    static void showDetail(engine::Node& slot, const db::Reward& reward);
+    static void showArmAttrLayer(engine::Node& slot, int armId);
     static void showMoneyTips(int moneyType, int count);
 
     std::vector<Gift> gifts_;
     float armScale_;
-    ListView& list_;
+    engine::ListView& list_;
     MessageBoxLayer& toast_;
     int nextRow_ = 0;
-    Ticket redrawing_;
+    engine::Ticket redrawing_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/screens/rewards/GiftScene.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
 #include "app/screens/hub/MainMenuLayer.h"
@@ -7,9 +8,18 @@
 #include "app/screens/rewards/KillBossGiftLayer.h"
 #include "app/screens/rewards/LvUpGiftLayer.h"
 #include "app/screens/rewards/OHRecruitGiftLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "config/Assets.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBackgroundZ = -1;

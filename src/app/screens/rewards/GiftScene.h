@@ -31,7 +31,7 @@ private:
     void addBackKeyPadEvent();
 
     GiftDataManager& gifts_;
-    Node& layout_;
+    engine::Node& layout_;
     TabGroup tabs_;
 };
 

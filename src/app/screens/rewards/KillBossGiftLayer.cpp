@@ -1,10 +1,17 @@
 #include "app/screens/rewards/KillBossGiftLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/GiftDataManager.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "db/GiftTables.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 /// Elite chapter 501 is shown as chapter 1.

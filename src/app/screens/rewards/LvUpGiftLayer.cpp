@@ -1,10 +1,15 @@
 #include "app/screens/rewards/LvUpGiftLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/LvGiftData.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGuideGift = 1;

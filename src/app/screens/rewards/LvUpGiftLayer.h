@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screens/rewards/GiftListLayer.h"
-#include "wire/Declarations.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ protected:
 
 private:
     ClaimState stateOf(const Gift& gift) const override;
-    void drawGoal(Node& row, const Gift& gift) override;
+    void drawGoal(engine::Node& row, const Gift& gift) override;
     void claim(int giftId) override;
     void onLvGiftRes(bool isAcceptance);
 

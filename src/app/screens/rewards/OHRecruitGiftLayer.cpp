@@ -1,10 +1,14 @@
 #include "app/screens/rewards/OHRecruitGiftLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/GiftDataManager.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "db/GiftTables.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
 
 OHRecruitGiftLayer::OHRecruitGiftLayer()
     : GiftListLayer({.layout = "Json/GiftLayer/OHGiftLayer.json",

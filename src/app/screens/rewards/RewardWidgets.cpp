@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int64_t kIconTag = 1000;

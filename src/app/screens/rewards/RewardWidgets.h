@@ -7,13 +7,11 @@
 /// What the reward screens draw alike: a slot, a claim button with its marks, a red dot.
 namespace game {
 
-using namespace engine;
-
 /// Puts the reward's icon in the middle of a slot, behind its labels, in place of an earlier one.
 /// Null for a reward without an icon.
-Node* createIconByType(Node& slot, const db::Reward& reward, IconScales scales);
+engine::Node* createIconByType(engine::Node& slot, const db::Reward& reward, IconScales scales);
 /// The same for a slot of the gift centre, which hides while it is empty and where a card carries her name.
-void showGiftIcon(Node& slot, const db::Reward& reward, float armScale);
+void showGiftIcon(engine::Node& slot, const db::Reward& reward, float armScale);
 
 enum class ClaimState { Locked, Claimable, Claimed };
 
@@ -30,9 +28,9 @@ struct ClaimWidgets {
     bool dimsButton = false;
 };
 
-void showClaimState(Node& row, const ClaimWidgets& widgets, ClaimState state);
+void showClaimState(engine::Node& row, const ClaimWidgets& widgets, ClaimState state);
 
 /// Hides a red dot, or shows it going between two scales, a second each way.
-void setPulsing(Node& dot, bool shown, float firstScale, float secondScale);
+void setPulsing(engine::Node& dot, bool shown, float firstScale, float secondScale);
 
 }  // namespace game

@@ -1,15 +1,30 @@
 #include "app/screens/rewards/SevenDayActivityLayer.h"
 
+#include <fmt/format.h>
+
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/rewards/RewardWidgets.h"
+#include "app/shell/Globals.h"
 #include "app/shell/GrayFilter.h"
-#include "app/shell/Screen.h"
+#include "app/shell/LayerManager.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
 #include "db/CampaignTables.h"
 #include "db/TaskTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using enum SevenDayTab;

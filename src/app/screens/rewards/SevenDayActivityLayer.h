@@ -41,7 +41,7 @@ private:
     void updateGiftLists(const SevenDayChange& change);
 
     SevenDayData& data_;
-    ListView& list_;
+    engine::ListView& list_;
     ConfirmBoxLayer& confirmBox_;
     MessageBoxLayer& toast_;
     TabGroup tabs_;

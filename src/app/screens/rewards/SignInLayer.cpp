@@ -1,13 +1,29 @@
 #include "app/screens/rewards/SignInLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/TimeManager.h"
 #include "app/screens/rewards/RewardWidgets.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
 #include "db/TaskTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextStyle.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTipsZ = 2;

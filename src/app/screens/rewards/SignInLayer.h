@@ -18,7 +18,7 @@ protected:
 private:
     void recastSignPanel();
     void fillGrid(int month);
-    void createSignInButton(Node& holder, int slot, const db::SigninDef& row, int nextSlot);
+    void createSignInButton(engine::Node& holder, int slot, const db::SigninDef& row, int nextSlot);
     void setDayAlreadySignIn(int slot);
     void setTotalSignNum(int count);
     void showItemTips(const db::SigninDef& row);
@@ -26,10 +26,10 @@ private:
     void showAward();
 
     SignInData& signInData_;
-    std::map<int, Node*> signInButtons_;
+    std::map<int, engine::Node*> signInButtons_;
     /// The row that this layer is signing; null while it has sent nothing.
     const db::SigninDef* signInDayInfo_ = nullptr;
-    Ticket tickScheduler_;
+    engine::Ticket tickScheduler_;
 };
 
 }  // namespace game

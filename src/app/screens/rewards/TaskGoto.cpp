@@ -1,10 +1,13 @@
 #include "app/screens/rewards/TaskGoto.h"
 
 #include "app/data/campaign/LevelManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/growth/StrenLayer.h"
 #include "app/shell/FeatureGates.h"
+#include "app/shell/Globals.h"
 #include "app/shell/Hub.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
+#include "config/Message.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,28 @@
 #include "app/screens/rewards/TaskLayer.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/TaskRules.h"
 #include "app/screens/rewards/TaskGoto.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
+#include "app/shell/widgets/Buttons.h"
 #include "app/shell/widgets/ItemIcon.h"
 #include "app/shell/widgets/Motions.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTabs = 4;

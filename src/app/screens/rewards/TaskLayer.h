@@ -25,7 +25,7 @@ private:
     void showAward(const db::TaskDef& task);
 
     MissionManager& missions_;
-    ListView& list_;
+    engine::ListView& list_;
     TabGroup tabs_;
 };
 

@@ -1,14 +1,24 @@
 #include "app/screens/shop/ActivityScene.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
 #include "app/screens/hub/MainMenuLayer.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "config/Deployment.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
 #include "engine/host/WebView.h"
 #include "engine/scene/Armature.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kFrameZ = 98;

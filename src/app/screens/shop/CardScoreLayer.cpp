@@ -1,13 +1,27 @@
 #include "app/screens/shop/CardScoreLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/BaseCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "config/Message.h"
+#include "config/MessageTips.h"
 #include "db/CardTables.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 5;

@@ -2,6 +2,7 @@
 
 #include "app/data/shop/CardScoreManager.h"
 #include "app/shell/AnimatedLayer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ protected:
 private:
     static constexpr int kNoChoice = 0;
 
-    Node& slot(int number);
+    engine::Node& slot(int number);
     void showScore();
     void setCards();
     void showOffer(int number, const CardScoreManager::Offer& offer);

@@ -1,11 +1,28 @@
 #include "app/screens/shop/MallLayer.h"
 
-#include "app/shell/Screen.h"
+#include <fmt/format.h>
+
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr GoodsType kTabTypes[] = {GoodsType::VOUCHER, GoodsType::TOOL};

@@ -5,6 +5,7 @@
 #include "app/screens/shop/VipPanel.h"
 #include "app/shell/AnimatedLayer.h"
 #include "app/shell/widgets/TabGroup.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ protected:
 private:
     void goodsTypeSel(GoodsType type);
     void setGoodsByType(GoodsType type);
-    void setGoodsDetail(Node& row, const db::ShopDef& offer);
+    void setGoodsDetail(engine::Node& row, const db::ShopDef& offer);
     void updateGoodsTips();
     void buyVerify(const db::ShopDef& offer);
     void onShopRes(bool bought);

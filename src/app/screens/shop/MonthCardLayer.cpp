@@ -1,10 +1,25 @@
 #include "app/screens/shop/MonthCardLayer.h"
 
-#include "app/shell/Screen.h"
+#include <fmt/format.h>
+
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/MessageBoxGetItemLayer.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLayerZ = 0;

@@ -1,15 +1,31 @@
 #include "app/screens/shop/RecruitCardScene.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/TimeManager.h"
 #include "app/net/Net.h"
 #include "app/screens/hub/MainMenuLayer.h"
 #include "app/screens/shop/RecruitReveals.h"
 #include "app/screens/shop/VipPanel.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "config/MessageTips.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBackgroundZ = -1;

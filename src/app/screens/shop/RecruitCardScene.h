@@ -4,7 +4,10 @@
 #include "app/shell/GameScene.h"
 #include "app/shell/widgets/Countdown.h"
 #include "app/shell/widgets/TabGroup.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
 
@@ -44,7 +47,7 @@ private:
     int64_t getVipSurplusTime() const;
 
     Recruiter recruiter_;
-    Layout& layout_;
+    engine::Layout& layout_;
     RecruitReveals& reveals_;
     TabGroup tabs_;
     Countdown surplusTime_;

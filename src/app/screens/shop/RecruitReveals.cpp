@@ -1,10 +1,18 @@
 #include "app/screens/shop/RecruitReveals.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/NewCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/Volume.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kSkipY = 133;

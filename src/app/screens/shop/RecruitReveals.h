@@ -11,9 +11,9 @@ namespace game {
 class NewCardLayer;
 
 /// Reveals recruited cards one after another, each until a tap dismisses it. The music rests meanwhile.
-class RecruitReveals : public Layer {
+class RecruitReveals : public engine::Layer {
 public:
-    explicit RecruitReveals(Callback onDismissed) : onDismissed_(std::move(onDismissed)) {}
+    explicit RecruitReveals(engine::Callback onDismissed) : onDismissed_(std::move(onDismissed)) {}
 
     /// The cards wait behind any that are still to be shown.
     void showAward(const std::vector<RecruitedCard>& cards);
@@ -25,7 +25,7 @@ private:
 
     /// The first is on show.
     std::deque<RecruitedCard> cards_;
-    Callback onDismissed_;
+    engine::Callback onDismissed_;
 };
 
 }  // namespace game

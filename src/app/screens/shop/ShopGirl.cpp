@@ -1,6 +1,9 @@
 #include "app/screens/shop/ShopGirl.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTapsToSwap = 2;

@@ -6,12 +6,10 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The mall's keeper, who changes her pose and speaks at every second tap. A member of the screen that shows her.
 class ShopGirl {
 public:
-    explicit ShopGirl(Node& layout);
+    explicit ShopGirl(engine::Node& layout);
     ShopGirl(const ShopGirl&) = delete;
     ShopGirl& operator=(const ShopGirl&) = delete;
 
@@ -20,9 +18,9 @@ private:
     void onTapped();
     void showDialog(std::string_view picture);
 
-    Node& calm_;
-    Node& playful_;
-    Sprite& bubble_;
+    engine::Node& calm_;
+    engine::Node& playful_;
+    engine::Sprite& bubble_;
     int taps_ = 0;
 };
 

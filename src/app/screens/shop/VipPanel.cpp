@@ -1,13 +1,22 @@
 #include "app/screens/shop/VipPanel.h"
 
+#include <fmt/format.h>
+
 #include "app/data/Percent.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr char kHighlightMark = 'Y';

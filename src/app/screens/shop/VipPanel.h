@@ -6,15 +6,13 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The picture of a VIP level, from 0.
 std::string vipBadge(int level);
 
 /// The mall's VIP block and the pages of privileges that it opens. A member of the screen that holds their widgets.
 class VipPanel {
 public:
-    explicit VipPanel(Node& layout);
+    explicit VipPanel(engine::Node& layout);
     VipPanel(const VipPanel&) = delete;
     VipPanel& operator=(const VipPanel&) = delete;
 
@@ -25,7 +23,7 @@ private:
     void showPrivileges(bool shown);
     void showVipDetailLayer();
 
-    Node& layout_;
+    engine::Node& layout_;
     bool hasPages_ = false;
 };
 

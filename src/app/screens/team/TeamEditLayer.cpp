@@ -1,12 +1,19 @@
 #include "app/screens/team/TeamEditLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/screens/team/TeamPages.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPickerZ = 30;

@@ -7,7 +7,7 @@ namespace game {
 class TeamPages;
 
 /// The lineup editor. A pick becomes a request, and only the server's answer changes a page.
-class TeamEditLayer : public Node {
+class TeamEditLayer : public engine::Node {
 public:
     TeamEditLayer();
 
@@ -15,7 +15,7 @@ public:
     void playCardMoveInAction();
 
 private:
-    std::unique_ptr<Node> makeFace(const CardPtr& card, bool isLeader);
+    std::unique_ptr<engine::Node> makeFace(const CardPtr& card, bool isLeader);
     /// Opens the picker for the slot of that card, or with 0 for an empty slot.
     void showCardSelLayer(Wid wid);
     void onChgTeamCard(const CardSelLayer::Result& result);

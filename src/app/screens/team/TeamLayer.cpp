@@ -3,10 +3,17 @@
 #include "app/screens/cards/picker/CardAttrLayer.h"
 #include "app/screens/equipment/ArmEditLayer.h"
 #include "app/screens/team/TeamEditLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
 #include "engine/ui/CheckBox.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kTabNames[] = {"CheckBox_Team", "CheckBox_Arm", "CheckBox_Detail"};

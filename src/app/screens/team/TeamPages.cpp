@@ -1,10 +1,21 @@
 #include "app/screens/team/TeamPages.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSlots = CardManager::kTeamSize;

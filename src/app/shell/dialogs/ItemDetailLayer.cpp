@@ -6,6 +6,9 @@
 #include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLayoutZ = 2;

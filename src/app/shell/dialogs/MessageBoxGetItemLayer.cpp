@@ -5,6 +5,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBannerZ = 5;

@@ -7,11 +7,9 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The reward strip: shows money and items for two seconds and removes itself. It stands at the screen's centre, or
 /// centred on a place of the layer's parent, such as the row of the rewards that it shows.
-class MessageBoxGetItemLayer : public Layer {
+class MessageBoxGetItemLayer : public engine::Layer {
 public:
     struct Item {
         int itemType;
@@ -19,7 +17,7 @@ public:
     };
 
     explicit MessageBoxGetItemLayer(const std::vector<Item>& items);
-    MessageBoxGetItemLayer(const std::vector<Item>& items, Vec2 center);
+    MessageBoxGetItemLayer(const std::vector<Item>& items, engine::Vec2 center);
 };
 
 /// In seconds.
@@ -30,6 +28,7 @@ struct BannerTimes {
 
 /// Adds the banner on which gains are shown to `host`, at the screen's centre. It unfolds after a moment; when its
 /// time is up `ending` runs.
-Sprite& addAwardBanner(Node& host, const Action& ending = act::removeSelf(), BannerTimes times = {});
+engine::Sprite& addAwardBanner(engine::Node& host, const engine::Action& ending = engine::act::removeSelf(),
+                               BannerTimes times = {});
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Size kPlateSize{440, 90};

@@ -3,10 +3,16 @@
 #include "app/data/login/ReconnectManager.h"
 #include "app/data/login/TimeManager.h"
 #include "app/net/Net.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/dialogs/ConfirmBoxLayer.h"
+#include "config/Message.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBoxZ = 2;

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "engine/ui/Layout.h"
+
+namespace engine {
+class Layout;
+}
 
 namespace game {
-
-using namespace engine;
 
 class ConfirmBoxLayer;
 
 /// Covers the screen and takes every touch while the link is being restored.
-class ReconnectLayer : public Layer {
+class ReconnectLayer : public engine::Layer {
 public:
     ReconnectLayer();
 
@@ -22,7 +23,7 @@ protected:
     void onExit() override;
 
 private:
-    Layout& holdOn_;
+    engine::Layout& holdOn_;
     ConfirmBoxLayer& box_;
 };
 

@@ -1,9 +1,18 @@
 #include "app/shell/guide/GuideManager.h"
 
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideOverlay.h"
+#include "config/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Layer.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGuardZ = 199;

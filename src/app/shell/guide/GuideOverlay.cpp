@@ -5,6 +5,9 @@
 #include "engine/scene/StencilClip.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr uint8_t kDarkness = 168;

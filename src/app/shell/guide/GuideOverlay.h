@@ -7,25 +7,23 @@
 
 namespace game {
 
-using namespace engine;
-
 /// One tutorial step on screen: the darkness, the lit widget and the arrow. It takes the taps on the lit box only.
-class GuideOverlay : public Layer {
+class GuideOverlay : public engine::Layer {
 public:
     /// The widget's place is read now and not followed.
-    GuideOverlay(const GuideStep& step, const Node& widget, Callback onTap);
+    GuideOverlay(const GuideStep& step, const engine::Node& widget, engine::Callback onTap);
 
-    const Rect& litBox() const { return box_; }
+    const engine::Rect& litBox() const { return box_; }
 
 private:
     void setClipWithNineSlice();
-    void setRectClip(const GuideStep& step, Vec2 middle);
-    void setCustomClip(const GuideStep& step, Vec2 middle);
+    void setRectClip(const GuideStep& step, engine::Vec2 middle);
+    void setCustomClip(const GuideStep& step, engine::Vec2 middle);
     /// Darkens all but the picture, which it returns.
-    Sprite& setClipNode(std::string_view holePicture);
-    void setArrows(int rotate, Vec2 widgetAnchor);
+    engine::Sprite& setClipNode(std::string_view holePicture);
+    void setArrows(int rotate, engine::Vec2 widgetAnchor);
 
-    Rect box_;
+    engine::Rect box_;
 };
 
 }  // namespace game

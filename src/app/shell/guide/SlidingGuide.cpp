@@ -1,9 +1,17 @@
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 #include "engine/ui/PageView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLastPage = 3;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+using namespace engine;
+
 Node& onButton(Node& widget, Callback action, ButtonFeel feel) {
     return widget.onTap([&widget, action = std::move(action), feel] {
         app().playSound(feel.sound);

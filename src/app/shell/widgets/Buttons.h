@@ -8,8 +8,6 @@
 
 namespace game {
 
-using namespace engine;
-
 struct ButtonFeel {
     std::string_view sound = SOUNDS_FX::NORMALBTN;
     /// For how many seconds after a tap the button ignores touches.
@@ -17,13 +15,13 @@ struct ButtonFeel {
 };
 
 /// Makes any widget an ordinary button: a tap plays the sound and runs the action.
-Node& onButton(Node& widget, Callback action, ButtonFeel feel = {});
+engine::Node& onButton(engine::Node& widget, engine::Callback action, ButtonFeel feel = {});
 
 /// A button's action that shows a panel seldom opened: `make` builds it (as a child of the screen, which keeps it) on
 /// the first tap, and every tap shows it.
 template <typename Make>
-Callback showMadeOnFirstTap(Make make) {
-    return [make = std::move(make), panel = static_cast<Node*>(nullptr)]() mutable {
+engine::Callback showMadeOnFirstTap(Make make) {
+    return [make = std::move(make), panel = static_cast<engine::Node*>(nullptr)]() mutable {
         if (!panel) panel = &make();
         panel->show();
     };

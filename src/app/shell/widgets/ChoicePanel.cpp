@@ -1,8 +1,11 @@
 #include "app/shell/widgets/ChoicePanel.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/widgets/Buttons.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
 
 ChoicePanel::ChoicePanel(const Widgets& widgets, const std::function<void(int)>& onChoose) : Layout(widgets.layout) {
     hide().swallowAllTouches();

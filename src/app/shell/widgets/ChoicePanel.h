@@ -7,10 +7,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// A menu over a list, such as its filter. It starts hidden, and hides again on a choice or a touch on its backdrop.
-class ChoicePanel : public Layout {
+class ChoicePanel : public engine::Layout {
 public:
     struct Widgets {
         std::string_view layout;

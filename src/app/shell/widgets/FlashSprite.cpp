@@ -1,8 +1,12 @@
 #include "app/shell/widgets/FlashSprite.h"
-
-#include "app/shell/Screen.h"
+#include "config/Assets.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Picture.h"
 
 namespace game {
+
+using namespace engine;
 
 struct FlashSprite::Film {
     std::string_view sheet;

@@ -1,8 +1,12 @@
 #include "app/shell/widgets/TabGroup.h"
-
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
 
 TabGroup::TabGroup(Node& root, const std::vector<std::string>& names, std::function<void(int)> onSelect, int first)
     : onSelect_(std::move(onSelect)) {

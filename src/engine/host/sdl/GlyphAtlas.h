@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/host/sdl/GlyphImage.h"
 #include "engine/host/sdl/Sdl.h"
+#include "engine/host/sdl/TexturePages.h"
 
 namespace engine {
 
 class Typeface;
 
-/// The glyphs drawn so far, at the sizes they were drawn, packed into a few textures.
+/// The glyphs drawn so far, at the sizes they were drawn, on the pages that they share with small pictures.
 class GlyphAtlas {
 public:
     static constexpr int kLargestSize = 256;
@@ -23,25 +26,26 @@ public:
         Rect uv;
         /// In its own colours, premultiplied, which a text's colour does not tint.
         bool isColoured = false;
+        TexturePages::Slot place;
     };
 
-    explicit GlyphAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit GlyphAtlas(TexturePages& pages) : pages_(pages) {}
 
     /// The size and the outline's spread are in pixels.
     const Slot& find(const Typeface& face, char32_t character, int size, float spread);
     /// Starts afresh when it has grown too large. Only between frames.
     void trim();
-    /// Drops every page, which the renderer has lost with its device; the glyphs are packed again when next drawn.
+    /// Drops every glyph, which the renderer has lost with its device; they are packed again when next drawn.
     void clear();
     /// Keeps the pixels of the glyphs found from now on until `uploadPacked`, which hands them to the renderer a shelf
     /// at a time: each upload waits for the drawing queued with the page, so they are best made before any.
     void holdUploads() { isHolding_ = true; }
     void uploadPacked();
-    size_t pageCount() const { return pages_.size(); }
 
 private:
     struct Held {
         SDL_Texture* page = nullptr;
+        /// Its border included, as the image is.
         SDL_Rect place{};
         Image image;
     };
@@ -62,14 +66,17 @@ private:
         }
     };
 
+    /// The glyph as the font renders it, before any outline. Outlined text asks for each of its glyphs twice in a
+    /// frame, grown for the outline and plain for the fill: the font renders it once.
+    const std::optional<GlyphImage>& raster(const Typeface& face, char32_t character, int size);
     Slot pack(const Image& image, Vec2 pen);
 
-    SDL_Renderer& renderer_;
+    TexturePages& pages_;
     std::unordered_map<Key, Slot, KeyHash> slots_;
-    std::vector<SdlPointer<SDL_Texture>> pages_;
-    /// Glyphs are laid side by side on shelves; this is where the next goes.
-    SDL_Point cursor_{};
-    int shelfHeight_ = 0;
+    /// Those rendered in this frame, by character, size and face.
+    std::unordered_map<Key, std::optional<GlyphImage>, KeyHash> rasters_;
+    /// The pixels that the glyphs take on the pages, their borders included.
+    long area_ = 0;
     bool isHolding_ = false;
     /// In the order packed, so that those of one shelf follow each other.
     std::vector<Held> held_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -22,14 +23,43 @@ bool isBuried(const Image& image, int x, int y) {
     return std::min({image.at(x - 1, y).a, image.at(x + 1, y).a, image.at(x, y - 1).a, image.at(x, y + 1).a}) == 255;
 }
 
-/// Paints a disc with a soft rim, keeping whatever is already more opaque.
-void stamp(Image& image, int centreX, int centreY, float radius) {
+/// The distance of each pixel of a square from its middle, for the brush's discs.
+class Distances {
+public:
+    explicit Distances(int reach) : reach_(reach), side_(2 * reach + 1), distances_(side_ * side_) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                distances_[(dy + reach) * side_ + dx + reach] = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            }
+        }
+    }
+    float at(int dx, int dy) const { return distances_[(dy + reach_) * side_ + dx + reach_]; }
+
+private:
+    int reach_;
+    int side_;
+    std::vector<float> distances_;
+};
+
+/// Paints a disc with a soft rim, keeping whatever is already more opaque. Only the rim is rounded: a pixel the disc
+/// covers whole is opaque, and one it misses is kept as it is.
+void stamp(Image& image, const Distances& distances, int centreX, int centreY, float radius) {
     const int reach = static_cast<int>(std::ceil(radius)) - 1;
     for (int dy = -reach; dy <= reach; ++dy) {
+        Color* row = &image.at(centreX, centreY + dy);
         for (int dx = -reach; dx <= reach; ++dx) {
-            const float cover = std::clamp(radius - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-            Color& pixel = image.at(centreX + dx, centreY + dy);
-            pixel = premultipliedWhite(std::max(pixel.a, static_cast<uint8_t>(std::lround(cover * 255))));
+            const float cover = radius - distances.at(dx, dy);
+            if (cover <= 0) continue;
+            Color& pixel = row[dx];
+            if (cover >= 1) {
+                pixel = premultipliedWhite(255);
+                continue;
+            }
+            // Rounded, it is more opaque exactly when it reaches half a step over what is there.
+            const float alpha = cover * 255;
+            if (alpha >= static_cast<float>(pixel.a) + 0.5f) {
+                pixel = premultipliedWhite(static_cast<uint8_t>(std::lround(alpha)));
+            }
         }
     }
 }
@@ -76,12 +106,18 @@ GlyphImage GlyphImage::spread(float radius) const {
         }
         return result;
     }
+    // No disc reaches further than the largest, of a pixel covered whole.
+    const Distances distances(static_cast<int>(std::ceil(radius + 1)) - 1);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             // A pixel that is partly covered lies that much short of the glyph's true edge.
             const float cover = static_cast<float>(image.at(x, y).a) / 255;
             if (cover == 0) continue;
-            stamp(result.image, x + margin, y + margin, cover == 1 && isBuried(image, x, y) ? 1 : radius + cover);
+            if (cover == 1 && isBuried(image, x, y)) {
+                result.image.at(x + margin, y + margin) = premultipliedWhite(255);
+                continue;
+            }
+            stamp(result.image, distances, x + margin, y + margin, radius + cover);
         }
     }
     return result;

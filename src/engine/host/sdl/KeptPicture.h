@@ -39,6 +39,7 @@ public:
 
     SDL_Texture* texture() const { return picture_.get(); }
     SdlCanvas& canvas() { return canvas_; }
+    const SdlCanvas& canvas() const { return canvas_; }
     /// Of the frames given to draw, how many drew something, and the share of the output that they drew, summed.
     uint64_t framesDrawn() const { return framesDrawn_; }
     double outputsDrawn() const { return outputsDrawn_; }

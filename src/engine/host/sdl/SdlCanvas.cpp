@@ -17,6 +17,8 @@ Rect withReach(const Rect& clip) {
 /// Text on a scaled node is rasterised at so many sizes for each doubling, so that a zoom does not fill the atlas.
 constexpr float kSizesPerDoubling = 3;
 constexpr float kNegligible = 1e-3f;
+/// In output pixels, within the clip.
+constexpr float kLargestColourOnPage = 128 * 128;
 
 SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
     constexpr auto kUncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -40,7 +42,8 @@ bool onlyMoves(const Transform& transform) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer), glyphs_(renderer) {}
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, int largestShared)
+    : renderer_(renderer), pages_(renderer, largestShared), textures_(renderer, pages_), glyphs_(pages_) {}
 
 void SdlCanvas::startFrame(const Viewport& viewport) {
     if (viewport.output() != viewport_.output()) layerTargets_.clear();
@@ -102,9 +105,23 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
         }
         return;
     }
-    if (isClippedAway(box)) return;
-    if (!paint.texture) return append(nullptr, corners);
-    if (SDL_Texture* texture = textures_.find(*paint.texture, {paint.grey, threshold})) append(texture, corners);
+    const Rect shown = box.intersected(clips_.back());
+    if (shown.isEmpty()) return;
+    if (!paint.texture) {
+        // A small plain colour keeps to the page of the batch, drawn from its white; a large one would cost the
+        // rasteriser more in filtered samples than the batch saves.
+        const Vec2* white = pages_.whiteOn(batchTexture_);
+        if (!white || shown.size.width * shown.size.height > kLargestColourOnPage) return append(nullptr, corners);
+        for (SDL_Vertex& corner : corners) corner.tex_coord = {white->x, white->y};
+        return append(batchTexture_, corners);
+    }
+    const auto [texture, uv] = textures_.find(*paint.texture, {paint.grey, threshold});
+    if (!texture) return;
+    for (SDL_Vertex& corner : corners) {
+        corner.tex_coord = {uv.origin.x + corner.tex_coord.x * uv.size.width,
+                            uv.origin.y + corner.tex_coord.y * uv.size.height};
+    }
+    append(texture, corners);
 }
 
 void SdlCanvas::forgetTextures() {
@@ -266,6 +283,7 @@ void SdlCanvas::flush() {
     }
     SDL_RenderGeometry(&renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    ++batchCount_;
     vertices_.clear();
     indices_.clear();
 }

@@ -10,10 +10,12 @@
 namespace engine {
 
 /// Draws on a renderer's target. All colour is premultiplied, so edges have no fringes, and adding light is the same
-/// blend with no alpha: only a change of texture, clip or layer ends a batch.
+/// blend with no alpha: only a change of texture, clip or layer ends a batch. Small pictures and glyphs share pages,
+/// and a small plain colour is drawn from a page's white, so that a run of them is drawn as one batch.
 class SdlCanvas final : public Canvas {
 public:
-    explicit SdlCanvas(SDL_Renderer& renderer);
+    /// Pictures up to `largestShared` pixels a side share pages (see TexturePages).
+    explicit SdlCanvas(SDL_Renderer& renderer, int largestShared = TexturePages::kLargestShared);
 
     void beginFrame(const Viewport& viewport);
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
@@ -37,7 +39,10 @@ public:
     float pixelsPerPoint() const override { return viewport_.scale(); }
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
-    size_t glyphPages() const { return glyphs_.pageCount(); }
+    /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.
+    uint64_t batchCount() const { return batchCount_; }
+    /// How many pages the small pictures and glyphs share.
+    size_t pageCount() const { return pages_.pageCount(); }
     size_t layerTargets() const { return layerTargets_.size(); }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.
@@ -64,6 +69,8 @@ private:
     void startFrame(const Viewport& viewport);
 
     SDL_Renderer& renderer_;
+    /// Before what keeps places on them.
+    TexturePages pages_;
     TextureStore textures_;
     GlyphAtlas glyphs_;
     Viewport viewport_;
@@ -83,6 +90,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    uint64_t batchCount_ = 0;
 };
 
 }  // namespace engine

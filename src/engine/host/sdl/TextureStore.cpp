@@ -64,10 +64,10 @@ void prepare(Image& image, TextureStore::Variant variant) {
 
 }  // namespace
 
-SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
+TextureStore::Found TextureStore::find(const Texture& texture, Variant variant) {
     Copies& copies = copies_[&texture];
     const auto [entry, isNew] = copies.variants.try_emplace(variant);
-    if (!isNew) return entry->second.get();
+    if (!isNew) return entry->second.found;
 
     copies.source = &texture;
     // The copy may have been decoded and prepared ahead.
@@ -77,10 +77,23 @@ SDL_Texture* TextureStore::find(const Texture& texture, Variant variant) {
     if (isAhead) copies.pending.erase(ahead);
     if (image) {
         if (!isAhead) prepare(*image, variant);
-        entry->second = upload(renderer_, *image);
+        entry->second = make(*image);
     }
-    if (!entry->second) reportMissing("readable image", texture.path());
-    return entry->second.get();
+    if (!entry->second.found.texture) reportMissing("readable image", texture.path());
+    return entry->second.found;
+}
+
+TextureStore::Copy TextureStore::make(const Image& image) {
+    Copy copy;
+    if (pages_.fits(image.width, image.height)) copy.shared = pages_.reserve(image.width, image.height);
+    if (copy.shared) {
+        pages_.upload(copy.shared, image);
+        copy.found = {copy.shared.texture(), copy.shared.uv()};
+    } else {
+        copy.own = upload(renderer_, image);
+        copy.found.texture = copy.own.get();
+    }
+    return copy;
 }
 
 void TextureStore::prefetch(const Texture& texture, Variant variant) {

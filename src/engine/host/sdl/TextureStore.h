@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "engine/host/sdl/Sdl.h"
+#include "engine/host/sdl/TexturePages.h"
 #include "engine/scene/Picture.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
 
 /// The renderer's copies of the textures that have been drawn, with premultiplied alpha. A grey or a stencil is a copy
-/// of its own.
+/// of its own. A small copy shares a page with others (see TexturePages); a large one is a texture of its own.
 class TextureStore {
 public:
     struct Variant {
@@ -28,10 +29,16 @@ public:
         auto operator<=>(const Variant&) const = default;
     };
 
-    explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
+    /// Where a copy lies: its texture, and the part of it that the copy takes, in the texture's coordinates.
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        Rect uv{{0, 0}, {1, 1}};
+    };
 
-    /// Null, and reported once, when the file cannot be decoded.
-    SDL_Texture* find(const Texture& texture, Variant variant);
+    TextureStore(SDL_Renderer& renderer, TexturePages& pages) : renderer_(renderer), pages_(pages) {}
+
+    /// A null texture, reported once, when the file cannot be decoded.
+    Found find(const Texture& texture, Variant variant);
     /// Starts decoding a copy of a texture beside the frames, so that the frame that first draws it only has to hand it
     /// to the renderer. Nothing is done for one that is already there or on its way.
     void prefetch(const Texture& texture, Variant variant);
@@ -60,14 +67,23 @@ private:
         std::vector<SDL_Thread*> threads_;
     };
 
+    struct Copy {
+        /// One of the two, or neither for a file that cannot be decoded.
+        SdlPointer<SDL_Texture> own;
+        TexturePages::Slot shared;
+        Found found;
+    };
     struct Copies {
         Weak<const Texture> source;
-        std::map<Variant, SdlPointer<SDL_Texture>> variants;
+        std::map<Variant, Copy> variants;
         /// The pixels of copies still being decoded.
         std::map<Variant, std::future<std::optional<Image>>> pending;
     };
 
+    Copy make(const Image& image);
+
     SDL_Renderer& renderer_;
+    TexturePages& pages_;
     std::unordered_map<const Texture*, Copies> copies_;
     // Last, so that it stops first: nothing is decoded for a store that is going.
     Decoder decoder_;

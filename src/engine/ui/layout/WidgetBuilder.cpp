@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/content/Fields.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/layout/WidgetSpec.h"

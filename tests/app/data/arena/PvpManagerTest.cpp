@@ -1,9 +1,11 @@
 #include "app/data/arena/PvpManager.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "db/ArenaTables.h"
 #include "proto/arena.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,12 @@
 #include "app/data/campaign/RoadConditions.h"
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "db/CampaignTables.h"
 #include "proto/campaign.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,10 @@
 #include "app/data/cards/CardManager.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "proto/growth.pb.h"
 #include "proto/team.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/cards/CardOwner.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "db/BattleTables.h"
 #include "db/EconomyTables.h"
@@ -8,6 +9,9 @@
 #include "support/net/LoggedInTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

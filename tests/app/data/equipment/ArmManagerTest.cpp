@@ -1,8 +1,11 @@
 #include "app/data/equipment/ArmManager.h"
 
+#include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "proto/equipment.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {
@@ -78,10 +81,33 @@ TEST_F(ArmManagerTest, PutsOnOnlyWhatIsInTheBagAndPassesOnOnlySuccess) {
     EXPECT_THAT(sent(), ElementsAre("ARM_REQ ArmID: 100310 ArmWid: 3 CardID: 1 CardWid: 101 Idx: 2 MsgType: 1"));
 
     const auto& answers = watch(arms, EVENT_CODE::UPDATEARM);
-    push(MSG_TYPE::ARM_RES, "Succ: 1");
-    push(MSG_TYPE::ARM_RES, "Idx: 2");
+    push(MSG_TYPE::ARM_RES, "Succ: 1 Idx: 2");
+    push(MSG_TYPE::ARM_RES, "Idx: 2 ArmID: 100310 ArmWid: 3");
+    EXPECT_THAT(answers, testing::IsEmpty()) << "the refusal ended the request";
+    EXPECT_TRUE(arms.sendPutOn(3, 1, 101, 2));
+    push(MSG_TYPE::ARM_RES, "Idx: 2 ArmID: 100310 ArmWid: 3");
     ASSERT_THAT(answers, SizeIs(1));
-    EXPECT_EQ(answers[0].slot, 2);
+    EXPECT_THAT(answers[0], FieldsAre(false, 2, 100310, 3, 101));
+}
+
+// Whatever screen is up: the answer names no card, so the request that it answers says which one wears the arm.
+TEST_F(ArmManagerTest, AnAcceptedChangeDressesTheCardOfTheBagThatTheRequestNamed) {
+    setCard("ID: 1 WID: 101 MaxArmNum: 3");
+    setCard("ID: 1 WID: 102 MaxArmNum: 3");
+    const CardPtr card = player().getCardManager().getCardByWid(102);
+    const auto& answers = watch(arms, EVENT_CODE::UPDATEARM);
+
+    ASSERT_TRUE(arms.sendPutOn(1, 1, 102, 1));
+    push(MSG_TYPE::ARM_RES, "MsgType: 1 Idx: 2 ArmID: 100110 ArmWid: 1");  // answers nothing that was asked
+    push(MSG_TYPE::ARM_RES, "MsgType: 1 Idx: 1 ArmID: 100110 ArmWid: 1");
+    EXPECT_THAT(card->getArm(), ElementsAre(testing::Key(2)));
+    EXPECT_EQ(card->getArm().at(2).getWid(), 1);
+    EXPECT_TRUE(player().getCardManager().getCardByWid(101)->getArm().empty());
+
+    arms.sendPutDown(card->getArm().at(2), 1, 102, 1);
+    push(MSG_TYPE::ARM_RES, "MsgType: 2 Idx: 1 ArmID: 100110 ArmWid: 1");
+    EXPECT_TRUE(card->getArm().empty());
+    EXPECT_THAT(answers, ElementsAre(FieldsAre(false, 1, 100110, 1, 102), FieldsAre(true, 1, 100110, 1, 102)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/data/login/MainPlayer.h"
 #include "proto/explore.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "app/data/login/MainPlayer.h"
 #include "proto/forge.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

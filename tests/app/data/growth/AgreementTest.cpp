@@ -6,6 +6,7 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/growth/GrowthRequests.h"
 #include "app/data/growth/GrowthRules.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/manor/Manor.h"
 #include "devserver/Money.h"
 #include "devserver/Player.h"

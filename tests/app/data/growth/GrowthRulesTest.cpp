@@ -1,6 +1,7 @@
 #include "app/data/growth/GrowthRules.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/PlayerRecord.h"
 #include "support/net/LoggedInTest.h"
 

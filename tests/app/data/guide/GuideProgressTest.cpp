@@ -6,10 +6,12 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/guide/NewPlayer.h"
 #include "app/data/guide/StoryCast.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "db/StoryTables.h"
 #include "proto/common.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,15 @@
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/ReconnectManager.h"
 #include "app/data/login/TimeManager.h"
 #include "app/net/Net.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -2,10 +2,15 @@
 #include <sstream>
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "config/Message.h"
 #include "support/net/SessionTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::Contains;

@@ -1,12 +1,18 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "config/Message.h"
 #include "db/EconomyTables.h"
+#include "engine/base/Subscription.h"
 #include "proto/hub.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;
@@ -86,6 +92,7 @@ TEST_F(MainPlayerTest, EachPriceIsRefusedWithTheTextOfItsMoneyAndAnEqualStockPay
         EXPECT_EQ(purse.refusalToPay(kind, 5), std::nullopt) << kind;
         EXPECT_EQ(purse.refusalToPay(kind, 6), lack) << kind;
         EXPECT_EQ(purse.refusalToPay(kind, 6, "不行"), "不行") << kind;
+        EXPECT_TRUE(purse.canPay(kind, 5) && !purse.canPay(kind, 6)) << kind;
     }
     EXPECT_EQ(purse.refusalToPay(MoneyType::kSilk, 1), "絲綢不足") << "a stock of none";
 }

@@ -1,3 +1,4 @@
+#include "app/data/login/MainPlayer.h"
 #include "app/data/rewards/FundMgr.h"
 #include "app/data/rewards/GiftDataManager.h"
 #include "app/data/rewards/LvGiftData.h"
@@ -8,6 +9,7 @@
 #include "db/TaskTables.h"
 #include "proto/rewards.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,12 @@
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/PlayerRecord.h"
 #include "app/data/shop/CardScoreManager.h"
 #include "app/data/shop/Recruiter.h"
 #include "config/Message.h"
 #include "proto/shop.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
 namespace {

@@ -1,3 +1,4 @@
+#include "app/data/login/MainPlayer.h"
 #include "app/data/shop/ChargeOrders.h"
 #include "app/data/shop/MonthCardData.h"
 #include "app/data/shop/ShopData.h"
@@ -5,8 +6,12 @@
 #include "db/EconomyTables.h"
 #include "proto/shop.pb.h"
 #include "support/net/LoggedInTest.h"
+#include "wire/MsgType.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

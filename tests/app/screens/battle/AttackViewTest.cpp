@@ -1,10 +1,19 @@
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
 #include "app/screens/battle/BattleTest.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kFrames = 0.12;

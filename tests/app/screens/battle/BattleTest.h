@@ -47,12 +47,12 @@ protected:
     /// How many seconds a script takes.
     double timeOf(std::string_view script) {
         double seconds = 0;
-        const Subscription stopwatch = scheduler().everyFrame([&](double frame) { seconds += frame; });
+        const engine::Subscription stopwatch = engine::scheduler().everyFrame([&](double frame) { seconds += frame; });
         play(script);
         return seconds;
     }
 
-    static SilentAudio& heard() { return dynamic_cast<SilentAudio&>(audio()); }
+    static engine::SilentAudio& heard() { return dynamic_cast<engine::SilentAudio&>(engine::audio()); }
 };
 
 }  // namespace game

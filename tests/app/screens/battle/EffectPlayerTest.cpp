@@ -1,10 +1,15 @@
 #include "app/screens/battle/effects/EffectPlayer.h"
 
 #include "app/screens/battle/BattleTest.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
 #include "db/BattleTables.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 class SkillEffects : public BattleTest {

@@ -1,11 +1,23 @@
 #include "app/screens/campaign/DropPreview.h"
 #include "app/screens/campaign/RoadPanel.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/Hub.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
 #include "db/CampaignTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 class SectionList : public PlayTest {

@@ -1,8 +1,13 @@
 #include "CardScreenTest.h"
 #include "app/screens/cards/CardBaseDetailLayer.h"
 #include "app/screens/cards/CardDetailLayer.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using CardDetail = CardScreenTest;
@@ -58,7 +63,7 @@ TEST_F(CardDetail, ArmSlotsAreIndependentAndTheFirstLockedOneHasAHint) {
         absent equip_4)");
 }
 
-TEST_F(CardDetail, OnlyAnAnswerToItsOwnRequestChangesTheCard) {
+TEST_F(CardDetail, OnlyAnAnswerToARequestForTheCardChangesIt) {
     card(kLeader)->equipArm(0, 100110, 77);
     auto& detail = CardDetailLayer::open(card(kLeader));
     detail.showAttrPage(CardDetailLayer::kEquipmentPage);

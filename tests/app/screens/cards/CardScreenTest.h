@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "support/play/PlayTest.h"
 
 namespace game {

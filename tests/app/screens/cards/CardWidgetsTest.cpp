@@ -2,8 +2,12 @@
 #include "app/screens/cards/BaseCardLayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/CardLayer.h"
+#include "engine/base/Text.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using CardWidgets = CardScreenTest;

@@ -3,6 +3,9 @@
 #include "app/screens/cards/CommentLayer.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 class CommentOverlays : public CardScreenTest {

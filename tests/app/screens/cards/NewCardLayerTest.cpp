@@ -1,8 +1,13 @@
 #include "app/screens/cards/NewCardLayer.h"
 
 #include "CardScreenTest.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using Reveal = CardScreenTest;

@@ -1,5 +1,7 @@
+#include "app/data/Model.h"
 #include "app/data/arena/PvpManager.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/AssistCardSelLayer.h"
 #include "app/screens/cards/picker/CardCureSelLayer.h"
@@ -8,12 +10,20 @@
 #include "app/screens/cards/picker/CardStuffSelLayer.h"
 #include "app/screens/cards/picker/EvolveSelLayer.h"
 #include "app/screens/cards/picker/StuntCardSelLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/guide/GuideOverlay.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/base/Weak.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/TableView.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::Each;

@@ -1,11 +1,17 @@
 #include "app/screens/equipment/ArmAttrLayer.h"
 
 #include "app/data/equipment/Arm.h"
-#include "app/shell/Screen.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using ArmPopup = PlayTest;

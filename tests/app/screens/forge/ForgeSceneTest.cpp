@@ -1,9 +1,16 @@
 #include "app/data/equipment/Arm.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ListView.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 class Forge : public PlayTest {

@@ -1,14 +1,25 @@
 #include <cmath>
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TableView.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 // The veteran's team is 1 to 6. 7 and 8 are of kind 1, and 9 and 10 of kind 2, at levels 1 and 10.

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "app/data/cards/CardManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
 #include "db/CardTables.h"
 #include "support/play/PlayTest.h"
 

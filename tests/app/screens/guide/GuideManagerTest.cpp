@@ -1,10 +1,18 @@
 #include "app/shell/guide/GuideManager.h"
 
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/guide/StoryGuides.h"
-#include "app/shell/Screen.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/LayerManager.h"
+#include "app/shell/MyApp.h"
+#include "engine/scene/Label.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -1,10 +1,16 @@
 #include "app/screens/hub/MainScene.h"
 
 #include "app/data/cards/CardManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "engine/base/Runtime.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using HubScene = PlayTest;

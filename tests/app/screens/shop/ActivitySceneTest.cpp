@@ -1,12 +1,19 @@
 #include <fmt/core.h>
 
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "config/Deployment.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Runtime.h"
 #include "engine/host/WebView.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 struct RecordingWebView : WebView {

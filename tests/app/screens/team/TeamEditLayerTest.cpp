@@ -1,10 +1,17 @@
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
-#include "app/shell/Screen.h"
+#include "app/data/login/MainPlayer.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
+#include "engine/base/Geometry.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 using LineupEditor = PlayTest;

@@ -1,5 +1,6 @@
 #include "app/screens/battle/cards/BaseRoleLayer.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <limits>
 
@@ -8,13 +9,24 @@
 #include "app/screens/battle/effects/EffectPlayer.h"
 #include "app/screens/battle/effects/SceneShake.h"
 #include "app/screens/battle/effects/SkillLayer.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/Globals.h"
 #include "app/shell/GrayFilter.h"
-#include "app/shell/Screen.h"
+#include "app/shell/MyApp.h"
 #include "db/BattleTables.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Runtime.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Preloader.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGodQuality = 6;

@@ -11,8 +11,6 @@
 
 namespace game {
 
-using namespace engine;
-
 class BaseRoleLayer;
 class EffectPlayer;
 class SkillLayer;
@@ -29,13 +27,13 @@ struct PhyHitEnd {
 
 namespace EVENT_CODE {
 // An attacker reports these once every card that it hit shows its new HP.
-inline constexpr Event<PlotHitEnd> ONPLOTHITEND{"onPlotHitEnd"};
-inline constexpr Event<PhyHitEnd> ONPHYHITEND{"onPhyHitEnd"};
+inline constexpr engine::Event<PlotHitEnd> ONPLOTHITEND{"onPlotHitEnd"};
+inline constexpr engine::Event<PhyHitEnd> ONPHYHITEND{"onPhyHitEnd"};
 }  // namespace EVENT_CODE
 
 /// A card on the battle screen, which acts out its part of the replay and writes the HP that is left into its card.
 /// Its parent is its slot's holder, which it raises above the neighbours while it acts.
-class BaseRoleLayer : public Layout, public EventSource {
+class BaseRoleLayer : public engine::Layout, public engine::EventSource {
 public:
     /// The place of a view in its battle.
     struct Seat {
@@ -97,7 +95,7 @@ private:
     void showDeadRoleGray();
     void flyBloodFont(int value, AttackType kind = AttackType::NORMAL);
     void shakeScreen();
-    Action advance(double seconds, float points) const;
+    engine::Action advance(double seconds, float points) const;
 
     std::shared_ptr<MonsterCard> card_;
     Seat seat_;

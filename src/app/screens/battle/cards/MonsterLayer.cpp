@@ -7,6 +7,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGoldBorder = 1;

@@ -12,6 +12,9 @@
 #include "engine/scene/Layer.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kAttack = "attack";

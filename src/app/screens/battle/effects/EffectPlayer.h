@@ -10,8 +10,6 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The animation file of an effect; the kind is "attack" or "hit".
 std::string getEffectPathById(int effectId, std::string_view kind);
 
@@ -19,7 +17,7 @@ std::string getEffectPathById(int effectId, std::string_view kind);
 /// for the other. One whose file is absent shows nothing.
 class EffectPlayer {
 public:
-    explicit EffectPlayer(Node& parent) : parent_(parent) {}
+    explicit EffectPlayer(engine::Node& parent) : parent_(parent) {}
 
     void loadSkillEffect(const std::vector<int>& effectIds);
     /// The perfect attack's files stay loaded.
@@ -44,9 +42,9 @@ private:
     static Clip cutClip(std::string_view kind, float scale, int rotation);
     static Clip attackClip(const db::EffectDef& effect, FightSide side, bool cut);
     static Clip hitClip(const db::EffectDef& effect, FightSide side, bool cut);
-    Armature* play(const Clip& clip, Vec2 place);
+    engine::Armature* play(const Clip& clip, engine::Vec2 place);
 
-    Node& parent_;
+    engine::Node& parent_;
     std::set<std::string> loaded_;
 };
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+using namespace engine;
+
 void SceneShake::createShake(double stepTime, float amplitude, bool vertical) {
     if (stepTime <= 0 || amplitude <= 0) return logLine("SceneShake:createShake: invalid parameter");
     const Vec2 step = vertical ? Vec2(0, amplitude) : Vec2(amplitude, 0);

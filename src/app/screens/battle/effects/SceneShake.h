@@ -6,17 +6,15 @@
 
 namespace game {
 
-using namespace engine;
-
 /// Shakes a node, which ends where it began however many shakes overlap.
 class SceneShake {
 public:
     /// A step time or an amplitude that is not positive is logged and sets nothing.
     void createShake(double stepTime, float amplitude, bool vertical);
-    void playShake(Node* node, int count) const;
+    void playShake(engine::Node* node, int count) const;
 
 private:
-    std::optional<Action> shake_;
+    std::optional<engine::Action> shake_;
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "engine/scene/Preloader.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSceneryZ = 2;

@@ -4,6 +4,9 @@
 #include "engine/scene/Sprite.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kAlphaThreshold = 0.5;

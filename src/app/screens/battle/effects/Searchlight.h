@@ -6,10 +6,8 @@
 
 namespace game {
 
-using namespace engine;
-
 /// A dark veil with a hole that sweeps the field, and then opens wide or closes. It removes itself.
-class Searchlight : public StencilClip {
+class Searchlight : public engine::StencilClip {
 public:
     /// In seconds.
     struct Pace {
@@ -18,7 +16,7 @@ public:
         double end;
     };
 
-    Searchlight(const Pace& pace, bool found, Callback onEnd);
+    Searchlight(const Pace& pace, bool found, engine::Callback onEnd);
 };
 
 }  // namespace game

@@ -1,11 +1,22 @@
 #include "app/screens/battle/result/MemberTile.h"
 
+#include <fmt/format.h>
+
 #include "app/data/Percent.h"
 #include "app/data/battle/CountUp.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kNameSize = 25;

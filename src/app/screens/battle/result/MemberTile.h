@@ -6,7 +6,7 @@
 namespace game {
 
 /// One card of the team on the award screen: what she gained, and how far she is through her level.
-class MemberTile : public Layout {
+class MemberTile : public engine::Layout {
 public:
     MemberTile(const PlayerCard& card, int gainedExp, bool isLeader, bool isMvp);
 
@@ -19,16 +19,16 @@ private:
     void count(double seconds);
     void showBar(double percent);
     /// Gives the mark that rises, if the tile has one.
-    Node* setMarks();
+    engine::Node* setMarks();
 
     int gainedExp_;
     int wholePercent_;
     double percent_;
     bool isLeader_;
     bool isMvp_;
-    Vec2 mvpMarkEnd_;
+    engine::Vec2 mvpMarkEnd_;
     bool finished_ = false;
-    Ticket counting_;
+    engine::Ticket counting_;
 };
 
 }  // namespace game

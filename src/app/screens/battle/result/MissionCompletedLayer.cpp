@@ -1,13 +1,32 @@
 #include "app/screens/battle/result/MissionCompletedLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/battle/CountUp.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/battle/result/MemberTile.h"
 #include "app/screens/cards/NewCardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/AssetPaths.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
 #include "app/shell/widgets/FlashSprite.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Subscription.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/Button.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 // When each part enters, in seconds.

@@ -15,7 +15,7 @@ class MemberTile;
 class NewCardLayer;
 
 /// What a campaign fight brought. Taps skip its counting, reveal a drop, and leave the battle.
-class MissionCompletedLayer : public Layout {
+class MissionCompletedLayer : public engine::Layout {
 public:
     explicit MissionCompletedLayer(ResultInfo resultInfo);
 
@@ -33,13 +33,13 @@ private:
     void exitBattleView();
 
     ResultInfo resultInfo_;
-    std::vector<Node*> rows_;
+    std::vector<engine::Node*> rows_;
     std::vector<MemberTile*> tiles_;
     /// The figures counting up, each until it shows its value.
-    std::list<Ticket> counts_;
+    std::list<engine::Ticket> counts_;
     bool bTouchJump_ = false;  ///< a tap leaves, instead of skipping
     bool skipped_ = false;
-    Weak<NewCardLayer> newCard_;
+    engine::Weak<NewCardLayer> newCard_;
     TapThrottle taps_;
 };
 

@@ -2,9 +2,20 @@
 
 #include "app/screens/battle/result/MissionCompletedLayer.h"
 #include "app/shell/GameArmature.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "config/Assets.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Runtime.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kEffectZ = 110;

@@ -8,19 +8,17 @@
 
 namespace game {
 
-using namespace engine;
-
 /// The grade of a fight. A tap leads on to the award, or out of an arena battle.
-class MissionFiniRankLayer : public Layout {
+class MissionFiniRankLayer : public engine::Layout {
 public:
     /// `parent` is the battle view's main layout, whose rows of cards the tap hides.
-    MissionFiniRankLayer(ResultInfo resultInfo, Node& parent);
+    MissionFiniRankLayer(ResultInfo resultInfo, engine::Node& parent);
 
 private:
     void onExit() override;
 
     void present();
-    Armature& addPiece(Vec2 fromCenter);
+    engine::Armature& addPiece(engine::Vec2 fromCenter);
     /// A mark that plays after the delay, with a burst of stars behind it.
     void addStarredMark(float x, float starsX, double delay);
     void popIn(std::string_view gradeWidget);
@@ -28,9 +26,9 @@ private:
     void onTapArea();
 
     ResultInfo resultInfo_;
-    Node& mainLayout_;
-    Node& effectLayer_;
-    Node& tapArea_;
+    engine::Node& mainLayout_;
+    engine::Node& effectLayer_;
+    engine::Node& tapArea_;
     bool musicDue_ = false;
 };
 

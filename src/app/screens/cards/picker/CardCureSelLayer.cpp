@@ -1,14 +1,22 @@
 #include "app/screens/cards/picker/CardCureSelLayer.h"
 
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/data/login/MoneyType.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "app/shell/dialogs/MessageBoxLayer.h"
+#include "config/MessageTips.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kToastZ = 100;

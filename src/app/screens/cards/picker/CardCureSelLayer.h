@@ -16,7 +16,7 @@ public:
     using CallBack = std::function<void(int index, Wid wid)>;
 
     /// The callback gets `cureIndex` back with the card. `rootPanel` is shown again when the picker closes.
-    CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, Node& rootPanel);
+    CardCureSelLayer(int cureIndex, CallBack cardSelCallBack, engine::Node& rootPanel);
 
 protected:
     void onEntered() override;
@@ -25,8 +25,8 @@ protected:
     bool isListed(const PlayerCard& card) const override;
     /// A cell of the strip is a column, of as many plates as its height holds.
     int cardsPerRow() const override { return rows_; }
-    Size cellSize() const override;
-    Vec2 tileCenter(int place) const override;
+    engine::Size cellSize() const override;
+    engine::Vec2 tileCenter(int place) const override;
     void decorate(CardLayer& tile) override;
     void setCardTouchFunc(CardLayer& tile) override;
 
@@ -40,10 +40,10 @@ private:
 
     int cureIndex_;
     CallBack cardSelCallBack_;
-    Weak<Node> rootPanel_;
+    engine::Weak<engine::Node> rootPanel_;
     MessageBoxLayer& msgBox_;
     float stripHeight_ = 0;
-    Size cell_;
+    engine::Size cell_;
     /// How far what a tile shows reaches above and below the place that it is given.
     float reachAbove_ = 0;
     float reachBelow_ = 0;

@@ -7,6 +7,9 @@
 #include "engine/ui/ScrollView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kTolerance = 45;

@@ -2,14 +2,30 @@
 
 #include <algorithm>
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardLayer.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/MyApp.h"
+#include "app/shell/widgets/Buttons.h"
 #include "app/shell/widgets/ChoicePanel.h"
+#include "config/Assets.h"
+#include "config/Message.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr Wid kLeaveCell = 0;

@@ -1,9 +1,11 @@
 #include "app/screens/cards/picker/CardPvpSelLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/arena/PvpManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
 #include "engine/ui/TableView.h"
 
 namespace game {

@@ -39,7 +39,7 @@ protected:
     /// Gives the result with that card and closes.
     void cardSelResponse(Wid pkgWid);
     /// Runs `report`, unless the picker has closed already, and closes it.
-    void closeWith(const Callback& report);
+    void closeWith(const engine::Callback& report);
     /// The tutorial's entry that lights a tile and picks its card.
     GuideEntry pickEntry(CardLayer& tile);
     /// With no card to light the player would be locked in; at home the tutorial repairs itself.

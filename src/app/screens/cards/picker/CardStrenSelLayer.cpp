@@ -1,14 +1,23 @@
 #include "app/screens/cards/picker/CardStrenSelLayer.h"
 
+#include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
+#include "app/data/login/MainPlayer.h"
 #include "app/screens/cards/CardFace.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
 #include "app/screens/team/TeamPages.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "config/Assets.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kAllCardsPage = 5;

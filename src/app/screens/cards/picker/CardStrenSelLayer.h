@@ -22,8 +22,8 @@ protected:
 private:
     void initPageView();
     void pageCheckBoxSelected(int page);
-    std::unique_ptr<Node> createStrenTargetSelCard(const CardPtr& card, bool isLeader);
-    void attachPick(Node& area, const CardPtr& card, Node* mask);
+    std::unique_ptr<engine::Node> createStrenTargetSelCard(const CardPtr& card, bool isLeader);
+    void attachPick(engine::Node& area, const CardPtr& card, engine::Node* mask);
     void pick(Wid wid);
 
     CallBack cardSelCallBack_;

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "app/data/Model.h"
 #include "app/screens/cards/CardLayer.h"
 #include "app/screens/cards/picker/CardGesture.h"
-#include "app/shell/Screen.h"
+#include "app/shell/Globals.h"
+#include "app/shell/widgets/Buttons.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 
 namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kShadeZ = 10;
