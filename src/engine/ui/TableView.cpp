@@ -15,6 +15,7 @@ TableView::TableView(Size size, Size cellSize, Direction direction) : ScrollView
 
 TableView::TableView(const TableView& other) : ScrollView(other) {
     content().removeAllChildren();
+    cellFit_ = other.cellFit_;
     setCellSize(other.cellSize_);
 }
 
@@ -26,6 +27,17 @@ TableView& TableView::setCellSize(Size size) {
     cellSize_ = size;
     arrangeContent();
     return *this;
+}
+
+TableView& TableView::setCellFit(Size box) {
+    cellFit_ = box;
+    arrangeContent();
+    return *this;
+}
+
+float TableView::cellScale() const {
+    if (!cellFit_ || cellSize_.width <= 0 || cellSize_.height <= 0) return 1;
+    return std::min(cellFit_->width / cellSize_.width, cellFit_->height / cellSize_.height);
 }
 
 TableView& TableView::onFillCell(std::function<void(Node&, int)> handler) {
@@ -42,7 +54,7 @@ TableView& TableView::onCreateCell(std::function<void(Node&)> handler) {
 void TableView::reloadData(int rowCount) {
     rowCount_ = 0;
     for (Cell& cell : cells_) vacate(cell);
-    setContentLength(lengthOf(cellSize_) * static_cast<float>(std::max(rowCount, 0)));
+    setContentLength(lengthOf(shownCellSize()) * static_cast<float>(std::max(rowCount, 0)));
     rowCount_ = std::max(rowCount, 0);
     showRowsInView();
 }
@@ -54,7 +66,7 @@ Node* TableView::cellAt(int row) const {
 }
 
 void TableView::scrollToRow(int row, double duration) {
-    const double length = lengthOf(cellSize_);
+    const double length = lengthOf(shownCellSize());
     reveal(length * row, length * (row + 1), duration);
 }
 
@@ -62,14 +74,14 @@ void TableView::arrangeContent() {
     for (const Cell& cell : cells_) {
         if (cell.node) cell.node->removeFromParent();
     }
-    const float length = lengthOf(cellSize_);
+    const float length = lengthOf(shownCellSize());
     cells_.assign(length > 0 ? static_cast<size_t>(std::ceil(lengthOf(size()) / length)) + 1 : 0, Cell{});
     reloadData(rowCount_);
 }
 
 void TableView::showRowsInView() {
     if (cells_.empty()) return;
-    const double length = lengthOf(cellSize_);
+    const double length = lengthOf(shownCellSize());
     const int first = std::max(static_cast<int>(std::floor(offset() / length)), 0);
     const auto end = static_cast<int>(std::ceil((offset() + lengthOf(size())) / length));
     for (Cell& cell : cells_) {
@@ -85,9 +97,9 @@ void TableView::fill(size_t slot, int row) {
     const bool isNew = !cells_[slot].node;
     Node& node = isNew ? content().add<Node>(cellSize_) : *cells_[slot].node;
     cells_[slot] = {&node, row};
-    const double start = static_cast<double>(lengthOf(cellSize_)) * row;
-    const double top = content().size().height - cellSize_.height;
-    node.setPosition(isVertical() ? Vec2(0, top - start) : Vec2(start, 0)).show();
+    const double start = static_cast<double>(lengthOf(shownCellSize())) * row;
+    const double top = content().size().height - shownCellSize().height;
+    node.setScale(cellScale(), cellScale()).setPosition(isVertical() ? Vec2(0, top - start) : Vec2(start, top)).show();
     if (isNew) callHandler(onCreateCell_, node);
     callHandler(onFillCell_, node, row);
 }

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
 
-/// Any number of rows of one size, from the top or the left, counted from 0. Only the rows in view have a cell, and
-/// the cell of a row that scrolls away serves another.
+/// Any number of rows of one size, from the top or the left, counted from 0, each a cell that hangs from the top. Only
+/// the rows in view have a cell, and the cell of a row that scrolls away serves another.
 class TableView : public ScrollView {
 public:
     TableView();
     TableView(Size size, Size cellSize, Direction direction = Direction::Vertical);
 
     TableView& setCellSize(Size size);
+    /// The size at which a cell holds its widgets.
     Size cellSize() const { return cellSize_; }
+    /// Scales every cell evenly, with what it holds, so that it lies inside the box; 1 without a box.
+    TableView& setCellFit(Size box);
+    float cellScale() const;
+    /// The size that a cell takes in the table.
+    Size shownCellSize() const { return {cellSize_.width * cellScale(), cellSize_.height * cellScale()}; }
     /// Shows a row in a cell. The cell is emptied first, unless there is an onCreateCell handler.
     TableView& onFillCell(std::function<void(Node& cell, int row)> handler);
     /// Gives each new cell the widgets that it keeps from row to row.
@@ -49,6 +56,7 @@ private:
     void vacate(Cell& cell);
 
     Size cellSize_;
+    std::optional<Size> cellFit_;
     int rowCount_ = 0;
     /// One for each row that can be in view at once. A row uses the one of its number modulo their count.
     std::vector<Cell> cells_;

@@ -176,6 +176,17 @@ TEST_F(TableViewTest, BuildsOnlyTheRowsInViewInReusedCells) {
     EXPECT_EQ(table.cellAt(0)->worldBox().top(), 400);
 }
 
+// A fitted cell grows evenly with what it holds, a row is as long as it, and a cell hangs from the table's top.
+TEST_F(TableViewTest, AFittedCellGrowsEvenlyAndHangsFromTheTop) {
+    TableView& table = addTable(Direction::Horizontal).setCellSize({50, 100}).setCellFit({400, 200});
+    table.reloadData(20);
+    EXPECT_EQ(table.cellScale(), 2);
+    EXPECT_EQ(table.shownCellSize(), Size(100, 200));
+    EXPECT_EQ(table.cellAt(1)->size(), Size(50, 100));
+    EXPECT_EQ(table.cellAt(1)->worldBox(), Rect({100, 200}, {100, 200}));
+    EXPECT_EQ(table.maxOffset(), 20 * 100 - 400);
+}
+
 TEST_F(TableViewTest, AListenerOnACellLearnsAtReleaseWhetherTheTouchDragged) {
     TableView& table = addTable(Direction::Horizontal);
     table.reloadData(20);

@@ -33,4 +33,20 @@ TEST(ContentSizes, TheMonthCardsSkyIsAsTallAsItsPictureGrows) {
     EXPECT_EQ(sky, std::stoi(least[1]) + std::stoi(most[1]));
 }
 
+// A venture row's scheme shrinks to the room that the row leaves it by the height that its picture is baked.
+TEST(ContentSizes, TheVentureSchemeShrinksByItsBakedHeight) {
+    const nlohmann::json detail = readJson("styles/explore.json")["ventureDetail"];
+    const nlohmann::json scheme = detail["children"][0];
+    ASSERT_EQ(scheme["name"], "scheme");
+    std::smatch height;
+    const std::string scale = scheme["scale"];
+    ASSERT_TRUE(std::regex_search(scale, height, std::regex(R"(\)/(\d+)\)$)"))) << scale;
+
+    int baked = 0;
+    for (const auto& entry : readJson("art/explore/manifest.json")) {
+        if (entry.value("path", "") == "photo/ventureIcon/scheme_{{n}}.png") baked = entry["size"][1];
+    }
+    EXPECT_EQ(baked, std::stoi(height[1]));
+}
+
 }  // namespace

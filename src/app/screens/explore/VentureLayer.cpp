@@ -30,12 +30,18 @@ constexpr Color kTooDear{255, 0, 0};
 constexpr double kDetailTime = 1.2;
 constexpr double kDetailFadeTime = 0.3;
 
-void setSchemeAward(Node& holder, const db::RiskDef& venture) {
+/// The venture's awards in a row of four, lined up in the middle of the row whichever of them it pays.
+ShownRow awardRow(Node& holder) {
+    return ShownRow({&holder.get("award_1"), &holder.get("award_2"), &holder.get("award_3"), &holder.get("award_4")});
+}
+
+void setSchemeAward(Node& holder, const ShownRow& row, const db::RiskDef& venture) {
     for (int i = 0; i < std::ssize(venture.award); ++i) {
         Sprite& icon = holder.image(formatText("award_%d", i + 1));
         icon.setVisible(venture.award[i] != 0);
         if (icon.isVisible()) icon.setTexture(Common::getMoneyIconByType(venture.award[i]));
     }
+    row.lineUp();
 }
 
 std::string surplusText(int64_t seconds) {
@@ -51,7 +57,7 @@ VentureLayer::VentureLayer()
       create_(get("Panel_Create")),
       schemes_(create_, {"Choice_1", "Choice_2", "Choice_3", "Choice_4"}, [this](int) { setSchemeConsume(); }),
       durations_(create_, {"time_1", "time_2", "time_3"}, [this](int) { setSchemeConsume(); }),
-      awards_({&create_.get("award_1"), &create_.get("award_2"), &create_.get("award_3"), &create_.get("award_4")}) {
+      awards_(awardRow(create_)) {
     onButton(list_.get("backBtn"), [this] { hide(); }, {SOUNDS_FX::RETURNBTN});
     onButton(create_.get("backBtn"), [this] { showList(true); }, {SOUNDS_FX::RETURNBTN});
     onButton(create_.get("createBtn"), [this] {
@@ -122,20 +128,22 @@ void VentureLayer::drawTeam(int team, const VentureTeam& record) {
         return;
     }
     Node& row = placeRow(team, state == Going ? "Json/Explore/Going.json" : "Json/Explore/Wait.json");
-    row.get("Team").onPress(
-        [this, &row, record](TouchPhase, const Touch&) { showVentureAward(row.get("schemeDetail"), record); });
+    Node& detail = row.get("schemeDetail");
+    row.get("Team").onPress([this, &detail, awards = awardRow(detail), record](TouchPhase, const Touch&) {
+        showVentureAward(detail, awards, record);
+    });
     if (state == Waiting) return;
     if (findVenture(record.mainType, 1))
         row.image("statusPic").setTexture(formatText("photo/ventureIcon/seek_%d.png", record.mainType));
     going_.push_back({&row.label("surplusTime").setText(surplusText(record.finish - now)), record.finish - now});
 }
 
-void VentureLayer::showVentureAward(Node& detail, const VentureTeam& record) {
+void VentureLayer::showVentureAward(Node& detail, const ShownRow& awards, const VentureTeam& record) {
     const db::RiskDef* venture = findVenture(record.mainType, record.durationIndex());
     if (!venture) return;
     detail.image("scheme").setTexture(formatText("photo/ventureIcon/scheme_%d.png", record.mainType));
     detail.image("time").setTexture(formatText("photo/ventureIcon/time_%d.png", record.durationIndex()));
-    setSchemeAward(detail, *venture);
+    setSchemeAward(detail, awards, *venture);
     detail.stopAllActions();
     detail.show().setOpacity(255).runSequence({act::delay(kDetailTime), act::fadeOut(kDetailFadeTime)});
 }
@@ -165,8 +173,7 @@ void VentureLayer::setSchemeConsume() {
     create_.label("useReel")
         .setText(venture->useQreel)
         .setColor(purse.canPay(MoneyType::kSpeedUpScroll, venture->useQreel) ? kAffordable : kTooDear);
-    setSchemeAward(create_, *venture);
-    awards_.lineUp();
+    setSchemeAward(create_, awards_, *venture);
 }
 
 void VentureLayer::showList(bool list) {

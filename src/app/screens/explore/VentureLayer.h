@@ -29,7 +29,7 @@ private:
     void setTeamInfo();
     engine::Node& placeRow(int team, std::string_view layoutPath);
     void drawTeam(int team, const VentureTeam& record);
-    void showVentureAward(engine::Node& detail, const VentureTeam& record);
+    void showVentureAward(engine::Node& detail, const engine::ShownRow& awards, const VentureTeam& record);
     void updateTime();
     void showCreateTeamPanel(int team);
     void setSchemeConsume();

@@ -191,6 +191,7 @@ std::unique_ptr<Node> makeTableView(Fields& fields) {
     auto table = makeScrolling<TableView>(fields);
     const Size outside = fields.setParentSize(table->size());
     if (const auto cell = fields.size("cell")) table->setCellSize(*cell);
+    if (const auto box = fields.size("cellFit")) table->setCellFit(*box);
     fields.setParentSize(outside);
     return table;
 }

@@ -224,10 +224,10 @@ TEST_F(Picker, TheCurePickerListsTheWorstWoundFirstAndChecksThePrice) {
     EXPECT_TRUE(root.isVisible());
 }
 
-/// The cure picker on a screen of that height, and the rows of plates that its strip holds there.
-class CurePickerHeight : public PlayTest, public testing::WithParamInterface<std::pair<float, int>> {
+/// The cure picker on a screen of that height.
+class CurePickerHeight : public PlayTest, public testing::WithParamInterface<float> {
 protected:
-    CurePickerHeight() : PlayTest({.size = {640, GetParam().first}}) {}
+    CurePickerHeight() : PlayTest({.size = {640, GetParam()}}) {}
 
     /// The top of what is shown of the node and what it holds.
     static float shownTop(const Node& node) {
@@ -245,39 +245,27 @@ TEST_P(CurePickerHeight, TheStripIsFilledByItsPlatesWithNoEmptyBand) {
     auto& picker = runningScene().addPopup<CardCureSelLayer>(30, 1, CardCureSelLayer::CallBack{}, root);
     auto& table = picker.get<TableView>("CardTable");
     const engine::Rect strip = table.worldBox();
-    if (GetParam().first == 960) {
+    if (GetParam() == 960) {
         // At the least height the strip and its cells have the sizes that the picker always had.
         EXPECT_EQ(strip.size, (Size{620, 590}));
-        EXPECT_EQ(table.cellSize(), (Size{106, 428}));
+        EXPECT_EQ(table.shownCellSize(), (Size{106, 428}));
     }
 
-    // What a plate shows reaches from the badges over its card to its cure time.
-    std::vector<std::pair<float, float>> plates;
+    // Each cell holds one card, whose plate reaches from the badges over it to its cure time.
+    std::vector<CardLayer*> tiles;
     for (Node* child : table.cellAt(0)->children()) {
-        if (auto* tile = dynamic_cast<CardLayer*>(child)) {
-            plates.emplace_back(shownTop(*tile), tile->get("CureTime").worldBox().bottom());
-        }
+        if (auto* tile = dynamic_cast<CardLayer*>(child)) tiles.push_back(tile);
     }
-    ASSERT_EQ(std::ssize(plates), GetParam().second);
-    std::ranges::sort(plates, std::greater{});
-    float shown = 0;
-    for (size_t i = 0; i < plates.size(); ++i) {
-        const auto [top, bottom] = plates[i];
-        EXPECT_LE(top, strip.top()) << "plate " << i;
-        EXPECT_GE(bottom, strip.bottom()) << "plate " << i;
-        if (i > 0) {
-            EXPECT_LE(top, plates[i - 1].second) << "plate " << i << " overlaps the one above";
-        }
-        shown += top - bottom;
-    }
-    // The plates stand from the strip's top, and what they leave empty grows no larger a share than at 960.
-    EXPECT_LE(strip.top() - plates.front().first, 0.06f * strip.size.height);
-    EXPECT_LE(strip.size.height - shown, 0.18f * strip.size.height);
+    ASSERT_EQ(std::ssize(tiles), 1);
+    const float top = shownTop(*tiles[0]);
+    const float bottom = tiles[0]->get("CureTime").worldBox().bottom();
+    EXPECT_LE(top, strip.top());
+    EXPECT_GE(bottom, strip.bottom());
+    // A taller strip gives the plate all that it gains: the band under the plate stays as at 960.
+    EXPECT_NEAR(bottom - strip.bottom(), 84.4f, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, CurePickerHeight,
-                         testing::Values(std::pair{960.f, 1}, std::pair{1136.f, 1}, std::pair{1250.f, 1},
-                                         std::pair{1370.f, 1}, std::pair{1386.f, 1}));
+INSTANTIATE_TEST_SUITE_P(Heights, CurePickerHeight, testing::Values(960.f, 1136.f, 1250.f, 1370.f, 1386.f));
 
 TEST_F(Picker, TheTutorialScrollsToACardFarDownTheList) {
     guideManager().episode = Episode::Train;

@@ -3,6 +3,8 @@
 namespace game {
 namespace {
 
+using namespace engine;
+
 using VentureScreen = PlayTest;
 
 TEST_F(VentureScreen, ACostIsGreenWhileThePurseCoversItAndRedOnceItFallsShort) {
@@ -17,6 +19,41 @@ TEST_F(VentureScreen, ACostIsGreenWhileThePurseCoversItAndRedOnceItFallsShort) {
     EXPECT_EQ(widget("useInfor").color(), red);
     EXPECT_EQ(widget("useReel").color(), green);
 }
+
+/// The venture teams, opened from the exploration on a screen of that height.
+class VentureHeight : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    VentureHeight() : PlayTest({.size = {640, GetParam()}}) {
+        play("login veteran\ntap Button_Fight\ntap Button_Explore\ntap ventureBtn\nsee Team_1/\"待命中\"");
+    }
+};
+
+// Where the screen has room for both, the panel hangs under the row of events and leaves it whole in sight.
+TEST_P(VentureHeight, ThePanelHangsUnderTheRowOfEventsWhereThereIsRoom) {
+    const Rect panel = widget("Panel_Venture").worldBox();
+    const Rect events = widget("eventBar").worldBox();
+    if (GetParam() >= 1054) {
+        EXPECT_LE(panel.top(), events.bottom()) << "the panel covers the row of events";
+    } else {
+        EXPECT_NEAR(panel.top() + panel.bottom(), GetParam(), 1) << "the panel stands in the middle";
+    }
+    EXPECT_GE(panel.bottom(), 0);
+}
+
+// A going team's detail lines up the awards that its venture pays in the middle of their row, as the panel that sends
+// a team out does.
+TEST_P(VentureHeight, AGoingTeamsAwardsStandInTheMiddleOfTheirRow) {
+    play(
+        "tap Team_1/btnGroup\ntap createBtn\nsent RISK_REQ\nsee Team_1/surplusTime\ntap Team_1/Team\nsee schemeDetail");
+    const Node& first = widget("schemeDetail/award_1");
+    const Node& second = widget("schemeDetail/award_2");
+    ASSERT_FALSE(widget("schemeDetail").find("award_3")->isVisible());
+    ASSERT_FALSE(widget("schemeDetail").find("award_4")->isVisible());
+    EXPECT_FLOAT_EQ(second.position().x - first.position().x, 70);
+    EXPECT_FLOAT_EQ((first.position().x + second.position().x) / 2, 310 + 1.5f * 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, VentureHeight, testing::Values(960.f, 1000.f, 1100.f, 1136.f, 1386.f));
 
 }  // namespace
 }  // namespace game

@@ -46,6 +46,13 @@ protected:
     }
 };
 
+// A material's card shows her name in the lettering of a card's label, as the other cards of the screen do.
+TEST_F(GrowthScreen, AMaterialShowsTheNameOfItsCard) {
+    chooseTargetAndMaterial();
+    EXPECT_EQ(widget<Sprite>("CardSlot_1/RoleName").texturePath(),
+              fmt::format("photo/cardName/{}.png", card(7)->getGroupId()));
+}
+
 TEST_F(GrowthScreen, AResetDuringTheEffectLeavesTheStrengthenTabUsable) {
     chooseTargetAndMaterial();
     play(

@@ -20,18 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kToastZ = 100;
-// A column of plates at the size that the layout's cell has at the least height.
-constexpr float kColumnWidth = 106;
-constexpr float kRowGap = 4;
-
-/// The highest point that the node and what it holds show.
-float shownTop(Node& node) {
-    float top = node.worldBox().isEmpty() ? -1e9f : node.worldBox().top();
-    for (Node* child : node.children()) {
-        if (child->isVisible()) top = std::max(top, shownTop(*child));
-    }
-    return top;
-}
 
 void setHeroFilterPanelPos(Node& panel) {
     panel.get("RankBtnBg").setPosition({229, 649});
@@ -56,9 +44,7 @@ void CardCureSelLayer::initUI() {
     add<Layout>("Json/GameBaseLayer/CardCureSelLayer.json");
     listInOrder(&CardManager::sortByInjuredLevel);
     auto& table = get<TableView>("CardTable");
-    stripHeight_ = table.size().height;
     cell_ = table.cellSize();
-    fitColumn();
     attachTableView(table.setCellSize(cellSize()));
 
     Node& filterPanel = initHeroTypeSelLayer();
@@ -77,40 +63,15 @@ bool CardCureSelLayer::isListed(const PlayerCard& card) const {
     return card.getHp() < card.getMaxHp() && !mainPlayer().getCardManager().isCardOnCure(card.getWid());
 }
 
-void CardCureSelLayer::fitColumn() {
-    CardPtr first = firstListedCard();
-    if (!first) return;
-    // What a tile shows with its plate reaches from the badges over its card down to the cure time; the plate's
-    // picture ends in a clear foot under it, which may overlap the next plate. Measured on a tile of the cell's size.
-    CardLayer& probe = add<CardLayer>(std::move(first));
-    probe.setAnchor({0.5f, 0.5f}).setScale(grow());
-    const float middle = probe.worldPosition().y;
-    probe.showCureCostInfo();
-    reachAbove_ = shownTop(probe) - middle;
-    reachBelow_ = middle - probe.get("CureTime").worldBox().bottom();
-    probe.removeFromParent();
-    // The first plate stands where it stands in a single cell; as many more follow under it as the strip holds.
-    const float firstTop = stripHeight_ - cell_.height / 2 + reachAbove_;
-    const float plate = reachAbove_ + reachBelow_;
-    rows_ = std::max(1, static_cast<int>((firstTop + kRowGap) / (plate + kRowGap)));
-}
-
-float CardCureSelLayer::grow() const {
-    return cell_.width / kColumnWidth;
-}
-
 Size CardCureSelLayer::cellSize() const {
     return cell_;
 }
 
-Vec2 CardCureSelLayer::tileCenter(int place) const {
-    // The tile is centred in a cell that hangs from the strip's top, and the plates of a column follow one another.
-    const float step = reachAbove_ + reachBelow_ + kRowGap;
-    return {cell_.width / 2, stripHeight_ - cell_.height / 2 - step * static_cast<float>(place)};
+Vec2 CardCureSelLayer::tileCenter(int /*place*/) const {
+    return {cell_.width / 2, cell_.height / 2};
 }
 
 void CardCureSelLayer::decorate(CardLayer& tile) {
-    tile.setScale(grow());
     tile.showCureCostInfo();
 }
 
