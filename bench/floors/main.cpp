@@ -42,7 +42,8 @@ constexpr double kStillSettle = 3;
 constexpr double kRestMainShare = 0.03;
 constexpr double kRestProcessShare = 0.40;
 constexpr double kLargeRatio = 2.5;
-/// Below this share of a core at 640×960, the ratio of the larger screen is noise.
+/// Below this share of a core at 640×960, the ratio of the larger screen is noise; such a screen is measured against
+/// this share, so that at 1080×1920 it must stay under `kLargeRatio` times it.
 constexpr double kRatioFrom = 0.01;
 constexpr double kAmbientFrames = 1 / engine::kAmbientInterval;
 /// Without loops, a timer may still change the picture once a second, as a countdown's tick does.
@@ -69,6 +70,12 @@ void verdict(std::string_view row, const std::string& figure, const std::string&
     if (!reached) ++failures;
     fmt::print("{:<34} {:<44} {:<40} {}\n", row, figure, floor, reached ? "reached" : "MISSED");
     std::fflush(stdout);
+}
+
+/// A screen's name as one word of the children's lines.
+std::string wordOf(std::string name) {
+    std::ranges::replace(name, ' ', '_');
+    return name;
 }
 
 double median(std::vector<double> values) {
@@ -136,17 +143,16 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
-        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n",
-                   std::regex_replace(visit.name, std::regex(" "), "_"), visit.openMs, percentile99(visit.frameMs),
-                   std::ranges::max(visit.frameMs), visit.framesDrawn, visit.openWithDriverMs,
-                   percentile99(visit.frameWithDriverMs));
+        fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n", wordOf(visit.name), visit.openMs,
+                   percentile99(visit.frameMs), std::ranges::max(visit.frameMs), visit.framesDrawn,
+                   visit.openWithDriverMs, percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
         const Residence now = residence();
         const struct mallinfo2 heap = mallinfo2();
         // The peak so far: the visit in which it rises is where the process's peak was reached.
         fmt::print("memory {} resident {} heap {} anonymous {} files {} allocated {} mapped {} free {} peak {}\n",
-                   std::regex_replace(visit.name, std::regex(" "), "_"), residentKb(), now.heap, now.anonymous,
-                   now.files, heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024, peakResidentKb());
+                   wordOf(visit.name), residentKb(), now.heap, now.anonymous, now.files, heap.uordblks / 1024,
+                   heap.hblkhd / 1024, heap.fordblks / 1024, peakResidentKb());
     }
     fmt::print("peak {}\n", peakResidentKb());
     return 0;
@@ -166,10 +172,9 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
         const Rest rest = tour.rest(settle, seconds);
-        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {} {:.1f}\n",
-                   std::regex_replace(screen.name, std::regex(" "), "_"), rest.mainShare, rest.processShare,
-                   rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn, rest.settled,
-                   rest.settleCapped ? "capped" : "settled", rest.batchesDrawn);
+        fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {} {:.1f}\n", wordOf(screen.name),
+                   rest.mainShare, rest.processShare, rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn,
+                   rest.settled, rest.settleCapped ? "capped" : "settled", rest.batchesDrawn);
         fmt::print("  awake {}: {} (harness {:.2f} %)\n", screen.name, fmt::join(rest.busy, " "),
                    rest.harnessShare * 100);
         std::fflush(stdout);
@@ -417,9 +422,8 @@ std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
 }
 
 bool playsByItself(const std::string& name) {
-    return std::ranges::any_of(everyScreen(), [&](const Screen& screen) {
-        return screen.playsByItself && std::regex_replace(screen.name, std::regex(" "), "_") == name;
-    });
+    return std::ranges::any_of(
+        everyScreen(), [&](const Screen& screen) { return screen.playsByItself && wordOf(screen.name) == name; });
 }
 
 void reportRest(const Settings& settings) {
@@ -432,7 +436,7 @@ void reportRest(const Settings& settings) {
     // A screen that did not come back from either size is a miss, not a ratio of nothing.
     std::vector<std::string> missing, capped;
     for (const Screen& screen : everyScreen()) {
-        const std::string name = std::regex_replace(screen.name, std::regex(" "), "_");
+        const std::string name = wordOf(screen.name);
         for (const auto& [size, table] : {std::pair(kSmallSize, &small), std::pair(kLargeSize, &large)}) {
             const auto found = table->find(name);
             if (found == table->end()) {
@@ -443,16 +447,19 @@ void reportRest(const Settings& settings) {
         }
     }
     for (const auto& [name, figure] : small) {
+        // One missing at the larger size (a miss already) is left out of the ratio only.
         const auto other = large.find(name);
-        if (other == large.end()) continue;
-        const double largeProcess = other->second.process;
-        const double ratio = figure.process >= kRatioFrom ? largeProcess / figure.process : 0;
-        fmt::print("  {:<26} {:>8.2f} {:>9.1f} {:>7.1f} {:>7.1f} {:>12} | {:>18.1f} {:>6.2f}\n", name,
-                   figure.main * 100, figure.process * 100, figure.drawn, figure.steps, figure.loops,
-                   largeProcess * 100, ratio);
+        std::string atLarge = fmt::format("{:>18} {:>6}", "-", "-");
+        if (other != large.end()) {
+            const double largeProcess = other->second.process;
+            const double ratio = largeProcess / std::max(figure.process, kRatioFrom);
+            atLarge = fmt::format("{:>18.1f} {:>6.2f}", largeProcess * 100, ratio);
+            worstRatio = std::max(worstRatio, std::pair(ratio, name));
+        }
+        fmt::print("  {:<26} {:>8.2f} {:>9.1f} {:>7.1f} {:>7.1f} {:>12} | {}\n", name, figure.main * 100,
+                   figure.process * 100, figure.drawn, figure.steps, figure.loops, atLarge);
         worstMain = std::max(worstMain, std::pair(figure.main, name));
         worstProcess = std::max(worstProcess, std::pair(figure.process, name));
-        worstRatio = std::max(worstRatio, std::pair(ratio, name));
         // Nothing runs at every frame on a screen at rest but a battle, which plays by itself: a count that has
         // reached its figure, or a timer left on every frame, is a miss however few frames it draws.
         const bool inMotion = figure.loops == "every-frame" && playsByItself(name);
@@ -474,11 +481,12 @@ void reportRest(const Settings& settings) {
             worstProcess.first < kRestProcessShare);
     fmt::print("  still at every frame after {:.0f} s of settling: {}\n", kRestLongestSettle,
                capped.empty() ? "none" : fmt::format("{}", fmt::join(capped, ", ")));
-    verdict(fmt::format("  the same at {}", kLargeSize),
-            fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,
-                        missing.empty() ? "" : fmt::format("; missing: {}", fmt::join(missing, ", "))),
-            fmt::format("at most x{:.1f}, every screen at both sizes", kLargeRatio),
-            worstRatio.first <= kLargeRatio && missing.empty());
+    verdict(
+        fmt::format("  the same at {}", kLargeSize),
+        fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,
+                    missing.empty() ? "" : fmt::format("; missing: {}", fmt::join(missing, ", "))),
+        fmt::format("at most x{:.1f} (of {:.0f} % if less), every screen at both sizes", kLargeRatio, kRatioFrom * 100),
+        worstRatio.first <= kLargeRatio && missing.empty());
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),

@@ -29,9 +29,9 @@ using playtest::Harness;
 
 namespace {
 
-/// The veteran's frontier, its chapter, and a node of it with six monsters.
 /// At rest, the steps in which a screen is let settle after the first.
 constexpr double kSettleStep = 0.5;
+/// The veteran's frontier, its chapter, and a node of it with six monsters.
 constexpr int kChapter = 3;
 constexpr int kSection = 34;
 constexpr int kNodeOfSix = 903401;
@@ -442,42 +442,51 @@ void Tour::checkFrame() {
     check_.firstDifference = fmt::format("{}, frame {}: {} pixels", screenName_, check_.frames, pixels);
 }
 
-Rest Tour::rest(double settle, double seconds) {
+Rest Tour::rest(double settle, double seconds, double longestSettle) {
     auto& engine = dynamic_cast<OffscreenEngine&>(harness_.client().engine());
     engine.showFrames();
     int steps = 0;
     Rest rest;
     // The local server's work, and the bench's own, are not the client's.
     double harnessMs = 0;
-    int everyFrameSteps = 0, ambientSteps = 0;
+    int ambientSteps = 0;
+    // The time that followed a step which left the pace at every frame, and all the time stepped.
+    double everyFrameSeconds = 0, steppedSeconds = 0;
+    std::optional<Pace> pace = director().pace();
     const auto follow = [&](double time) {
         const double start = threadMilliseconds();
         harness_.clock().advance(time);
         harness_.settle();
         harness_.console().throwFaults();
         ++steps;
-        const auto pace = director().pace();
-        everyFrameSteps += pace == Pace::EveryFrame;
+        steppedSeconds += time;
+        if (pace == Pace::EveryFrame) everyFrameSeconds += time;
+        pace = director().pace();
         ambientSteps += pace == Pace::Ambient;
         harnessMs += threadMilliseconds() - start;
     };
-    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame; work at every
-    // frame in more than a tenth of the steps does.
-    const auto runsAtEveryFrame = [&] { return everyFrameSteps * 10 > steps; };
+    // A moment's work, such as a timer's call, does not make a screen one that moves at every frame, even on a screen
+    // that wakes so rarely that such moments are many of its steps; running at every frame for more than a tenth of
+    // the time does.
+    const auto runsAtEveryFrame = [&] { return everyFrameSeconds * 10 > steppedSeconds; };
+    const auto startCounting = [&] {
+        steps = ambientSteps = 0;
+        everyFrameSeconds = steppedSeconds = 0;
+    };
     // What still plays out at every frame at the end of the settling (an opening, a count) is let end first, up to a
     // cap: the settling goes on while its last half second ran at every frame.
     rest.settled = std::max(settle - kSettleStep, 0.0);
     engine.run(rest.settled, follow);
     do {
-        steps = everyFrameSteps = ambientSteps = 0;
+        startCounting();
         engine.run(kSettleStep, follow);
         rest.settled += kSettleStep;
-    } while (runsAtEveryFrame() && rest.settled < kRestLongestSettle);
+    } while (runsAtEveryFrame() && rest.settled < longestSettle);
     rest.settleCapped = runsAtEveryFrame();
     const uint64_t drawn = engine.framesShown();
     const double pictures = engine.picturesShown();
     const uint64_t batches = engine.batchesShown();
-    steps = everyFrameSteps = ambientSteps = 0;
+    startCounting();
     harnessMs = 0;
     const double main = threadMilliseconds(), process = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double start = monotonicSeconds();

@@ -48,10 +48,10 @@ struct Visit {
     int framesDrawn = 0;
 };
 
-/// What the real frame loop cost over a time at rest, in real time.
 /// At rest, the longest that a screen is let settle before it is measured.
 constexpr double kRestLongestSettle = 8;
 
+/// What the real frame loop cost over a time at rest, in real time.
 struct Rest {
     double seconds = 0;
     /// Of a core: the frame thread's processor time, and the whole process's (rasteriser and decoders included).
@@ -69,7 +69,7 @@ struct Rest {
     /// How long it was let settle before: until nothing ran at every frame, or up to the cap (`settleCapped`).
     double settled = 0;
     bool settleCapped = false;
-    /// What the engine found running in that time: work at every frame in more than a tenth of its steps, ambient
+    /// What the engine found running in that time: work at every frame for more than a tenth of it, ambient
     /// loops, or neither.
     bool everyFrame = false;
     bool ambient = false;
@@ -106,8 +106,9 @@ public:
     double frame();
 
     /// Runs the client's real frame loop in real time, with its frames shown in a window that nobody sees: first
-    /// for `settle` seconds, then for `seconds` that are measured. The virtual clock and the server follow it.
-    Rest rest(double settle, double seconds);
+    /// for `settle` seconds, and on while work runs at every frame up to `longestSettle` in all, then for `seconds`
+    /// that are measured. The virtual clock and the server follow it.
+    Rest rest(double settle, double seconds, double longestSettle = kRestLongestSettle);
     /// From now on every frame drawn keeps the last picture and draws only what changed, and is compared, pixel by
     /// pixel, with a whole drawing of the same frame.
     void checkEveryFrame() { checking_ = true; }

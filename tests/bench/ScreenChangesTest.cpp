@@ -44,8 +44,10 @@ TEST(ScreenChanges, AtRestAScreenSettlesUntilNothingRunsAtEveryFrameUpToACap) {
     EXPECT_FALSE(still.settleCapped);
     EXPECT_FALSE(still.everyFrame);
     tour.visit(screen(true), 0);
-    const bench::Rest battle = tour.rest(0.5, 0.5);
-    EXPECT_GE(battle.settled, bench::kRestLongestSettle);
+    // A cap of its own keeps the test short.
+    constexpr double kCap = 1.5;
+    const bench::Rest battle = tour.rest(0.5, 0.5, kCap);
+    EXPECT_GE(battle.settled, kCap);
     EXPECT_TRUE(battle.settleCapped);
     EXPECT_TRUE(battle.everyFrame);
 }

@@ -64,5 +64,22 @@ TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
     files().unmountArchives();
 }
 
+TEST_F(LauncherStart, AnArchiveMountedAgainKeepsOneFileOpen) {
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    writeFile("lib/32b/again.zip", zipOf({{"res/again.txt", "once"}}));
+    const std::filesystem::path archive = files().updateFolder() / "lib/32b/again.zip";
+    ASSERT_TRUE(files().mountArchive(archive));
+    const auto before = openFiles();
+    EXPECT_TRUE(files().mountArchive(archive));
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(files().read("res/again.txt"), "once");
+    files().purgeCachedEntries();
+    EXPECT_EQ(openFiles(), before);
+    files().unmountArchives();
+}
+
 }  // namespace
 }  // namespace launcher

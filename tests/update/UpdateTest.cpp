@@ -66,11 +66,9 @@ UpdateRetType UpdateTest::update() {
     };
     for (int pass = 0; pass == restartCount && pass <= kMostRestarts; ++pass) {
         // As the launcher starts it: the list in use already being read.
-        Updater updater(settings, restarts, listener,
-                        std::async(std::launch::async, [folder = UpdateFolder(engine::files().updateFolder()),
-                                                        package = engine::files().packageFolder()] {
-                            return readListInUse(folder, package);
-                        }));
+        Updater updater(
+            settings, restarts, listener,
+            readListInUseAhead(UpdateFolder(engine::files().updateFolder()), engine::files().packageFolder()));
         updater._checkUpdate();
         for (; http_.pendingCount() > 0; http_.poll()) http_.wait(0.05);
         for (; runtime_.scheduler.timeToNextTimer(); ++secondsWaited) runtime_.scheduler.advance(1);

@@ -211,7 +211,7 @@ void FrameRecord::pushClip(const Rect& box) {
     const Vec2 low = rounded(pixels.origin);
     const Vec2 high = rounded({pixels.right(), pixels.top()});
     clips_.push_back(clips_.back().intersected(Rect::between(low.x, low.y, high.x, high.y)));
-    openClips_.push_back(clipBoxes_.size());
+    openClips_.push_back({.index = clipBoxes_.size(), .layers = erasing_.size()});
     add(Kind::PushClip, clipBoxes_.size(), 0, clips_.back());
     clipBoxes_.push_back(box);
     clipEnds_.push_back(kNoEnd);
@@ -220,7 +220,10 @@ void FrameRecord::pushClip(const Rect& box) {
 void FrameRecord::popClip() {
     if (!isRecording()) return canvas_->popClip();
     if (!openClips_.empty()) {
-        clipEnds_[openClips_.back()] = static_cast<uint32_t>(commands_.size());
+        const OpenClip& clip = openClips_.back();
+        if (clip.isSkippable && clip.layers == erasing_.size()) {
+            clipEnds_[clip.index] = static_cast<uint32_t>(commands_.size());
+        }
         openClips_.pop_back();
     }
     add(Kind::PopClip, 0, 0, clips_.back());
@@ -238,11 +241,14 @@ void FrameRecord::beginErasing(float alphaThreshold) {
     add(Kind::BeginErasing, thresholds_.size(), mixBytes(context(), alphaThreshold), clips_.back());
     thresholds_.push_back(alphaThreshold);
     if (!erasing_.empty()) erasing_.back() = mixBytes(1, alphaThreshold);
+    // Erasing a layer that a clip did not begin goes on after the clip.
+    for (OpenClip& clip : openClips_) clip.isSkippable &= clip.layers < erasing_.size();
 }
 
 void FrameRecord::endLayer() {
     if (!isRecording()) return canvas_->endLayer();
     if (!erasing_.empty()) erasing_.pop_back();
+    for (OpenClip& clip : openClips_) clip.isSkippable &= clip.layers <= erasing_.size();
     add(Kind::EndLayer, 0, context(), clips_.back());
 }
 

@@ -74,10 +74,18 @@ private:
     std::vector<Run> runs_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Rect> clipBoxes_;
-    /// For each clip, the place of the command that ends it; nothing within reaches outside it.
+    /// For each clip that can be skipped whole, the place of the command that ends it: nothing within reaches outside
+    /// it. One that erases a layer begun before it, or leaves the layers otherwise than it found them, changes how what
+    /// follows it is drawn and has no end here.
     std::vector<uint32_t> clipEnds_;
     /// While recording: the clips begun and not yet ended.
-    std::vector<size_t> openClips_;
+    struct OpenClip {
+        size_t index = 0;
+        /// The layers open when it began.
+        size_t layers = 0;
+        bool isSkippable = true;
+    };
+    std::vector<OpenClip> openClips_;
     std::vector<float> thresholds_;
     /// While recording: the clips in output pixels, the whole output first, and for each layer how it is erased
     /// (0 while it is not).

@@ -115,8 +115,10 @@ private:
     uint64_t bufferStart_ = 0;
 };
 
-/// Appends an archive to the search path.
+/// Appends an archive to the search path. One already there is left as it is: PhysicsFS would report success for it
+/// without taking the new file, which would then stay open.
 bool mountArchiveFile(const fs::path& archive) {
+    if (PHYSFS_getMountPoint(archive.c_str()) != nullptr) return true;
     PHYSFS_Io* io = BufferedArchive::open(archive);
     if (!io) return false;
     if (PHYSFS_mountIo(io, archive.c_str(), nullptr, 1) != 0) return true;
@@ -164,6 +166,7 @@ void Files::addSearchPath(std::string_view prefix) {
 bool Files::mountArchive(const fs::path& archive) {
     std::error_code ignored;
     if (!fs::is_regular_file(archive, ignored)) return false;
+    if (std::ranges::find(archives_, archive) != archives_.end()) return true;
     // An archive goes before the package folder. That folder is taken off and put back behind it, because mounting
     // everything anew would read the index of every archive again.
     const bool packageOff = PHYSFS_unmount(packageFolder_.c_str()) != 0;

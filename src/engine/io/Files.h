@@ -36,7 +36,8 @@ public:
     /// The sorted names of what a folder holds, over all places searched.
     std::vector<std::string> list(std::string_view folder) const;
 
-    /// Mounts a zip archive between the update folder and the packaged files. False when it is no archive.
+    /// Mounts a zip archive between the update folder and the packaged files. False when it is no archive; true, and
+    /// nothing opened again, when it is mounted already.
     bool mountArchive(const std::filesystem::path& archive);
     void unmountArchives();
     /// Forgets where names were found. Call it when files have come or gone.

@@ -41,8 +41,7 @@ void Launcher::startPass() {
 
     // The list in use is read beside the scene's first frame; the pass decides on it only after the wait.
     auto listInUse = std::make_shared<std::future<ListInUse>>(
-        std::async(std::launch::async, [folder = UpdateFolder(files().updateFolder()),
-                                        package = files().packageFolder()] { return readListInUse(folder, package); }));
+        readListInUseAhead(UpdateFolder(files().updateFolder()), files().packageFolder()));
     // The last pass's updater may be the caller, so it is replaced only later.
     delay_ = scheduler().after(kCheckDelay, [this, listener, listInUse] {
         updater_ = std::make_unique<Updater>(settings_, restarts_, listener, std::move(*listInUse));

@@ -63,6 +63,12 @@ ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path&
     return read;
 }
 
+std::future<ListInUse> readListInUseAhead(UpdateFolder folder, std::filesystem::path packageFolder) {
+    return std::async(std::launch::async, [folder = std::move(folder), packageFolder = std::move(packageFolder)] {
+        return readListInUse(folder, packageFolder);
+    });
+}
+
 Updater::Updater(LauncherSettings settings, Restarts& restarts, Listener listener, std::future<ListInUse> listInUse)
     : settings_(std::move(settings)),
       restarts_(restarts),

@@ -37,6 +37,8 @@ struct ListInUse {
     bool isPackaged = false;
 };
 ListInUse readListInUse(const UpdateFolder& folder, const std::filesystem::path& packageFolder);
+/// Reads it on a thread of its own, beside what the caller does meanwhile.
+std::future<ListInUse> readListInUseAhead(UpdateFolder folder, std::filesystem::path packageFolder);
 
 /// One pass of the hot update: the launcher's archive, the list, the files. It stops at its first failure.
 /// The list is committed last, so a pass that is cut short at any point is made good by the next.

@@ -15,14 +15,20 @@ public:
         ++clipsBegun;
     }
     void popClip() override { --clips; }
-    void beginLayer() override {}
-    void beginErasing(float) override {}
-    void endLayer() override {}
+    void beginLayer() override {
+        ++layers;
+        ++layersBegun;
+    }
+    void beginErasing(float) override { ++erasings; }
+    void endLayer() override { --layers; }
     float pixelsPerPoint() const override { return 1; }
 
     std::vector<Vec2> quads;
     int clips = 0;
     int clipsBegun = 0;
+    int layersBegun = 0;
+    int layers = 0;
+    int erasings = 0;
 };
 
 Quad square(Vec2 at) {
@@ -65,6 +71,46 @@ TEST(FrameRecordTest, ADamagedAreaIsDrawnWithNoClipThatMissesItAndWithAllThatRea
     EXPECT_EQ(into.clipsBegun, 3);
     EXPECT_EQ(into.clips, 0);
     EXPECT_EQ(into.quads, (std::vector<Vec2>{{100, 100}, {420, 620}, {460, 610}, {120, 100}}));
+}
+
+TEST(FrameRecordTest, AClipThatChangesHowTheLayersGoOnIsNotSkipped) {
+    const Viewport viewport({640, 960}, {640, 960});
+    CountingCanvas drawn;
+    FrameRecord record;
+    record.begin(viewport, drawn);
+    const auto farClip = [&record] {
+        record.pushClip({{400, 600}, {200, 100}});
+        record.drawQuad({}, square({420, 620}));
+    };
+    // Erasing, from within a clip, a layer begun before it: what follows in the layer is erased too.
+    record.beginLayer();
+    farClip();
+    record.beginErasing(0.5f);
+    record.popClip();
+    record.drawQuad({}, square({100, 100}));
+    record.endLayer();
+    // A layer begun, erased and ended within the clip: skipped.
+    farClip();
+    record.beginLayer();
+    record.beginErasing(0.5f);
+    record.drawQuad({}, square({430, 620}));
+    record.endLayer();
+    record.popClip();
+    // A layer begun within a clip and left open.
+    farClip();
+    record.beginLayer();
+    record.popClip();
+    record.drawQuad({}, square({110, 100}));
+    record.endLayer();
+
+    CountingCanvas into;
+    record.replay(into, viewport.toOutput(Rect{{90, 90}, {60, 40}}));
+    EXPECT_EQ(into.clipsBegun, 2);
+    EXPECT_EQ(into.clips, 0);
+    EXPECT_EQ(into.erasings, 1);
+    EXPECT_EQ(into.layersBegun, 2);
+    EXPECT_EQ(into.layers, 0);
+    EXPECT_EQ(into.quads, (std::vector<Vec2>{{100, 100}, {110, 100}}));
 }
 
 }  // namespace

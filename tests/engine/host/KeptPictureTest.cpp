@@ -140,18 +140,42 @@ TEST_F(KeptPictureTest, WhatTheRendererLostIsMadeAgainAndTheNextFrameDrawnWhole)
         SCOPED_TRACE(loss);
         step();
         picture.draw(director(), viewport);
-        const size_t copies = picture.canvas().textureCopies();
+        const SdlCanvas& canvas = picture.canvas();
+        const size_t copies = canvas.textureCopies(), pages = canvas.pageCount(), targets = canvas.layerTargets();
         ASSERT_GT(copies, 0u);
+        ASSERT_GT(pages, 0u);
+        ASSERT_GT(targets, 0u);
         picture.lose(loss);
         EXPECT_EQ(picture.texture(), nullptr);
-        // A lost device takes every texture with it; lost targets leave the others.
-        EXPECT_EQ(picture.canvas().textureCopies(), loss == SDL_RENDER_DEVICE_RESET ? 0 : copies);
+        EXPECT_EQ(canvas.layerTargets(), 0u);
+        // A lost device takes every texture with it, the glyphs' pages too; lost targets leave the others.
+        const bool device = loss == SDL_RENDER_DEVICE_RESET;
+        EXPECT_EQ(canvas.textureCopies(), device ? 0 : copies);
+        EXPECT_EQ(canvas.pageCount(), device ? 0 : pages);
         step();
         EXPECT_TRUE(picture.draw(director(), viewport));
         ASSERT_NE(picture.texture(), nullptr);
-        EXPECT_EQ(picture.canvas().textureCopies(), copies);
+        EXPECT_EQ(canvas.textureCopies(), copies);
+        EXPECT_EQ(canvas.pageCount(), pages);
+        EXPECT_EQ(canvas.layerTargets(), targets);
         EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     }
+}
+
+TEST_F(KeptPictureTest, AWholeFrameAfterAKeptOneIsNotCutToItsLastArea) {
+    step();
+    SDL_SetRenderTarget(renderer.get(), whole.get());
+    wholeCanvas.beginKeptFrame(viewport);
+    wholeCanvas.beginArea({{0, 0}, {40, 40}});
+    director().draw(wholeCanvas);
+    wholeCanvas.endArea();
+    wholeCanvas.endFrame();
+    // On the same target, which keeps the renderer's clip.
+    wholeCanvas.beginFrame(viewport);
+    director().draw(wholeCanvas);
+    wholeCanvas.endFrame();
+    ASSERT_TRUE(picture.draw(director(), viewport));
+    EXPECT_EQ(read(whole.get()).pixels, read(picture.texture()).pixels);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void SdlCanvas::startFrame(const Viewport& viewport) {
     glyphs_.trim();
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     clips_ = {Rect{{}, viewport.output()}};
+    // The renderer may still hold the last frame's clip, which a clip of the whole scene would not replace.
+    applyClip();
 }
 
 void SdlCanvas::beginFrame(const Viewport& viewport) {

@@ -43,6 +43,7 @@ public:
     uint64_t batchCount() const { return batchCount_; }
     /// How many pages the small pictures and glyphs share.
     size_t pageCount() const { return pages_.pageCount(); }
+    size_t layerTargets() const { return layerTargets_.size(); }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.
     void forgetTargets() { layerTargets_.clear(); }

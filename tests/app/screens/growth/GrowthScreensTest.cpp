@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
@@ -6,6 +8,7 @@
 #include "app/shell/Globals.h"
 #include "app/shell/guide/GuideManager.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -134,6 +137,21 @@ TEST_F(HealingScreen, TheBarDoesNotFallBackWhenTheServerHealsHerFirst) {
     // The countdowns are drawn again at the turn of the second.
     play("wait 1");
     EXPECT_EQ(widget<ProgressBar>("CureSlot_1/CureBar").percent(), 100);
+}
+
+TEST_F(HealingScreen, ACureBegunShowsItsBarBeforeTheSecondTurns) {
+    play("server set VipLvl: 0\nserver card 1 Hp: 1\ntap CheckBox_Cure\ntap CureSlot_1/CureBtn");
+    // From just past the turn of a second, so that the next is still to come when the cure has begun.
+    const double now = harness.clock().now();
+    harness.wait(std::ceil(now) - now + 0.02);
+    play("tap Card_1");
+    const CardManager& cards = mainPlayer().getCardManager();
+    harness.waitUntil([&cards] { return cards.cureMillisecondsLeft(1) > 0 ? "" : "the cure to begin"; });
+    harness.step();
+    ASSERT_LT(harness.clock().now(), std::ceil(now) + 1);
+    // Hidden until the countdown is drawn, so not waited for.
+    EXPECT_TRUE(widget("CureSlot_1").get("Bubbles").isVisible());
+    EXPECT_EQ(widget<Label>("CureSlot_1/Time").text(), engine::formatDuration(cards.cureMillisecondsLeft(1) / 1000));
 }
 
 TEST_F(HealingScreen, ACountdownTicksOnceASecondAndTheScreenRestsBetween) {
