@@ -223,7 +223,7 @@ std::optional<std::string> Manor::isMaterialNotEnough(int moneyId, int64_t amoun
     // The manor names every money it lacks by the money's own name, whatever text the money has elsewhere.
     const auto* money = db::moneyDesc.require(moneyId);
     return player_.refusalToPay(moneyId, amount,
-                                engine::formatText(MESSAGE_TIPS::MATERIAL_NOT_ENOUGH_ERR, money ? money->name : ""));
+                                formatText(MESSAGE_TIPS::MATERIAL_NOT_ENOUGH_ERR, money ? money->name : ""));
 }
 
 std::optional<std::string> Manor::firstShortfall(const CostList& costs) const {
