@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -118,6 +121,18 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     EXPECT_EQ(pages.pageCount(), 1);
     EXPECT_FALSE(pages.reserve(pages.width() + 1, 1));
     EXPECT_FALSE(pages.reserve(1, pages.height() + 1));
+}
+
+// An emptied shelf that a lower picture takes is cut, and what is left of it becomes a shelf of its own, however the
+// list of shelves has to grow for it.
+TEST_F(TexturePagesTest, AnEmptiedShelfCutForALowerPictureKeepsThePlacesApart) {
+    std::vector<TexturePages::Slot> slots;
+    for (const int high : {98, 8, 28}) slots.push_back(pages.reserve(10, high));
+    slots[0] = {};
+    slots.push_back(pages.reserve(10, 50));
+    slots.push_back(pages.reserve(10, 40));
+    for (const auto& slot : slots | std::views::drop(1)) EXPECT_TRUE(slot);
+    expectApart(slots);
 }
 
 TEST_F(TexturePagesTest, OnlySmallPicturesShareAndThePagesWhiteIsWhite) {

@@ -32,6 +32,9 @@ KeptPicture::KeptPicture(SDL_Renderer& renderer) : renderer_(renderer), canvas_(
 
 SDL_Window* KeptPicture::createWindow(const char* title, int x, int y, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    if (SDL_Window* window = SDL_CreateWindow(title, x, y, width, height, flags)) return window;
+    // A display without a back buffer that keeps alpha still shows the game; the frames are then copied whole.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     return SDL_CreateWindow(title, x, y, width, height, flags);
 }
 

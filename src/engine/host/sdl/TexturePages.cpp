@@ -1,6 +1,8 @@
 #include "engine/host/sdl/TexturePages.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -111,9 +113,10 @@ TexturePages::Slot TexturePages::placeOn(Page& page, int width, int height) {
         const int wanted = std::min(shelfHeight(height), emptied->height);
         const Shelf rest{emptied->y + wanted, emptied->height - wanted, {{0, width_}}};
         emptied->height = wanted;
-        const auto at = page.shelves.begin() + (emptied - page.shelves.data());
-        if (rest.height > 0) page.shelves.insert(std::next(at), rest);
-        return take(page, page.shelves[static_cast<size_t>(at - page.shelves.begin())], width, height);
+        // The insertion may move the shelves: the emptied one is found again by its place in the list.
+        const auto index = static_cast<size_t>(emptied - page.shelves.data());
+        if (rest.height > 0) page.shelves.insert(page.shelves.begin() + static_cast<std::ptrdiff_t>(index) + 1, rest);
+        return take(page, page.shelves[index], width, height);
     }
     if (page.bottom + height > this->height()) return {};
     const int opened = std::min(shelfHeight(height), this->height() - page.bottom);
