@@ -84,8 +84,8 @@ TexturePages::Slot TexturePages::reserve(int width, int height) {
     Slot white = placeOn(made, kWhiteSide + 2 * kBorder, kWhiteSide + 2 * kBorder);
     upload(white, Image(kWhiteSide, kWhiteSide, Color::white()));
     const SDL_Rect& block = white.place();
-    made.white = {static_cast<float>(block.x + block.w / 2) / static_cast<float>(width_),
-                  static_cast<float>(block.y + block.h / 2) / static_cast<float>(this->height())};
+    made.white = {(static_cast<float>(block.x) + static_cast<float>(block.w) / 2) / static_cast<float>(width_),
+                  (static_cast<float>(block.y) + static_cast<float>(block.h) / 2) / static_cast<float>(this->height())};
     white.page_ = nullptr;
     --made.slots;
     return placeOn(made, outerWidth, outerHeight);
