@@ -170,7 +170,7 @@ void MainPlayer::initData() {
 
 void MainPlayer::onEnterWorld(const cs::LoginRes& answer) {
     // Later answers belong to a reconnect, which reloads nothing.
-    if (record_.loginSeq != 0) return;
+    if (record_.loginSeq != 0) return dispatchEvent(kZoneAnswer);
     if (answer.succ() != kLoginSucc) {
         logLine("The zone refused the login with code {}", answer.succ());
         dispatchEvent(kLoginFailed, LoginFailure::ZoneRefused);

@@ -61,6 +61,8 @@ public:
     static constexpr engine::Event<NameAnswer> kNameAnswer{"nameAnswer"};
     /// Whether a choice of camp was accepted.
     static constexpr engine::Event<bool> kCampAnswer{"campAnswer"};
+    /// Each answer of the zone to a login once the player is in the world: those that end a reconnect.
+    static constexpr engine::Event<> kZoneAnswer{"zoneAnswer"};
 
     MainPlayer(std::shared_ptr<Net> net, PlayerRecord& record, const ServerClock& clock, SessionDelegate& delegate);
     ~MainPlayer();

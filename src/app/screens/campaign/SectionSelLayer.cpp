@@ -4,7 +4,6 @@
 #include "app/data/campaign/SectionChoice.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/login/MainPlayer.h"
-#include "app/net/Net.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/Globals.h"
 #include "app/shell/LayerManager.h"
@@ -108,7 +107,7 @@ void SectionSelLayer::onEnter() {
                                           [this](const TollgateAnswer& answer) { onStartSectionRes(answer); }));
     // A zone login ends a reconnect: a start that went out on the silent link gets no answer. The tutorial holds the
     // hub and waits for that answer, so the player goes home, where the tutorial picks up its thread again.
-    whileEntered(net().addEvent(MSG_TYPE::LOGIN_RES, [this] {
+    whileEntered(mainPlayer().addEventListener(MainPlayer::kZoneAnswer, [this] {
         if (std::exchange(isGuidedStart_, false) && !isLoading_) app().enterMainLayer();
     }));
 }
