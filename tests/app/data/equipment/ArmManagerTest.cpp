@@ -110,5 +110,24 @@ TEST_F(ArmManagerTest, AnAcceptedChangeDressesTheCardOfTheBagThatTheRequestNamed
     EXPECT_THAT(answers, ElementsAre(FieldsAre(false, 1, 100110, 1, 102), FieldsAre(true, 1, 100110, 1, 102)));
 }
 
+// The link falls silent with a request on it and comes back: the answer to a later request dresses its own card.
+TEST_F(ArmManagerTest, ARequestLostWithTheLinkTakesNoLaterAnswer) {
+    setCard("ID: 1 WID: 101 MaxArmNum: 3");
+    setCard("ID: 1 WID: 102 MaxArmNum: 3");
+    ASSERT_TRUE(arms.sendPutOn(1, 1, 101, 1));
+    push(MSG_TYPE::SYS_TIP, "");
+    peer.ignoreAll();
+    advance(6.5);
+    scriptLogin();
+    advance(20);
+    ASSERT_EQ(delegate.acceptedLogins, 1);
+
+    ASSERT_TRUE(arms.sendPutOn(1, 1, 102, 1));
+    push(MSG_TYPE::ARM_RES, "MsgType: 1 Idx: 1 ArmID: 100110 ArmWid: 1");
+    CardManager& cards = player().getCardManager();
+    EXPECT_TRUE(cards.getCardByWid(101)->getArm().empty());
+    EXPECT_FALSE(cards.getCardByWid(102)->getArm().empty());
+}
+
 }  // namespace
 }  // namespace game
