@@ -159,7 +159,7 @@ std::vector<ForgeRecipe> ForgeMgr::getFormula(int star) const {
 std::string ForgeMgr::shortageOf(const StuffList& stuffs) const {
     std::string text;
     for (const auto& [type, num] : stuffs) {
-        if (stockOf(type) < num)
+        if (!player_.canPay(type, num))
             text += formatText(MESSAGE_TIPS::FORMULA_STUFFLEAK, num - stockOf(type), MESSAGE_MONEYTYPE[type]);
     }
     return text;
