@@ -88,6 +88,11 @@ double percentile99(std::vector<double> values) {
     return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
+/// The longest of the times, 0 when a visit watched no frame.
+double worstOf(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::ranges::max(values);
+}
+
 fs::path binFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
@@ -144,8 +149,8 @@ int visitEveryScreen(int frames, const std::vector<std::string>& names) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
         fmt::print("screen {} {:.3f} {:.3f} {:.3f} {} {:.3f} {:.3f}\n", wordOf(visit.name), visit.openMs,
-                   percentile99(visit.frameMs), std::ranges::max(visit.frameMs), visit.framesDrawn,
-                   visit.openWithDriverMs, percentile99(visit.frameWithDriverMs));
+                   percentile99(visit.frameMs), worstOf(visit.frameMs), visit.framesDrawn, visit.openWithDriverMs,
+                   percentile99(visit.frameWithDriverMs));
         for (const double ms : visit.frameMs) fmt::print("frame {:.4f}\n", ms);
         const Residence now = residence();
         const struct mallinfo2 heap = mallinfo2();

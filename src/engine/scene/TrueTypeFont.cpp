@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // As shares of the font size. Chinese characters reach 0.12 below the baseline, so this centres them on the line.
-constexpr float kLineHeight = 1.2f;
+constexpr float kLineHeight = TextLayout::kLineToFontSize;
 constexpr float kBaseline = (kLineHeight - 1) / 2 + 0.12f;
 
 }  // namespace
