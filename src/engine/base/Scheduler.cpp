@@ -71,6 +71,10 @@ void Scheduler::clear() {
     for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
 }
 
+bool Scheduler::hasTimers() const {
+    return std::ranges::any_of(timers_, [](const auto& timer) { return !timer->ended; });
+}
+
 std::optional<double> Scheduler::timeToNextTimer(double untilAmbientFrame) const {
     std::optional<double> soonest;
     for (const auto& timer : timers_) {

@@ -50,6 +50,8 @@ public:
     /// How long the loop may sleep, given how long it is to the next frame that samples ambient work; nothing when no
     /// timer runs.
     std::optional<double> timeToNextTimer(double untilAmbientFrame = 0) const;
+    /// Whether a timer runs, however long it waits.
+    bool hasTimers() const;
 
 private:
     struct Timer;

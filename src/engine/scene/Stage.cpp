@@ -55,7 +55,7 @@ void Stage::advance(double seconds) {
     for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, sampledAmbient_);
     for (size_t i = 0; i < count; ++i) clocks_[i]->advanceActions(seconds, sampledAmbient_);
     std::erase_if(clocks_, [](const auto& clock) {
-        clock->isEnlisted = clock->timeToNextStep(0).has_value();
+        clock->isEnlisted = clock->hasWork();
         return !clock->isEnlisted;
     });
 }
