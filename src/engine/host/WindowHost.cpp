@@ -17,7 +17,6 @@ using Steady = std::chrono::steady_clock;
 
 constexpr float kShortestScreen = 960;
 constexpr float kUsualScreen = 1136;
-constexpr float kTallestScreen = 1386;
 /// Of the display's usable height; the rest is for the title bar and some air.
 constexpr float kDisplayShare = 0.92f;
 constexpr int kSmallestSide = 240;
@@ -29,11 +28,6 @@ Size startingSize(std::optional<Size> wanted) {
     const Size shape = wanted.value_or(Size(Host::kDesignWidth, room < kUsualScreen ? kShortestScreen : kUsualScreen));
     const float scale = wanted ? std::min(room / shape.height, 1.0f) : room / shape.height;
     return {shape.width * scale, shape.height * scale};
-}
-
-Size screenFor(Size window) {
-    const float height = std::round(Host::kDesignWidth * window.height / window.width);
-    return {Host::kDesignWidth, std::clamp(height, kShortestScreen, kTallestScreen)};
 }
 
 /// SDL falls back on a driver that shows nothing, with which the game would run unseen for ever.
