@@ -69,7 +69,8 @@ TEST_F(LayoutTest, ASpareHeightIsSharedAmongNamedPartsByWeight) {
     EXPECT_EQ(layout.get("Icon").position(), Vec2(0, 60));
 
     for (const char* share : {R"("gap": 1)", R"("of": 100)", R"("of": 100, "gap": 0)", R"("of": 100, "gap": [0, 1])"}) {
-        const Layout& faulty = addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", "share": {{{}}}}}]}})", share));
+        const Layout& faulty =
+            addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", "share": {{{}}}}}]}})", share));
         EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("share"))) << share;
         EXPECT_TRUE(faulty.children().empty()) << share;
     }

@@ -48,7 +48,8 @@ void Scope::define(const Json& values) {
 void Scope::defineShares(const Json& share) {
     if (share.is_null()) return;
     within("share", [&] {
-        if (!share.is_object() || !share.contains("of")) throw ContentError("a share needs \"of\", the height to share");
+        if (!share.is_object() || !share.contains("of"))
+            throw ContentError("a share needs \"of\", the height to share");
         const Json filled = fill(share);
         const Json& spare = filled["of"];
         const std::string height = spare.is_string() ? spare.get<std::string>() : spare.dump();
