@@ -12,10 +12,8 @@ namespace engine {
 /// gives, from the 960 of the shortest screen to the 1386 of the tallest. A display of another shape shows it whole,
 /// as large as it fits, between bands.
 inline Size screenFor(Size display) {
-    constexpr float kShortestScreen = 960;
-    constexpr float kTallestScreen = 1386;
     const float height = std::round(Host::kDesignWidth * display.height / display.width);
-    return {Host::kDesignWidth, std::clamp(height, kShortestScreen, kTallestScreen)};
+    return {Host::kDesignWidth, std::clamp(height, Host::kShortestHeight, Host::kTallestHeight)};
 }
 
 /// The scene as large as it fits in the middle of an output, whose own y points down.
