@@ -38,7 +38,7 @@ TEST_P(TallDialogHeight, TheServerListLiesOverTheLoginButtonsItHides) {
     const Rect list = widget("Worlds").worldBox();
     EXPECT_GE(list.bottom(), 40);
     EXPECT_LE(list.top(), GetParam() / 2 + 250 + 0.5f);
-    EXPECT_GT(list.top(), login.top()) << "the list lies under the login button that it hides";
+    EXPECT_GT(list.top(), login.top()) << "the list does not reach over the login button";
     if (GetParam() >= 1320) {
         EXPECT_LE(list.top(), GetParam() / 2 - 130) << "the list covers the heroines";
     }
