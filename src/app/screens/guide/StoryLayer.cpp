@@ -90,7 +90,7 @@ void StoryLayer::initLayout() {
     addAt<ColorLayer>(kVeilZ, kVeil);
     addMaskLayer();
     layerBg_.setName("StoryBg").setPosition(screenCenter());
-    dialogBg_.setNineSlice(kDialogSlices).hide();
+    dialogBg_.setNineSlice(kDialogSlices).setName("DialogBox").hide();
     roleName_.setMaxWidth(kNameWidth).setName("RoleName").setColor(kTextColor);
     roleName_.setAnchor(anchor::kLeft);
     dialog_.setBox(kTextBox).setAlignment(HAlign::Left).setName("Dialog").setColor(kTextColor);
