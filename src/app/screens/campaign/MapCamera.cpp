@@ -86,7 +86,8 @@ float MapCamera::titleClearance() const {
     float best = 0;
     for (const float wanted : lifts) {
         const float lift = reachable(wanted);
-        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && std::abs(lift) < std::abs(best))) best = lift;
+        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && std::abs(lift) < std::abs(best)))
+            best = lift;
     }
     return best;
 }

@@ -33,9 +33,7 @@ TitlePanel::TitlePanel() {
     swallowAllTouches();
     for (int i = 0; i < kChoices; ++i) {
         chooseBtn_[i] = &add<Button>();
-        chooseBtn_[i]
-            ->setName(formatText("Title_%d", i + 1))
-            .onTap([this, i] { choose(i + 1); });
+        chooseBtn_[i]->setName(formatText("Title_%d", i + 1)).onTap([this, i] { choose(i + 1); });
     }
     choose(1);
     confirm_ = &add<Button>("Json/Story/bt_sure_normal.png", "Json/Story/bt_sure_click.png");
@@ -57,8 +55,8 @@ void TitlePanel::layOut(const Rect& box) {
     for (int i = 0; i < kChoices; ++i) {
         const int row = i / kColumns, column = i % kColumns;
         const float fromBottom = kMargin + button.height / 2 + (kRows - 1 - row) * (button.height + kRowGap);
-        chooseBtn_[i]->setPosition(
-            {box.left() + box.size.width / 2 + (column - (kColumns - 1) / 2.0f) * kColumnStep, box.bottom() + fromBottom});
+        chooseBtn_[i]->setPosition({box.left() + box.size.width / 2 + (column - (kColumns - 1) / 2.0f) * kColumnStep,
+                                    box.bottom() + fromBottom});
     }
 }
 
