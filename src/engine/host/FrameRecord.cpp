@@ -14,8 +14,10 @@ namespace {
 
 /// Rectangles this near are drawn as one, whose corners cost less than another pass over the frame's commands.
 constexpr float kNear = 16;
-/// At most so many rectangles are drawn again; more are merged.
-constexpr size_t kMostAreas = 8;
+/// At most so many rectangles are drawn again; more are merged. Each costs a pass over the frame's commands and a
+/// few batches more; with fewer, the petals that drift over a screen merge into rectangles several times the size of
+/// what they change (of 8, the home screen's held 200,000 pixels where 20,000 changed).
+constexpr size_t kMostAreas = 16;
 /// Beyond this share of the output, the whole picture is drawn again. Below it, what lies outside the rectangles is
 /// left as it is: a large figure that breathes, with its bounds some 70 % of the picture, spares the rest.
 constexpr float kWholeShare = 0.85f;
