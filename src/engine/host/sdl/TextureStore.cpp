@@ -123,8 +123,7 @@ TextureStore::Decoder::~Decoder() {
     for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
 }
 
-std::future<std::optional<TextureStore::Prepared>> TextureStore::Decoder::decode(std::string encoded,
-                                                                                Variant variant) {
+std::future<std::optional<TextureStore::Prepared>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
     std::packaged_task<std::optional<Prepared>()> task(
         [encoded = std::move(encoded), variant] { return prepared(encoded, variant); });
     auto result = task.get_future();
