@@ -61,10 +61,13 @@ Node& Node::keepTextsAtLeast(float size) {
 }
 
 float Node::leastTextSize() const {
+    // A text drawn at less than this share of its size is passing through on its way in or out, not meant to be read
+    // there: growing it to the least size would lay it out huge.
+    constexpr float kLeastReadableScale = 1.0f / 16;
     float scale = 1;
     for (const Node* above = this; above; above = above->parent_) {
         scale *= std::abs(above->scaleY());
-        if (above->leastTextSize_ > 0) return scale > 0 ? above->leastTextSize_ / scale : 0;
+        if (above->leastTextSize_ > 0) return scale >= kLeastReadableScale ? above->leastTextSize_ / scale : 0;
     }
     return 0;
 }
@@ -78,9 +81,7 @@ void Node::tellLeastTextSize(bool isMoving) {
 }
 
 void Node::rescaled() {
-    for (const Node* above = this; above; above = above->parent_) {
-        if (above->leastTextSize_ > 0) return tellLeastTextSize(true);
-    }
+    if (keepsTextsAbove()) tellLeastTextSize(true);
 }
 
 void Node::beginScaling() {
@@ -98,12 +99,7 @@ Node& Node::adopt(std::unique_ptr<Node> child, int z) {
     added.parent_ = this;
     added.z_ = z;
     drawOrder_.clear();
-    for (const Node* above = this; above && added.leastTextSize_ == 0; above = above->parent_) {
-        if (above->leastTextSize_ > 0) {
-            added.tellLeastTextSize(false);
-            break;
-        }
-    }
+    if (added.leastTextSize_ == 0 && keepsTextsAbove()) added.tellLeastTextSize(false);
     if (stage_) {
         const Weak<Node> survivor(&added);
         added.enterStage(*stage_);
@@ -118,6 +114,21 @@ Node& Node::adoptPart(std::unique_ptr<Node> part, int z) {
 }
 
 std::unique_ptr<Node> Node::detach() {
+    const bool wasUnderBoard = leastTextSize_ == 0 && parent_ && parent_->keepsTextsAbove();
+    auto self = unlink();
+    // Its texts leave the least size of the board that they were under; one that it joins tells them its own.
+    if (self && wasUnderBoard) tellLeastTextSize(false);
+    return self;
+}
+
+bool Node::keepsTextsAbove() const {
+    for (const Node* above = this; above; above = above->parent_) {
+        if (above->leastTextSize_ > 0) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Node> Node::unlink() {
     if (!parent_ || isPart_) return nullptr;
     leaveStage();
     // An exit handler may have removed it already.
@@ -131,7 +142,7 @@ std::unique_ptr<Node> Node::detach() {
 }
 
 void Node::removeFromParent() {
-    auto self = detach();
+    auto self = unlink();
     if (self && Stage::exists()) Stage::current().discard(std::move(self));
 }
 

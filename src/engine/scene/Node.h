@@ -167,7 +167,8 @@ public:
     /// at the scales they rest at; one that an action animates counts once it stops.
     Node& keepTextsAtLeast(float size);
     /// The least size of its text in its own space that the nearest node at or above it that keeps its texts at a
-    /// least size asks, at the scales from here up to that node; 0 where none does or a scale between is 0.
+    /// least size asks, at the scales from here up to that node; 0 where none does or those scales draw it at less
+    /// than a sixteenth of its size, as an entrance that grows from nothing does.
     float leastTextSize() const;
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
@@ -337,6 +338,10 @@ private:
     void rescaled();
     /// Tells it and the texts beneath, down to those that another node keeps at a least size of its own.
     void tellLeastTextSize(bool isMoving);
+    /// Whether it or a node above keeps its texts at a least size.
+    bool keepsTextsAbove() const;
+    /// Takes it out of its parent, its texts untold: for a node that is moved, detach tells them.
+    std::unique_ptr<Node> unlink();
     template <class T>
     Node& change(T& property, T value) {
         if (property == value) return *this;

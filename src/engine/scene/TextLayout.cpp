@@ -37,7 +37,11 @@ float shareAbove(VAlign alignment) {
 TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextStyle& style)
     : fontSize_(std::max(style.fontSize, style.leastSize)) {
     measure(text, font);
-    lines_ = breakLines(style);
+    // A bitmap font keeps its own size, so it is enlarged to the least size: its lines are broken at the box's width
+    // as the enlargement leaves it.
+    const float lineHeight = font.lineHeight(fontSize_);
+    const float least = lineHeight > 0 ? style.leastSize * kLineToFontSize / lineHeight : 0;
+    lines_ = breakLines(style, style.box.width / std::max(least, 1.0f));
     lineCount_ = text.empty() ? 0 : static_cast<int>(lines_.size());
     for (const Line& line : lines_) textWidth_ = std::max(textWidth_, line.width);
     const float natural = textWidth_;
@@ -45,8 +49,7 @@ TextLayout::TextLayout(std::u32string_view text, const Font& font, const TextSty
         scale_ = style.maxWidth / natural;
         textWidth_ = style.maxWidth;
     }
-    const float lineHeight = font.lineHeight(fontSize_);
-    if (const float least = style.leastSize * kLineToFontSize / lineHeight; lineHeight > 0 && least > scale_) {
+    if (least > scale_) {
         scale_ = least;
         textWidth_ = natural * scale_;
     }
@@ -78,21 +81,25 @@ void TextLayout::measure(std::u32string_view text, const Font& font) {
 }
 
 size_t TextLayout::endOfLine(size_t begin, float width) const {
+    // A break that would part a number from its measure word is taken only where the line has no other.
     size_t lastBreak = begin;
+    size_t lastWholeBreak = begin;
     float used = 0;
     for (size_t i = begin; i + 1 < cells_.size(); ++i) {
         const char32_t character = cells_[i].character;
         if (character == U'\n') return i + 1;
-        if (i > begin && mayBreakBetween(cells_[i - 1].character, character)) lastBreak = i;
+        if (i > begin && mayBreakBetween(cells_[i - 1].character, character)) {
+            lastBreak = i;
+            if (!partsNumber(cells_[i - 1].character, character)) lastWholeBreak = i;
+        }
         used += cells_[i].box.size.width;
         const bool overflows = width > 0 && used > width + kSlack && character > U' ';
-        if (overflows && i > begin) return lastBreak > begin ? lastBreak : i;
+        if (overflows && i > begin) return lastWholeBreak > begin ? lastWholeBreak : lastBreak > begin ? lastBreak : i;
     }
     return cells_.size();
 }
 
-std::vector<TextLayout::Line> TextLayout::breakLines(const TextStyle& style) const {
-    const float width = style.box.width;
+std::vector<TextLayout::Line> TextLayout::breakLines(const TextStyle& style, float width) const {
     std::vector<Line> lines;
     for (size_t begin = 0; begin < cells_.size(); begin = lines.back().end) {
         std::vector<Line> paragraph = wrap(begin, width);
@@ -180,7 +187,7 @@ void TextLayout::keepCompany(std::vector<Line>& paragraph, float width) const {
     if (paragraph.size() < 2 || lettersIn(paragraph.back()) != 1) return;
     Line& above = paragraph[paragraph.size() - 2];
     for (size_t at = above.end - 1; at > above.begin; --at) {
-        if (cells_[at].character == U' ' || !mayBreakBetween(cells_[at - 1].character, cells_[at].character)) continue;
+        if (breakQuality(at) <= kInWord) continue;
         const Line head = measured(above.begin, at);
         const Line tail = measured(at, paragraph.back().end);
         if (lettersIn(head) < 2 || (width > 0 && tail.width > width + kSlack)) return;

@@ -57,7 +57,8 @@ public:
 
 private:
     void measure(std::u32string_view text, const Font& font);
-    std::vector<Line> breakLines(const TextStyle& style) const;
+    /// The lines within a width in the font's own measure.
+    std::vector<Line> breakLines(const TextStyle& style, float width) const;
     /// The lines of the paragraph that starts there, filled greedily.
     std::vector<Line> wrap(size_t begin, float width) const;
     /// The same number of lines, as narrow as they can be.

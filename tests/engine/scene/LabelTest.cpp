@@ -57,6 +57,11 @@ TEST_F(LabelTest, BreaksLinesAsChineseAndEnglishWant) {
              {"一二三|四「五」"},
              {"一二三四五|六七八九|十甲"},
              {"hello |world a"},
+             // A filled line keeps a number with its measure word and an ordinal with its "第", where another break
+             // is at hand, but may part a number from the noun after it.
+             {"一二三|100次五六"},
+             {"一二三四|第3天五"},
+             {"一二10000|鑽石"},
              // A centred text of two or three lines is set in lines of about the same width, broken after a pause
              // where one is a character away.
              {"一二三四五六|七八九十甲乙", HAlign::Center, 200},

@@ -117,12 +117,16 @@ TEST_F(LayoutTest, AFittedWidgetScalesEvenlyToLieInsideOrCoverItsRoom) {
 }
 
 TEST_F(LayoutTest, AFittedWidgetShrinksButKeepsItsTextsAtTheLeastSize) {
+    // A bitmap font of digits 10 wide and 20 high, which is drawn enlarged to a least size.
+    writeImage("num/n.png", Image(40, 20, Color::hex(0x00ff00)));
+    writeFile("num/n.fnt", R"({"image": "n.png", "lineHeight": 20, "glyphs": {"7": [0, 0, 12, 20, 10]}})");
     // Half the board's height is room on the screen: it is drawn at a half, and so would its texts be.
     Layout& layout = addLayout(R"({"children": [{"name": "Board", "size": [640, 1920], "anchor": "bottomLeft",
         "fit": "inside", "fitText": 16, "children": [
             {"name": "Big", "text": "大", "fontSize": 40},
             {"name": "Small", "text": "小", "fontSize": 20},
             {"name": "Shrunk", "scale": 0.8, "children": [{"name": "Smaller", "text": "更小", "fontSize": 24}]},
+            {"name": "Digits", "text": "7777777777", "font": "num/n.fnt", "box": [100, 0]},
             {"name": "Later", "at": [0, 100]}]}]})");
     const auto drawnSize = [&](std::string_view name) {
         const Label& label = layout.label(name);
@@ -146,6 +150,20 @@ TEST_F(LayoutTest, AFittedWidgetShrinksButKeepsItsTextsAtTheLeastSize) {
     EXPECT_FLOAT_EQ(drawnLater(), 20);
     later.setFontSize(12);
     EXPECT_FLOAT_EQ(drawnLater(), 16);
+
+    // A bitmap font keeps its size and is enlarged, 1.92 times here: its lines break within its box as enlarged.
+    const Label& digits = layout.label("Digits");
+    EXPECT_FLOAT_EQ(drawnSize("Digits"), 16);
+    EXPECT_EQ(digits.lineCount(), 2);
+    EXPECT_LE(digits.caretBox(5).right(), digits.size().width);
+    EXPECT_LE(digits.caretBox(10).right(), digits.size().width);
+
+    // A text moved out from under the board leaves its least size there, and one moved back takes it again.
+    auto moved = layout.get("Small").detach();
+    auto& small = dynamic_cast<Label&>(scene().addChild(std::move(moved)));
+    EXPECT_FLOAT_EQ(small.drawnFontSize(), 20);
+    layout.get("Later").addChild(small.detach());
+    EXPECT_FLOAT_EQ(drawnSize("Small"), 16);
 }
 
 TEST_F(LayoutTest, AFittedWidgetsTextsKeepTheLeastSizeAtTheScalesTheyRestAt) {
@@ -153,6 +171,7 @@ TEST_F(LayoutTest, AFittedWidgetsTextsKeepTheLeastSizeAtTheScalesTheyRestAt) {
         "fit": "inside", "fitText": 16, "children": [
             {"name": "Shrunk", "children": [{"name": "Smaller", "text": "更小", "fontSize": 24}]},
             {"name": "Hidden", "scale": 0, "children": [{"name": "Unseen", "text": "藏", "fontSize": 20}]},
+            {"name": "Tiny", "scale": 0.001, "children": [{"name": "Speck", "text": "點", "fontSize": 20}]},
             {"name": "Field", "type": "input", "size": [400, 80], "text": "名字", "fontSize": 20}]}]})");
     const auto drawnSize = [&](std::string_view name) {
         const Label& label = layout.label(name);
@@ -171,10 +190,13 @@ TEST_F(LayoutTest, AFittedWidgetsTextsKeepTheLeastSizeAtTheScalesTheyRestAt) {
     EXPECT_FLOAT_EQ(layout.label("Smaller").drawnFontSize(), resting);
     advance(0.5);
     EXPECT_FLOAT_EQ(drawnSize("Smaller"), 16);
-    // A text under a scale of 0 is fitted once it shows.
+    // A text under a scale of 0, or one too small to be read, keeps its own size and is fitted once it shows.
+    EXPECT_FLOAT_EQ(layout.label("Speck").drawnFontSize(), 20);
     layout.get("Hidden").runAction(act::scaleTo(0.2, 1));
+    layout.get("Tiny").runAction(act::scaleTo(0.2, 1));
     advance(0.5);
     EXPECT_FLOAT_EQ(drawnSize("Unseen"), 16);
+    EXPECT_FLOAT_EQ(drawnSize("Speck"), 16);
 
     // A field's text grows in place, and the field sets it in its middle; the caret stands at its end, as high as
     // the line.
@@ -193,6 +215,14 @@ TEST_F(LayoutTest, AFittedWidgetsTextsKeepTheLeastSizeAtTheScalesTheyRestAt) {
     EXPECT_NEAR(caret.left(), end.left(), 0.01f);
     EXPECT_NEAR(caret.size.height, 16 * 1.2f, 0.01f);
     EXPECT_NEAR(caret.bottom(), end.bottom(), 0.01f);
+
+    // Once a scale that moved it holds still, the field refits and rests: its hint, hidden under a text, is never
+    // updated and is not waited for.
+    field.endEditing();
+    field.runAction(act::sequence({act::scaleTo(0.1, 0.8f), act::scaleTo(0.1, 1)}));
+    advance(0.5);
+    EXPECT_EQ(director().pace(), std::nullopt);
+    EXPECT_NEAR(text->drawnFontSize() * text->worldTransform().d, 16, 0.01f);
 }
 
 TEST_F(LayoutTest, EveryTypeIsBuiltAndSurvivesCloning) {

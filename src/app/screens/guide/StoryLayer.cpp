@@ -52,6 +52,8 @@ constexpr float kNameSize = 30;
 constexpr float kNameWidth = 240;
 constexpr Vec2 kTextPlace{40, 80};
 constexpr Size kTextBox{560, 145};
+/// In the box's lower right corner, clear of the text.
+constexpr Vec2 kGoOnPlace{597, 25};
 constexpr float kTextSize = 28;
 constexpr Size kNarrationBox{560, 150};
 constexpr float kNarrationSize = 30;
@@ -69,7 +71,8 @@ StoryLayer::StoryLayer(int firstStep)
       roles_(addAt<Node>(kRoleZ)),
       dialogBg_(addAt<Sprite>(kDialogZ, "Json/Story/diban.png")),
       roleName_(dialogBg_.add<Label>("", TTF_FILE::HEADING, kNameSize)),
-      dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)) {
+      dialog_(dialogBg_.add<Label>("", TTF_FILE::BODY, kTextSize)),
+      goOn_(dialogBg_.add<Sprite>("Json/Story/goOn.png")) {
     whileAlive(mainPlayer().addEventListener(MainPlayer::kNameAnswer,
                                              [this](const NameAnswer& answer) { playerNameRes(answer.isAccepted); }));
     if (guideManager().episode == Episode::Opening) {
@@ -89,6 +92,7 @@ void StoryLayer::initLayout() {
     roleName_.setAnchor(anchor::kLeft).setPosition(kNamePlace);
     dialog_.setBox(kTextBox).setAlignment(HAlign::Left).setName("Dialog").setColor(kTextColor);
     dialog_.setAnchor(anchor::kLeft).setPosition(kTextPlace);
+    goOn_.setName("GoOn").setPosition(kGoOnPlace);
 }
 
 void StoryLayer::addMaskLayer() {
@@ -185,6 +189,7 @@ void StoryLayer::fadeIntoHub(int background) {
 void StoryLayer::initSelectTitle() {
     mask_->removeFromParent();
     dialog_.setAlignment(HAlign::Left, VAlign::Top);
+    goOn_.hide();
     titlePanel_ = &addAt<TitlePanel>(kCoverZ);
 }
 
@@ -192,6 +197,7 @@ void StoryLayer::playerNameRes(bool isAccepted) {
     if (!isAccepted || !titlePanel_) return;
     titlePanel_->removeFromParent();
     dialog_.setAlignment(HAlign::Left);
+    goOn_.show();
     addMaskLayer();
     storyPerform();
 }

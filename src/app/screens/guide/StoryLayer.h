@@ -57,6 +57,8 @@ private:
     engine::Sprite& dialogBg_;
     engine::Label& roleName_;
     engine::Label& dialog_;
+    /// Asks for a tap to go on; hidden while the player chooses a title, when a tap does not.
+    engine::Sprite& goOn_;
     engine::Weak<engine::Node> mask_;
     engine::Weak<engine::Node> titlePanel_;
     /// Set while the lines go to a black screen.

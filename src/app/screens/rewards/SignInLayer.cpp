@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTipsZ = 2;
+constexpr int kTipsZ = kAwardBannerZ + 1;
 constexpr double kFillDelay = 0.0001;
 constexpr IconScales kSlotIcon{.tile = 0.9f, .arm = 0.26f};
 

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBannerZ = 5;
 constexpr double kUnfoldTime = 0.05;
 
 constexpr float kIconScale = 0.6f;
@@ -40,7 +39,7 @@ MessageBoxGetItemLayer::MessageBoxGetItemLayer(const std::vector<Item>& items, V
 }
 
 Sprite& addAwardBanner(Node& host, const Action& ending, BannerTimes times) {
-    Sprite& banner = host.addAt<Sprite>(kBannerZ, "Json/TaskScene/awardbg.png");
+    Sprite& banner = host.addAt<Sprite>(kAwardBannerZ, "Json/TaskScene/awardbg.png");
     banner.setName("AwardBanner").setPosition(screenCenter()).setScaleY(0).hide();
     banner.runSequence({act::delay(times.delay), act::show(), act::scaleTo(kUnfoldTime, 1),
                         act::delay(times.shown - kUnfoldTime), ending});

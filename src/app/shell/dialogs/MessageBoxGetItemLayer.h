@@ -26,6 +26,10 @@ struct BannerTimes {
     double shown = 2;
 };
 
+/// The z at which the banner of gains lies on its host. It passes by itself, so a tip that the player opens while it
+/// shows lies above it.
+constexpr int kAwardBannerZ = 5;
+
 /// Adds the banner on which gains are shown to `host`, at the screen's centre. It unfolds after a moment; when its
 /// time is up `ending` runs.
 engine::Sprite& addAwardBanner(engine::Node& host, const engine::Action& ending = engine::act::removeSelf(),

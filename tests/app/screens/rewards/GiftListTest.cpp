@@ -51,5 +51,15 @@ TEST_F(GiftList, TheArmPopupIsDrawnOverTheRestOfTheList) {
     play("tap 20 300\ngone ArmAttrLayer");
 }
 
+using SignIn = PlayTest;
+
+// The banner of the day's gain passes by itself; a slot's tip opened while it shows lies over it.
+TEST_F(SignIn, ASlotsTipIsDrawnOverTheBannerOfTheDaysGain) {
+    play("login veteran\ntap Button_SignIn\nsee AwardBanner\ntap Item_2\nsee ItemNameTTF \"金幣\"");
+    const Node& panel = *widget("ItemNameTTF").parent();
+    EXPECT_THAT(coveringOf(harness.scene(), *panel.parent(), panel.worldBox()), testing::IsEmpty());
+    play("tap Panel_Gray\ngone ItemNameTTF");
+}
+
 }  // namespace
 }  // namespace game
