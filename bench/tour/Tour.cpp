@@ -551,9 +551,8 @@ Visit Tour::visit(const Screen& screen, int frames) {
     ++visits_;
     screenName_ = screen.name;
     Visit visit{.name = screen.name};
-    display_->renew();
-    // After the canvas, so that the allocator gives back what its pictures took too.
     purgeCaches();
+    display_->renew();
 
     const playtest::Target shown(screen.shown);
     const std::optional<Vec2> aim =
