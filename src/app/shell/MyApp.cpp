@@ -13,6 +13,8 @@
 #include "config/Deployment.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/content/Palette.h"
 #include "sdk/SdkManager.h"
 
 namespace game {
@@ -43,6 +45,8 @@ MyApp::~MyApp() {
 void MyApp::run() {
     files().addSearchPath("res/");
     files().addSearchPath("res/Json/");
+    // A display of another shape than the screen's shows it between bands of the night's ink.
+    director().setBands(parseColor("ink"));
     enterLoginScene();
     if (deployment().OPEN_SDK) {
         sdk_->init();

@@ -13,6 +13,9 @@ class Director;
 class Host {
 public:
     static constexpr float kDesignWidth = 640;
+    /// The heights of the shortest and the tallest screen, in design points.
+    static constexpr float kShortestHeight = 960;
+    static constexpr float kTallestHeight = 1386;
 
     virtual ~Host() = default;
 

@@ -44,9 +44,7 @@ class OffscreenHost final : public Host {
 public:
     explicit OffscreenHost(Size pixels) : pixels_(pixels) {}
 
-    Size screenSize() const override {
-        return {kDesignWidth, std::round(kDesignWidth * pixels_.height / pixels_.width)};
-    }
+    Size screenSize() const override { return screenFor(pixels_); }
     float pixelScale() const override { return Viewport(screenSize(), pixels_).scale(); }
     std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
     void deliverInput(Director&) override {}
@@ -98,6 +96,7 @@ public:
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             darkroom_.emplace(image.width, image.height);
         }
+        darkroom_->canvas.setBands(director.bands());
         darkroom_->canvas.beginFrame(Viewport(screenSize(), pixels_));
         director.draw(darkroom_->canvas);
         darkroom_->canvas.endFrame();

@@ -10,7 +10,8 @@ namespace engine {
 /// director().touch, turnWheel, pressBackKey and keyboard().type.
 class OffscreenEngine final : public Engine {
 public:
-    /// The screen is 640 points wide whatever the display's width in pixels, and has the display's shape.
+    /// The screen is the one that a window of the display's size shows (screenFor): 640 points wide whatever the
+    /// display's width in pixels, and of the display's shape as far as the game's heights go.
     explicit OffscreenEngine(const EngineOptions& options, Size displayPixels = {640, 1136});
 
     Image screenshot();

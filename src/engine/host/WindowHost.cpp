@@ -15,25 +15,19 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr float kShortestScreen = 960;
 constexpr float kUsualScreen = 1136;
-constexpr float kTallestScreen = 1386;
 /// Of the display's usable height; the rest is for the title bar and some air.
 constexpr float kDisplayShare = 0.92f;
 constexpr int kSmallestSide = 240;
 
 Size startingSize(std::optional<Size> wanted) {
     SDL_Rect usable{};
-    const float room = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h * kDisplayShare : kShortestScreen;
+    const float room = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h * kDisplayShare : Host::kShortestHeight;
     // A low display gets the short shape, which keeps the texts larger.
-    const Size shape = wanted.value_or(Size(Host::kDesignWidth, room < kUsualScreen ? kShortestScreen : kUsualScreen));
+    const Size shape =
+        wanted.value_or(Size(Host::kDesignWidth, room < kUsualScreen ? Host::kShortestHeight : kUsualScreen));
     const float scale = wanted ? std::min(room / shape.height, 1.0f) : room / shape.height;
     return {shape.width * scale, shape.height * scale};
-}
-
-Size screenFor(Size window) {
-    const float height = std::round(Host::kDesignWidth * window.height / window.width);
-    return {Host::kDesignWidth, std::clamp(height, kShortestScreen, kTallestScreen)};
 }
 
 /// SDL falls back on a driver that shows nothing, with which the game would run unseen for ever.

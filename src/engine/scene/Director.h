@@ -43,6 +43,9 @@ public:
     void removeAllScenes();
 
     Size screenSize() const { return screen_; }
+    /// What a host paints beside the screen where its display has another shape.
+    Color bands() const { return bands_; }
+    void setBands(Color color) { bands_ = color; }
     Keyboard& keyboard() { return *keyboard_; }
 
     // What the host calls. Points are in scene coordinates.
@@ -85,6 +88,7 @@ private:
     void prepare(Canvas& canvas, const Scene* shown);
 
     Size screen_;
+    Color bands_ = Color::black();
     std::unique_ptr<AssetCache> assets_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<Stage> stage_;

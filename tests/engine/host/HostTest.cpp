@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/host/Viewport.h"
 #include "engine/host/WindowHost.h"
 #include "support/stage/StageTest.h"
 
@@ -62,6 +63,45 @@ TEST_F(HostTest, AResizedWindowKeepsTheMouseOnThePicture) {
     engine.run();
     EXPECT_THAT(presses, ElementsAre(Vec2(20, 20)));
     EXPECT_EQ(backs, 1);
+}
+
+// A display lower than the shortest screen shows the 960-point one whole, in the middle, between bands: the same in a
+// window as in the engine without one, whose pictures are taken for what a player sees.
+TEST_F(HostTest, ADisplayOfAnotherShapeShowsTheShortestScreenBetweenBandsInEveryHost) {
+    constexpr Size kDisplay{480, 640};
+    const Color ink = Color::hex(0x1d1626);
+    const Color lacquer = Color::hex(0x3a2440);
+    const Viewport viewport(screenFor(kDisplay), kDisplay);
+    ASSERT_EQ(viewport.scene(), Size(640, 960));
+    ASSERT_EQ(viewport.sceneArea().origin.x, 27);
+    {
+        OffscreenEngine engine(options, kDisplay);
+        EXPECT_EQ(screenSize(), viewport.scene());
+        director().setBands(ink);
+        startScene(engine).add<ColorLayer>(lacquer);
+        const Image shot = engine.screenshot();
+        for (const int x : {0, 26, 454, 479}) EXPECT_EQ(shot.at(x, 320), ink) << x;
+        for (const int x : {27, 240, 452}) EXPECT_EQ(shot.at(x, 320), lacquer) << x;
+    }
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Engine engine(options, openWindow("test", kDisplay));
+    EXPECT_EQ(screenSize(), viewport.scene());
+    std::vector<Vec2> presses;
+    startScene(engine).onPress([&](TouchPhase phase, const Touch& touch) {
+        if (phase == TouchPhase::Began) presses.push_back(touch.position);
+    });
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_SetWindowSize(window, 480, 640);
+    // In a band, on the scene's first column and 60 points in, and in the other band.
+    for (const int x : {10, 27, 67, 470})
+        post({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = 440}});
+    post({.type = SDL_QUIT});
+    engine.run();
+    EXPECT_THAT(presses, ElementsAre(Vec2(0, 300), Vec2(60, 300)));
 }
 
 TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {

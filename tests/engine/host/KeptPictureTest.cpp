@@ -53,9 +53,11 @@ protected:
     }
 
     /// The frame drawn whole, on a canvas of its own.
-    Image drawnWhole() {
+    Image drawnWhole() { return drawnWhole(viewport); }
+    Image drawnWhole(const Viewport& shown) {
         SDL_SetRenderTarget(renderer.get(), whole.get());
-        wholeCanvas.beginFrame(viewport);
+        wholeCanvas.setBands(director().bands());
+        wholeCanvas.beginFrame(shown);
         director().draw(wholeCanvas);
         wholeCanvas.endFrame();
         return read(whole.get());
@@ -106,6 +108,26 @@ TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
     EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     EXPECT_EQ(picture.framesDrawn(), 3u);
     EXPECT_LT(picture.outputsDrawn(), 2.1);
+}
+
+// A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in
+// one drawn whole, while what moves on it is drawn again.
+TEST_F(KeptPictureTest, BesideAScreenOfAnotherShapeLieBandsOfTheDirectorsColour) {
+    const Color ink = Color::hex(0x1d1626);
+    director().setBands(ink);
+    const Viewport banded(Size{640, 1136}, kPixels);
+    ASSERT_EQ(banded.sceneArea().origin.x, 74);
+    int differing = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        picture.draw(director(), banded);
+        const Image kept = read(picture.texture());
+        if (kept.pixels != drawnWhole(banded).pixels) ++differing;
+        EXPECT_EQ(kept.at(10, 700), ink);
+        EXPECT_EQ(kept.at(950, 700), ink);
+        EXPECT_EQ(kept.at(80, 1400), Color::hex(0x3a2440));
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 /// The window's colours, which must be the picture's; its alpha holds the marks.

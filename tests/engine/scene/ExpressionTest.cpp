@@ -11,7 +11,7 @@ protected:
     TallnessTest() : StageTest({640, GetParam().first}) {}
 };
 
-// The short screen and whatever is as short give 0, the usual and the tall one 1, and the heights between share it.
+// The short screen gives 0, the usual and the tall one 1, and the heights between share it.
 TEST_P(TallnessTest, ATallScreenIsOneAndAShortOneZero) {
     const auto [height, tallness] = GetParam();
     ASSERT_EQ(screenSize().height, height);
@@ -20,9 +20,8 @@ TEST_P(TallnessTest, ATallScreenIsOneAndAShortOneZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TallnessTest,
-                         testing::Values(std::pair{853.f, 0.0}, std::pair{960.f, 0.0}, std::pair{1000.f, 0.0},
-                                         std::pair{1050.f, 0.5}, std::pair{1100.f, 1.0}, std::pair{1136.f, 1.0},
-                                         std::pair{1386.f, 1.0}));
+                         testing::Values(std::pair{960.f, 0.0}, std::pair{1000.f, 0.0}, std::pair{1050.f, 0.5},
+                                         std::pair{1100.f, 1.0}, std::pair{1136.f, 1.0}, std::pair{1386.f, 1.0}));
 
 }  // namespace
 }  // namespace engine

@@ -55,6 +55,27 @@ TEST_F(LayoutTest, RepeatsMakeGridsAndFillInValues) {
     EXPECT_EQ(layout.get("Page1/B").scaleX(), 2);
 }
 
+TEST_F(LayoutTest, ASpareHeightIsSharedAmongNamedPartsByWeight) {
+    // Three even gaps and a row of twice a gap share what a panel's parts leave of the screen's height; the row's
+    // tiles share theirs in turn.
+    Layout& layout = addLayout(R"({"children": [
+        {"name": "Panel", "size": [400, 700], "share": {"of": "H-460", "gap": [3, 1], "row": 2}, "children": [
+            {"name": "Button", "at": [0, "{gap}"]},
+            {"name": "Row", "size": [100, "100+{row}"], "at": [0, "100+2*{gap}"],
+             "share": {"of": "{row}", "under": 1, "over": 3}, "children": [{"name": "Icon", "at": [0, "10+{under}"]}]}]}]})");
+
+    EXPECT_EQ(layout.get("Button").position(), Vec2(0, 100));
+    EXPECT_EQ(layout.get("Row").worldBox(), Rect::between(0, 300, 100, 600));
+    EXPECT_EQ(layout.get("Icon").position(), Vec2(0, 60));
+
+    for (const char* share : {R"("gap": 1)", R"("of": 100)", R"("of": 100, "gap": 0)", R"("of": 100, "gap": [0, 1])"}) {
+        const Layout& faulty =
+            addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", "share": {{{}}}}}]}})", share));
+        EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("share"))) << share;
+        EXPECT_TRUE(faulty.children().empty()) << share;
+    }
+}
+
 TEST_F(LayoutTest, StylesIncludesAndOverridesLayerInOrder) {
     writeFile("styles/palette.json", R"({"colors": {"mud": "#102030"}})");
     writeFile("styles/test.json", R"({"base": {"type": "button", "rotation": 10, "scale": 2, "color": "mud/128"}})");

@@ -50,6 +50,7 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
     }
     SDL_Texture* const outside = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, picture_.get());
+    canvas_.setBands(director.bands());
     canvas_.beginKeptFrame(viewport);
     FrameRecord& now = records_[1 - last_];
     now.begin(viewport, canvas_);

@@ -58,7 +58,12 @@ void SdlCanvas::startFrame(const Viewport& viewport) {
 
 void SdlCanvas::beginFrame(const Viewport& viewport) {
     startFrame(viewport);
-    SDL_RenderClear(&renderer_);
+    const Rect output = clips_.back();
+    if (output.intersected(pixelsOf({{}, viewport.scene()})) == output) {
+        SDL_RenderClear(&renderer_);
+    } else {
+        clear(output);
+    }
     pushClip({{}, viewport.scene()});
 }
 
@@ -70,13 +75,21 @@ void SdlCanvas::beginArea(const Rect& pixels) {
     flush();
     clips_ = {Rect{{}, viewport_.output()}.intersected(pixels)};
     applyClip();
-    const Rect& area = clips_.back();
-    const SDL_Rect cleared{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
-                           static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(&renderer_, &cleared);
+    clear(clips_.back());
     pushClip({{}, viewport_.scene()});
+}
+
+void SdlCanvas::clear(const Rect& area) {
+    const auto fill = [&](const Rect& pixels, Color color) {
+        const SDL_Rect cleared{static_cast<int>(pixels.origin.x), static_cast<int>(pixels.origin.y),
+                               static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height)};
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRect(&renderer_, &cleared);
+    };
+    const Rect scene = area.intersected(pixelsOf({{}, viewport_.scene()}));
+    if (scene != area) fill(area, bands_);
+    if (!scene.isEmpty()) fill(scene, Color::black());
 }
 
 void SdlCanvas::endArea() {
@@ -183,11 +196,15 @@ void SdlCanvas::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     }
 }
 
-void SdlCanvas::pushClip(const Rect& box) {
+Rect SdlCanvas::pixelsOf(const Rect& box) const {
     const Rect pixels = viewport_.toOutput(box);
     const Vec2 low = rounded(pixels.origin);
     const Vec2 high = rounded({pixels.right(), pixels.top()});
-    const Rect clip = Rect::between(low.x, low.y, high.x, high.y);
+    return Rect::between(low.x, low.y, high.x, high.y);
+}
+
+void SdlCanvas::pushClip(const Rect& box) {
+    const Rect clip = pixelsOf(box);
     if (isPreparing_) reaches_.push_back(reaches_.back().intersected(withReach(clip)));
     changeClip([&] { clips_.push_back(clips_.back().intersected(clip)); });
 }

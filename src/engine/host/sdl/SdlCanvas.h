@@ -17,6 +17,8 @@ public:
     /// Pictures up to `largestShared` pixels a side share pages (see TexturePages).
     explicit SdlCanvas(SDL_Renderer& renderer, int largestShared = TexturePages::kLargestShared);
 
+    /// The colour of the bands beside the scene, where the output has another shape; black at first.
+    void setBands(Color color) { bands_ = color; }
     void beginFrame(const Viewport& viewport);
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
     /// beginArea and endArea, what is drawn is cut to the area, which is cleared first.
@@ -67,6 +69,10 @@ private:
     void changeClip(const Change& change);
     void applyClip();
     void startFrame(const Viewport& viewport);
+    /// Paints the output's pixels of the area black within the scene and in the bands' colour beside it.
+    void clear(const Rect& area);
+    /// A box of the scene as the rectangle of whole output pixels that a clip to it keeps.
+    Rect pixelsOf(const Rect& box) const;
 
     SDL_Renderer& renderer_;
     /// Before what keeps places on them.
@@ -74,6 +80,7 @@ private:
     TextureStore textures_;
     GlyphAtlas glyphs_;
     Viewport viewport_;
+    Color bands_ = Color::black();
     /// Within the preparing walk: nothing reaches the renderer but uploads.
     bool isPreparing_ = false;
     /// The output that the last preparing walk was for; none before the first.

@@ -13,10 +13,12 @@ std::vector<Scope> Scope::copiesOf(Json& object) const {
     const Json repeat = fill(extract(object, "repeat"));
     const Json columns = fill(extract(object, "columns"));
     const Json values = extract(object, "values");
+    const Json share = extract(object, "share");
     if (repeat.is_null()) {
         if (!columns.is_null()) throw ContentError("\"columns\" needs a \"repeat\"");
         std::vector<Scope> only{*this};
         only.front().define(values);
+        only.front().defineShares(share);
         return only;
     }
 
@@ -33,12 +35,39 @@ std::vector<Scope> Scope::copiesOf(Json& object) const {
         copy.values_.update(own);
         copy.define(values);
         copy.values_.update(own);
+        copy.defineShares(share);
     }
     return copies;
 }
 
 void Scope::define(const Json& values) {
     if (!values.is_null()) within("values", [&] { values_.update(fill(values)); });
+}
+
+// Each share stays an expression, so that a spare height written with "h" follows the widget it is used in.
+void Scope::defineShares(const Json& share) {
+    if (share.is_null()) return;
+    within("share", [&] {
+        if (!share.is_object() || !share.contains("of"))
+            throw ContentError("a share needs \"of\", the height to share");
+        const Json filled = fill(share);
+        const Json& spare = filled["of"];
+        const std::string height = spare.is_string() ? spare.get<std::string>() : spare.dump();
+        std::vector<std::pair<std::string, double>> parts;
+        double total = 0;
+        for (const auto& [name, part] : filled.items()) {
+            if (name == "of") continue;
+            // A weight, or [count, weight] for so many gaps of one name, which stands for one of them.
+            const bool isMany = part.is_array() && part.size() == 2;
+            const double count = isMany ? toNumber(part[0], variables_) : 1;
+            const double weight = toNumber(isMany ? part[1] : part, variables_);
+            if (!(count >= 1) || !(weight > 0)) throw ContentError(fmt::format("{} is no share", part.dump()));
+            parts.emplace_back(name, weight);
+            total += count * weight;
+        }
+        if (parts.empty()) throw ContentError("a share names no part");
+        for (const auto& [name, weight] : parts) values_[name] = fmt::format("(({})*{}/{})", height, weight, total);
+    });
 }
 
 void Scope::defineDefaults(const Json& values) {

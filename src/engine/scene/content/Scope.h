@@ -12,10 +12,13 @@ class Scope {
 public:
     const Variables& variables() const { return variables_; }
 
-    /// One scope for each copy that an object asks for. Takes "repeat", "columns" and "values" out of it.
+    /// One scope for each copy that an object asks for. Takes "repeat", "columns", "values" and "share" out of it.
     std::vector<Scope> copiesOf(Json& object) const;
     /// Adds named values, which may themselves use those already known.
     void define(const Json& values);
+    /// Shares a spare height, "of", among named parts by their weights: {"of": "h-300", "gap": [3, 1], "row": 2}
+    /// makes each of three gaps a fifth of it, and the row two fifths.
+    void defineShares(const Json& share);
     /// The same for the names that have no value yet.
     void defineDefaults(const Json& values);
 

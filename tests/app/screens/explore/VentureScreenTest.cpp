@@ -28,16 +28,24 @@ protected:
     }
 };
 
-// Where the screen has room for both, the panel hangs under the row of events and leaves it whole in sight.
-TEST_P(VentureHeight, ThePanelHangsUnderTheRowOfEventsWhereThereIsRoom) {
+// The panel leaves the bar of depth and reset in sight wherever the screen has room for both, and hangs under the row
+// of events too where it has room for all three; on the shortest screens it stands in the middle.
+TEST_P(VentureHeight, ThePanelStandsClearOfTheBarAndOfTheRowOfEventsWhereThereIsRoom) {
+    const float height = GetParam();
     const Rect panel = widget("Panel_Venture").worldBox();
     const Rect events = widget("eventBar").worldBox();
-    if (GetParam() >= 1054) {
+    const Rect bar = widget("resetBtn").parent()->worldBox();
+    if (height >= 1100) {
+        EXPECT_GE(panel.bottom(), bar.top()) << "the panel covers the bar";
+    }
+    if (height >= 1386) {
         EXPECT_LE(panel.top(), events.bottom()) << "the panel covers the row of events";
-    } else {
-        EXPECT_NEAR(panel.top() + panel.bottom(), GetParam(), 1) << "the panel stands in the middle";
+    }
+    if (height <= 960) {
+        EXPECT_NEAR(panel.top() + panel.bottom(), height, 1) << "the panel stands in the middle";
     }
     EXPECT_GE(panel.bottom(), 0);
+    EXPECT_LE(panel.top(), height - 90) << "the panel's ribbon has no room";
 }
 
 // A going team's detail lines up the awards that its venture pays in the middle of their row, as the panel that sends
