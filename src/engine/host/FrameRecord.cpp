@@ -176,10 +176,14 @@ Rect FrameRecord::filledBy(const Paint& paint, const Quad& quad) const {
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    // Upright: every corner on a side of the box.
-    for (const Vertex& corner : quad) {
-        const Vec2 at = viewport_.toOutput(corner.position);
+    // Upright: the four distinct corners of the box in order around it, each differing from the next in one axis and
+    // from the one across in both. A triangle, drawn as a quad with its last corner repeated, fills half its box.
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 at = viewport_.toOutput(quad[i].position);
+        const Vec2 next = viewport_.toOutput(quad[(i + 1) % quad.size()].position);
+        const Vec2 across = viewport_.toOutput(quad[(i + 2) % quad.size()].position);
         if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
+        if ((at.x != next.x) == (at.y != next.y) || at.x == across.x || at.y == across.y) return {};
     }
     // The pixels whose centres lie inside, within the clip and the scene, which the canvas cuts everything to.
     const Rect inside = Rect::between(std::ceil(low.x), std::ceil(low.y), std::floor(high.x), std::floor(high.y));

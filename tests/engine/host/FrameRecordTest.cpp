@@ -130,10 +130,18 @@ TEST(FrameRecordTest, WhatTheLastOpaqueUprightQuadOverAnAreaHidesIsNotDrawnThere
     translucent[2].color.a = 254;
     Quad turned = square({100, 100}, 100);
     turned[1].position.y += 1;
+    // A triangle, as the engine draws one: the last corner repeated.
+    Quad triangle = square({100, 100}, 100);
+    triangle[3] = triangle[2];
+    // Its corners in the wrong order: two triangles that cross.
+    Quad crossed = square({100, 100}, 100);
+    std::swap(crossed[2], crossed[3]);
     const Texture texture("wall.png", "", {1, 1});
     const std::vector<std::pair<Paint, Quad>> cases{
         {Paint{}, translucent},
         {Paint{}, turned},
+        {Paint{}, triangle},
+        {Paint{}, crossed},
         {Paint{.blend = Blend::Additive}, square({100, 100}, 100)},
         {Paint{.texture = &texture}, square({100, 100}, 100)},
         {Paint{}, square({100, 100}, 60)},
