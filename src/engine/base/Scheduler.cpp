@@ -75,7 +75,8 @@ void Scheduler::advance(double seconds, bool samplesAmbient) {
 }
 
 void Scheduler::clear() {
-    dueCount_.reset();
+    // Within a frame, what is started after this still waits for the next.
+    if (dueCount_) dueCount_ = 0;
     for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
 }
 

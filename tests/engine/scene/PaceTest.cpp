@@ -207,6 +207,33 @@ TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
     EXPECT_NEAR(sprite.position().x, 30, 1.01);
 }
 
+TEST_F(PaceTest, WhatATimerStartsOnAnotherNodeInALongStepFirstRunsInTheFrameAfter) {
+    Sprite& other = scene().add<Sprite>("tile.png");
+    for (const bool timer : {true, false}) {
+        for (const bool stoppedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(timer ? "a timer" : "an action") + (stoppedFirst ? ", after stopping all" : ""));
+            const double start = clock.now();
+            std::optional<double> firedAt;
+            sprite.every(3, [&] {
+                const auto fire = [&] {
+                    if (!firedAt) firedAt = clock.now() - start;
+                };
+                if (stoppedFirst) timer ? other.stopAllTimers() : other.stopAllActions();
+                timer ? other.every(0.5, fire) : other.after(0.5, fire);
+            });
+            // The other node has something of its own waiting, so that it takes part in the frame, after this one.
+            timer ? other.every(10, [] {}) : other.after(10, [] {});
+            engine.run(4, {});
+            ASSERT_TRUE(firedAt);
+            EXPECT_NEAR(*firedAt, 3.5, kFrame + 1e-6);
+            for (Node* node : {static_cast<Node*>(&sprite), static_cast<Node*>(&other)}) {
+                node->stopAllTimers();
+                node->stopAllActions();
+            }
+        }
+    }
+}
+
 TEST_F(PaceTest, AScrollThatGlidesOnAfterTheTouchRunsAtEveryFrame) {
     auto& list = scene().add<ListView>(Size(400, 400));
     for (int row = 0; row < 40; ++row) list.addItem(std::make_unique<Node>(Size(300, 100)));
