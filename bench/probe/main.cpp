@@ -93,6 +93,7 @@ public:
     void deliverInput(Director& director) override { window_->deliverInput(director); }
     double frameTime() const override { return window_->frameTime(); }
     void waitUntil(double time, bool untilInput) override { window_->waitUntil(time, untilInput); }
+    bool hasInputWaiting() const override { return window_->hasInputWaiting(); }
 
     void present(Director& director) override {
         const uint64_t before = director.drawCount();

@@ -123,16 +123,16 @@ void Engine::run(double seconds, const std::function<void(double)>& afterEachSte
         }
         const double wake = std::min(last + due, end);
         host.waitUntil(wake, true);
-        // Woken at the time it was due, the next frame is the one step of the wake: an ambient loop that is sampled
-        // 30 times a second costs 30 steps, not 60. What a timer starts in it first runs in the frame after. At the
-        // end of the run, the time slept is stepped below, with no frame after it.
-        if (wake < end && host.frameTime() >= wake) {
+        // Woken at the time it was due with no input waiting, the next frame is the one step of the wake: an ambient
+        // loop that is sampled 30 times a second costs 30 steps, not 60. What a timer starts in it first runs in the
+        // frame after. At the end of the run, the time slept is stepped below, with no frame after it.
+        if (wake < end && host.frameTime() >= wake && !host.hasInputWaiting()) {
             planned = wake;
             continue;
         }
-        // Woken early by input, the time slept passes before the input is heard, so that it is not taken from what the
-        // input starts. It stops a frame short of the next timer, which the next frame runs, so that what the timer
-        // starts does not count it either.
+        // Woken early by input, or at its time with input waiting, the time slept passes before the input is heard,
+        // so that it is not taken from what the input starts. It stops a frame short of the next timer, which the
+        // next frame runs, so that what the timer starts does not count it either.
         const double slept = std::clamp(host.frameTime(), last, std::max(last, wake - kFrameTime)) - last;
         last += slept;
         director_.step(slept);

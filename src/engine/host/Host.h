@@ -34,6 +34,8 @@ public:
     virtual double frameTime() const = 0;
     /// Sleeps until `time` on that clock; with `untilInput`, only until there is input if that comes first.
     virtual void waitUntil(double time, bool untilInput) = 0;
+    /// Whether input waits to be delivered.
+    virtual bool hasInputWaiting() const = 0;
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ public:
         ownClock_->advance(time - time_);
         time_ = time;
     }
+    bool hasInputWaiting() const override { return false; }
     void keepTimeBy(ManualClock& clock) {
         ownClock_ = &clock;
         time_ = 0;

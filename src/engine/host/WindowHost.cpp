@@ -97,6 +97,7 @@ public:
         if (!untilInput) return std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
     }
+    bool hasInputWaiting() const override { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE; }
 
 private:
     /// In the display's pixels, which may be more than the window's size in the system's units.

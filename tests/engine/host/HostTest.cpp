@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/host/SilentAudio.h"
 #include "engine/host/Viewport.h"
 #include "engine/host/WindowHost.h"
 #include "support/stage/StageTest.h"
@@ -138,6 +139,43 @@ TEST_F(HostTest, WhatATimerStartsAfterASleepDoesNotCountTheTimeSlept) {
     });
     engine.run();
     EXPECT_LT(firstFrame, 0.25);
+}
+
+/// A host on a clock of its own, with input that comes as the loop wakes at a time it planned.
+class InputAtTheWake final : public Host {
+public:
+    InputAtTheWake(double comesAt, std::function<void()> input) : comesAt_(comesAt), input_(std::move(input)) {}
+
+    Size screenSize() const override { return {640, 960}; }
+    float pixelScale() const override { return 1; }
+    std::unique_ptr<Audio> openAudio() override { return std::make_unique<SilentAudio>(); }
+    void deliverInput(Director&) override {
+        if (hasInputWaiting()) std::exchange(input_, {})();
+    }
+    void present(Director&) override {}
+    double frameTime() const override { return time_; }
+    void waitUntil(double time, bool) override { time_ = std::max(time_, time); }
+    bool hasInputWaiting() const override { return input_ && time_ >= comesAt_; }
+
+private:
+    double time_ = 0;
+    double comesAt_;
+    std::function<void()> input_;
+};
+
+TEST_F(HostTest, WhatInputAtAPlannedWakeStartsDoesNotCountTheTimeSlept) {
+    double pressedAt = 0, firedAt = 0;
+    const InputAtTheWake* host = nullptr;
+    auto ownHost = std::make_unique<InputAtTheWake>(3, [&] {
+        pressedAt = host->frameTime();
+        director().runningScene()->after(0.5, [&] { firedAt = host->frameTime(); });
+    });
+    host = ownHost.get();
+    Engine engine(options, std::move(ownHost));
+    startScene(engine).every(3, [] {});
+    engine.run(4, {});
+    EXPECT_EQ(pressedAt, 3);
+    EXPECT_NEAR(firedAt, 3.5, 1.0 / 60 + 1e-9);
 }
 
 TEST_F(HostTest, SoundWorksAlikeWithAndWithoutADevice) {
