@@ -426,11 +426,6 @@ std::pair<RestTable, RestTable> restEverywhere(const Settings& settings) {
     return tables;
 }
 
-bool playsByItself(const std::string& name) {
-    return std::ranges::any_of(
-        everyScreen(), [&](const Screen& screen) { return screen.playsByItself && wordOf(screen.name) == name; });
-}
-
 void reportRest(const Settings& settings) {
     const auto [small, large] = restEverywhere(settings);
     fmt::print("  {:<26} {:>8} {:>9} {:>7} {:>7} {:>12} | {}: {:>9} {:>6}\n", "at rest (% of a core)", "main",
@@ -465,12 +460,11 @@ void reportRest(const Settings& settings) {
                    figure.process * 100, figure.drawn, figure.steps, figure.loops, atLarge);
         worstMain = std::max(worstMain, std::pair(figure.main, name));
         worstProcess = std::max(worstProcess, std::pair(figure.process, name));
-        // Nothing runs at every frame on a screen at rest but a battle, which plays by itself: a count that has
-        // reached its figure, or a timer left on every frame, is a miss however few frames it draws.
-        const bool inMotion = figure.loops == "every-frame" && playsByItself(name);
-        const bool tooMany =
-            !inMotion && (figure.loops == "every-frame" ||
-                          figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5);
+        // Nothing runs at every frame on a screen at rest: a count that has reached its figure, or a timer left on
+        // every frame, is a miss however few frames it draws. A battle is played out first, so one still moving at
+        // the cap never settles, and is a miss as well.
+        const bool tooMany = figure.settleCapped || figure.loops == "every-frame" ||
+                             figure.drawn > (figure.loops == "none" ? kTickFrames : kAmbientFrames) + 0.5;
         if (tooMany) frameFaults += fmt::format(" {} {:.1f}/s ({});", name, figure.drawn, figure.loops);
         overAmbient += tooMany;
         drawnStill += figure.loops == "none" && figure.drawn > 0;
@@ -495,7 +489,7 @@ void reportRest(const Settings& settings) {
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),
-            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame but a battle",
+            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame",
                         kAmbientFrames, kTickFrames),
             overAmbient == 0);
 }
