@@ -112,7 +112,8 @@ TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
 }
 
 TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheSame) {
-    Image glass(40, 40, Color::hex(0x2a6f97));
+    // Too large to share a page with the tiles, so that what is drawn beneath it is a batch of its own.
+    Image glass(600, 600, Color::hex(0x2a6f97));
     writeImage("wall.png", glass);
     glass.at(0, 0).a = 254;
     writeImage("glass.png", glass);
@@ -124,18 +125,26 @@ TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheS
             node.runAction(act::forever(act::sequence({act::moveBy(1, {60, 40}), act::moveBy(1, {-60, -40})})));
         };
         drift(scene().add<Sprite>("tile.png").setPosition({280, 380}));
-        scene().add<Sprite>(wall).setScale(6).setPosition({300, 400});
+        scene().add<Sprite>(wall).setPosition({300, 400});
         drift(scene().add<Sprite>("tile.png").setPosition({320, 420}));
+        // The first frame draws the whole picture, the same whatever the wall.
+        step();
+        picture.draw(director(), viewport);
+        const uint64_t batchesBefore = picture.canvas().batchCount();
         for (int frame = 0; frame < 30; ++frame) {
             step();
             picture.draw(director(), viewport);
             EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels) << wall << " " << frame;
         }
-        // Over the wall, neither the background nor the tile beneath are drawn again; through the glass they are.
-        return picture.canvas().isOpaque({.texture = Texture::load(wall).get()});
+        return std::pair(picture.canvas().isOpaque({.texture = Texture::load(wall).get()}),
+                         picture.canvas().batchCount() - batchesBefore);
     };
-    EXPECT_FALSE(drawOver("glass.png"));
-    EXPECT_TRUE(drawOver("wall.png"));
+    const auto [glassIsOpaque, throughGlass] = drawOver("glass.png");
+    const auto [wallIsOpaque, overWall] = drawOver("wall.png");
+    EXPECT_FALSE(glassIsOpaque);
+    EXPECT_TRUE(wallIsOpaque);
+    // Over the wall, neither the background nor the tile beneath are drawn again; through the glass they are.
+    EXPECT_LT(overWall, throughGlass);
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in
