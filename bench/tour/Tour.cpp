@@ -357,9 +357,9 @@ struct Tour::Display {
         if (glFinish) glFinish();
     }
 
-    /// Makes the canvas and the kept picture anew, with nothing of the old ones left resident. The graphics driver
+    /// Makes the canvas and the kept picture anew, with nothing of the old ones left resident. The software driver
     /// frees a texture that is gone only once a drawing with none has been done and a drawing into another target
-    /// after it; until then the canvas given up keeps its pages (16 MB each) and pictures under the new one's.
+    /// after it; until then the canvas given up keeps its pages and pictures under the new one's.
     void renew() {
         canvas.reset();
         kept.reset();
