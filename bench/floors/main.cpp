@@ -489,8 +489,8 @@ void reportRest(const Settings& settings) {
     verdict("  frames drawn a second",
             overAmbient == 0 ? fmt::format("{} still screens drew a tick or more", drawnStill)
                              : fmt::format("{} over:{}", overAmbient, frameFaults),
-            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame",
-                        kAmbientFrames, kTickFrames),
+            fmt::format("{:.0f} with ambient loops, {:.0f} (a tick) without; none at every frame", kAmbientFrames,
+                        kTickFrames),
             overAmbient == 0);
 }
 
