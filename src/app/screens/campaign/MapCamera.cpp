@@ -1,6 +1,7 @@
 #include "app/screens/campaign/MapCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -47,30 +48,46 @@ MapCamera::MapCamera(Node& map, Node& marker, const Node& title, std::vector<Nod
 }
 
 float MapCamera::titleClearance() const {
-    const float titleBottom = title_.worldBox().bottom();
+    const Rect title = title_.worldBox();
     const float screenTop = size().height;
+    // Only the nodes that the title spans can stand under it.
     std::vector<Rect> boxes;
     for (const Node* node : map_.children()) {
-        if (node != &marker_) boxes.push_back(node->worldBoxWithChildren());
+        const Rect box = node->worldBoxWithChildren();
+        if (node != &marker_ && box.right() > title.left() && box.left() < title.right()) boxes.push_back(box);
     }
-    // How much of the nodes in sight the title and the screen's edge hide: of each whose lower edge shows, what lies
-    // above the title's.
+    // How much of the nodes the title hides, the map gone down so far: of each that shows under the title, what lies
+    // above its lower edge; of each that lies higher, what peeks into the screen beside it.
     const auto hidden = [&](float lift) {
         float height = 0;
         for (const Rect& box : boxes) {
-            if (box.bottom() - lift < screenTop)
-                height += std::max(0.0f, box.top() - std::max(box.bottom(), titleBottom + lift));
+            const float bottom = box.bottom() - lift;
+            const float top = box.top() - lift;
+            height += bottom < title.bottom() ? std::max(0.0f, top - title.bottom())
+                                              : std::max(0.0f, std::min(top, screenTop) - bottom);
         }
         return height;
     };
-    // The map may go down as far as the marker stays unfollowed. Of the ways to bring a node just under the title,
-    // and that furthest one, the one that hides least wins, and among those the least move.
-    const float most = std::max(0.0f, marker_.worldBox().origin.y - kBottomMargin - kFollowStep);
-    std::vector<float> lifts{most};
-    for (const Rect& box : boxes) lifts.push_back(std::clamp(box.top() - titleBottom, 0.0f, most));
+    // The map may go down as far as the marker stays clear of the bottom, and up as far as it stays clear of the top,
+    // and no further than it covers the screen. Of the ways to bring a node just under the title or just out of sight
+    // above the screen, and those furthest ones, the one that hides least wins, and among those the least move.
+    const float corner = marker_.worldBox().origin.y;
+    const float most = std::max(0.0f, corner - kBottomMargin - kFollowStep);
+    const float least = std::min(0.0f, corner - (screenTop - kTopMargin) + kFollowStep);
+    const float mapY = map_.position().y;
+    const auto reachable = [&](float lift) {
+        return mapY - limited(map_.position() - Vec2{0, std::clamp(lift, least, most)}).y;
+    };
+    std::vector<float> lifts{0, most, least};
+    for (const Rect& box : boxes) {
+        lifts.push_back(box.top() - title.bottom());
+        lifts.push_back(box.bottom() - screenTop);
+    }
     float best = 0;
-    for (const float lift : lifts) {
-        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && lift < best)) best = lift;
+    for (const float wanted : lifts) {
+        const float lift = reachable(wanted);
+        if (hidden(lift) < hidden(best) || (hidden(lift) == hidden(best) && std::abs(lift) < std::abs(best)))
+            best = lift;
     }
     return best;
 }
@@ -105,7 +122,7 @@ void MapCamera::followMarker(double seconds) {
         isFramingDue_ = isFramingDue_ || step.y != 0;
     } else if (isFramingDue_ && !hasActions()) {
         isFramingDue_ = false;
-        if (const float lift = titleClearance(); lift > 0) glideBy({0, -lift});
+        if (const float lift = titleClearance(); lift != 0) glideBy({0, -lift});
     }
 }
 

@@ -20,7 +20,8 @@ private:
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded();
     void followMarker(double seconds);
-    /// How far down the map goes for the fewest nodes to stand half hidden under the title, the marker unfollowed.
+    /// How far down the map goes (up, below 0) for the fewest nodes to stand half hidden under the title, the marker
+    /// unfollowed.
     float titleClearance() const;
     /// Glides add up.
     void glideBy(engine::Vec2 offset);

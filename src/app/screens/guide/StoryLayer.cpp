@@ -47,6 +47,9 @@ constexpr double kRoleSlideTime = 0.3;
 constexpr double kFadeTime = 1;
 
 constexpr float kDialogY = 124;
+constexpr Size kDialogBox{640, 210};
+/// The borders of the box, and the name's plate on its upper one, keep their size when the box grows.
+constexpr Insets kDialogSlices{30, 80, 30, 30};
 constexpr Vec2 kNamePlace{60, 175};
 constexpr float kNameSize = 30;
 constexpr float kNameWidth = 240;
@@ -87,12 +90,21 @@ void StoryLayer::initLayout() {
     addAt<ColorLayer>(kVeilZ, kVeil);
     addMaskLayer();
     layerBg_.setName("StoryBg").setPosition(screenCenter());
-    dialogBg_.setPosition({screenCenter().x, kDialogY}).hide();
+    dialogBg_.setNineSlice(kDialogSlices).setName("DialogBox").hide();
     roleName_.setMaxWidth(kNameWidth).setName("RoleName").setColor(kTextColor);
-    roleName_.setAnchor(anchor::kLeft).setPosition(kNamePlace);
+    roleName_.setAnchor(anchor::kLeft);
     dialog_.setBox(kTextBox).setAlignment(HAlign::Left).setName("Dialog").setColor(kTextColor);
-    dialog_.setAnchor(anchor::kLeft).setPosition(kTextPlace);
+    dialog_.setAnchor(anchor::kLeft);
     goOn_.setName("GoOn").setPosition(kGoOnPlace);
+    setDialogHeight(kDialogBox.height);
+}
+
+void StoryLayer::setDialogHeight(float height) {
+    // The box grows upwards, and the name and the text keep their places under its upper edge.
+    const float growth = height - kDialogBox.height;
+    dialogBg_.setSize({kDialogBox.width, height}).setPosition({screenCenter().x, kDialogY + growth / 2});
+    roleName_.setPosition(kNamePlace + Vec2{0, growth});
+    dialog_.setPosition(kTextPlace + Vec2{0, growth});
 }
 
 void StoryLayer::addMaskLayer() {
@@ -190,12 +202,17 @@ void StoryLayer::initSelectTitle() {
     mask_->removeFromParent();
     dialog_.setAlignment(HAlign::Left, VAlign::Top);
     goOn_.hide();
-    titlePanel_ = &addAt<TitlePanel>(kCoverZ);
+    auto& chooser = addAt<TitlePanel>(kCoverZ);
+    titlePanel_ = &chooser;
+    const float questionTop = kDialogBox.height - (kTextPlace.y + kTextBox.height / 2);
+    setDialogHeight(chooser.boxHeight(dialogBg_.worldBox().bottom(), questionTop));
+    chooser.layOut(dialogBg_.worldBox());
 }
 
 void StoryLayer::playerNameRes(bool isAccepted) {
     if (!isAccepted || !titlePanel_) return;
     titlePanel_->removeFromParent();
+    setDialogHeight(kDialogBox.height);
     dialog_.setAlignment(HAlign::Left);
     goOn_.show();
     addMaskLayer();

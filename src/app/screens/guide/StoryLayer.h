@@ -25,6 +25,7 @@ protected:
 
 private:
     void initLayout();
+    void setDialogHeight(float height);
     void addMaskLayer();
 
     void storyPerform();

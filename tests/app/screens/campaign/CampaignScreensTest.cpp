@@ -72,21 +72,29 @@ TEST_F(SectionList, ASectionWithoutADropRowShowsNoSlot) {
 
 class SectionMap : public PlayTest {
 protected:
+    explicit SectionMap(float height = 960) : PlayTest({.size = {640, height}}) {}
     void SetUp() override { play("login veteran\nserver ignore TOLLGATE_REQ"); }
 
     void open(int sectionId) {
         app().pushLevelSelScene(sectionId / 10, sectionId, 1, false);
         play("see LevelSelView\nwait 1");
     }
+    // Every node that the title spans lies under it, or above its lower edge with no more than a sliver in sight.
     void expectNoNodeUnderTheTitle(const std::string& when) {
-        const float titleBottom = widget("titlebg").worldBox().bottom();
+        constexpr float kSliver = 8;
+        const Rect title = widget("titlebg").worldBox();
         const float screenTop = screenSize().height;
         for (const Node* node : widget("MapPic").children()) {
-            if (node->name() == "map_qidian") continue;
             const Rect box = node->worldBoxWithChildren();
-            EXPECT_TRUE(box.top() <= titleBottom || box.bottom() >= screenTop)
+            if (node->name() == "map_qidian" || box.right() <= title.left() || box.left() >= title.right()) continue;
+            EXPECT_TRUE(box.top() <= title.bottom() + 0.5f || box.bottom() >= screenTop - kSliver)
                 << when << ", node " << node->name() << " at " << box.bottom() << " to " << box.top();
         }
+    }
+    void expectTheMarkerUnfollowed(const std::string& when) {
+        const float marker = widget("map_qidian").worldBox().bottom();
+        EXPECT_GT(marker, 180) << when;
+        EXPECT_LT(marker, screenSize().height - 240) << when;
     }
     void moveTo(int node) {
         play(fmt::format("push TOLLGATE_RES MsgType: 2 Go {{ Succ: -1 TollgateID: {} }}\nwait 0.1", node));
@@ -140,26 +148,36 @@ TEST_F(SectionMap, AChoiceWithoutATitledRoadHasNoButton) {
     play("see ThreeSelPanel/Sel_2\nabsent ThreeSelPanel/Sel_3");
 }
 
-TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
-    // Sections whose marker leaves the map room to move down; in the others it would be followed back up.
-    for (const int section : {11, 12, 14, 21, 22, 23, 31}) {
+/// The section map on a screen of that height.
+class SectionMapHeight : public SectionMap, public testing::WithParamInterface<float> {
+protected:
+    SectionMapHeight() : SectionMap(GetParam()) {}
+};
+
+// The camera frames the map so that every node stands clear of the title, whole in sight or out of it above, while the
+// marker stays clear of the edges, at every height. In the sections left out two nodes lie so close under the top of
+// the map that one of them stands under the title wherever the marker leaves the map room to go.
+TEST_P(SectionMapHeight, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
+    for (const int section : {11, 12, 14, 21, 22, 23, 31, 41}) {
         open(section);
-        expectNoNodeUnderTheTitle(fmt::format("section {}", section));
+        const std::string when = fmt::format("section {}", section);
+        expectNoNodeUnderTheTitle(when);
+        expectTheMarkerUnfollowed(when);
         app().popView();
         play("gone LevelSelView");
     }
 }
 
-TEST_F(SectionMap, NoNodeStandsHalfHiddenUnderTheTitleOnceTheMapHasFollowedTheMarker) {
-    // The treasure of 1-2 lies so high that the map follows the marker down to it, and the boss above comes in sight.
+TEST_P(SectionMapHeight, NoNodeStandsHalfHiddenUnderTheTitleOnceTheMapHasFollowedTheMarker) {
+    // The treasure of 1-2 lies so high that the map follows the marker down to it.
     open(12);
     moveTo(901201);
     play("push TOLLGATE_RES MsgType: 2 Go { TollgateID: 901203 Spy: -1 }\nwait 8");
     expectNoNodeUnderTheTitle("at the treasure");
-    const float marker = widget("map_qidian").worldBox().bottom();
-    EXPECT_GT(marker, 180);
-    EXPECT_LT(marker, screenSize().height - 240);
+    expectTheMarkerUnfollowed("at the treasure");
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, SectionMapHeight, testing::Values(960.f, 1050.f, 1136.f, 1250.f, 1386.f));
 
 TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
     open(11);

@@ -20,7 +20,7 @@ using testing::IsEmpty;
 
 class Guide : public PlayTest {
 protected:
-    Guide() { play("login veteran\nwait 1"); }
+    explicit Guide(playtest::Options options = {}) : PlayTest(std::move(options)) { play("login veteran\nwait 1"); }
 
     /// Notes the episode that its action sees.
     GuideEntry entry(std::string_view target) {
@@ -144,6 +144,42 @@ TEST_F(Guide, OnlyALongSwipeToTheLeftTurnsTheBook) {
     play("tap Button_Book\nsee SwipeFinger\ndrag 300 500 -100 0\ndrag 300 500 200 0");
     play("drag 500 500 -101 0\ndrag 500 500 -101 0\nwait 1\nabsent StoryLayer\ndrag 500 500 -101 0\nsee StoryLayer");
 }
+
+/// The story on a screen of that height.
+class StoryHeight : public Guide, public testing::WithParamInterface<float> {
+protected:
+    StoryHeight() : Guide({.size = {640, GetParam()}}) {}
+};
+
+// The question of the form of address, its two rows of choices and the confirm button lie inside the story's box
+// (under the plate of the name), clear of each other, and the question's line stands over the first row.
+TEST_P(StoryHeight, TheTitleChoicesAndTheirQuestionFitTheBox) {
+    play("server state Account title: 0\nrestart\nlogin");
+    tell(3, 6);
+    play("see TitleConfirm\nwait 1");
+    const Rect box = widget("DialogBox").worldBox();
+    const float panelTop = box.top() - 34;
+    const float questionLineBottom = widget("Dialog").worldBox().top() - 34;
+    std::vector<Rect> parts{widget("TitleConfirm").worldBox()};
+    for (int n = 1; n <= 6; ++n) parts.push_back(widget(fmt::format("Title_{}", n)).worldBox());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Rect& part = parts[i];
+        EXPECT_TRUE(part.left() >= box.left() && part.right() <= box.right() && part.bottom() >= box.bottom() &&
+                    part.top() <= panelTop)
+            << "part " << i << " at " << part.bottom() << " to " << part.top() << " in a panel up to " << panelTop;
+        for (size_t j = 0; j < i; ++j) {
+            const Rect& other = parts[j];
+            EXPECT_FALSE(part.left() < other.right() && other.left() < part.right() && part.bottom() < other.top() &&
+                         other.bottom() < part.top())
+                << "parts " << j << " and " << i << " overlap";
+        }
+        if (i > 0) {
+            EXPECT_GE(questionLineBottom - part.top(), 8) << "choice " << i << " under the question";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoryHeight, testing::Values(960.f, 1136.f, 1386.f));
 
 }  // namespace
 }  // namespace game

@@ -52,5 +52,31 @@ TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
     EXPECT_EQ(guideManager().episode, Episode::SecondTeamFilled);
 }
 
+/// The team screen on a screen of that height.
+class LineupHeight : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    LineupHeight() : PlayTest({.size = {640, GetParam()}}) {}
+};
+
+// The row of cards lies whole in its page; where the page is taller than the row needs, the row stands at its foot and
+// leaves the camp in sight above it.
+TEST_P(LineupHeight, TheRowOfCardsStandsAtTheFootOfATallPage) {
+    play("login veteran\nopen TeamLayer\nwait 2");
+    const Rect page = widget("PageView").worldBox();
+    const Rect row = widget("Image_Slot1/Panel_Card").parent()->worldBox();
+    EXPECT_GE(row.bottom(), page.bottom());
+    EXPECT_LE(row.top(), page.top());
+    const float below = row.bottom() - page.bottom();
+    const float above = page.top() - row.top();
+    if (page.size.height > 470) {
+        EXPECT_LE(below, 20) << "a band under the row";
+        EXPECT_GT(above, below);
+    } else {
+        EXPECT_NEAR(above, below, 1) << "the row stands in the middle";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LineupHeight, testing::Values(960.f, 1136.f, 1250.f, 1386.f));
+
 }  // namespace
 }  // namespace game
