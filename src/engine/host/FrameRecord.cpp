@@ -14,8 +14,10 @@ namespace {
 
 /// Rectangles this near are drawn as one, whose corners cost less than another pass over the frame's commands.
 constexpr float kNear = 16;
-/// At most so many rectangles are drawn again; more are merged.
-constexpr size_t kMostAreas = 8;
+/// At most so many rectangles are drawn again; more are merged. Each costs a pass over the frame's commands and a
+/// few batches more; with fewer, the petals that drift over a screen merge into rectangles several times the size of
+/// what they change (of 8, the home screen's held 200,000 pixels where 20,000 changed).
+constexpr size_t kMostAreas = 16;
 /// Beyond this share of the output, the whole picture is drawn again. Below it, what lies outside the rectangles is
 /// left as it is: a large figure that breathes, with its bounds some 70 % of the picture, spares the rest.
 constexpr float kWholeShare = 0.85f;
@@ -118,6 +120,7 @@ void FrameRecord::begin(const Viewport& viewport, Canvas& canvas) {
     isPreparing_ = false;
     commands_.clear();
     quads_.clear();
+    fills_.clear();
     runs_.clear();
     glyphs_.clear();
     clipBoxes_.clear();
@@ -161,6 +164,44 @@ void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
     }
     add(Kind::Quad, quads_.size(), hash, reach);
     quads_.emplace_back(paint, quad);
+    fills_.push_back(erasing_.empty() ? filledBy(paint, quad) : Rect{});
+}
+
+Rect FrameRecord::filledBy(const Paint& paint, const Quad& quad) const {
+    if (paint.blend != Blend::Normal) return {};
+    Vec2 low = viewport_.toOutput(quad[0].position), high = low;
+    for (const Vertex& corner : quad) {
+        if (corner.color.a != 255) return {};
+        const Vec2 at = viewport_.toOutput(corner.position);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    // Upright: every corner on a side of the box.
+    for (const Vertex& corner : quad) {
+        const Vec2 at = viewport_.toOutput(corner.position);
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
+    }
+    // The pixels whose centres lie inside, within the clip and the scene, which the canvas cuts everything to.
+    const Rect inside = Rect::between(std::ceil(low.x), std::ceil(low.y), std::floor(high.x), std::floor(high.y));
+    return inside.intersected(clips_.back()).intersected(scenePixels());
+}
+
+Rect FrameRecord::scenePixels() const {
+    const Rect pixels = viewport_.toOutput(Rect{{}, viewport_.scene()});
+    const Vec2 low = rounded(pixels.origin);
+    const Vec2 high = rounded({pixels.right(), pixels.top()});
+    return Rect::between(low.x, low.y, high.x, high.y);
+}
+
+std::optional<size_t> FrameRecord::coverOf(const Rect& pixels, const Canvas& canvas) const {
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Command& command = commands_[i];
+        if (command.kind != Kind::Quad) continue;
+        const Rect& fill = fills_[command.index];
+        if (fill.isEmpty() || fill.intersected(pixels) != pixels) continue;
+        if (canvas.isOpaque(quads_[command.index].first)) return i;
+    }
+    return std::nullopt;
 }
 
 void FrameRecord::drawGlyphs(const GlyphRun& run, const Transform& transform) {
@@ -311,9 +352,12 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
     return merged(damage, output);
 }
 
-void FrameRecord::replay(Canvas& canvas, const Rect& pixels) const {
+void FrameRecord::replay(Canvas& canvas, const Rect& pixels, size_t from) const {
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& command = commands_[i];
+        // What comes before the cover is hidden, a layer too: the cover is in none, so one begun before it ends there.
+        const bool isClip = command.kind == Kind::PushClip || command.kind == Kind::PopClip;
+        if (i < from && !isClip) continue;
         switch (command.kind) {
             case Kind::Quad:
                 if (!command.reach.intersected(pixels).isEmpty()) {

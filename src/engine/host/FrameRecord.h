@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/host/Viewport.h"
@@ -34,8 +35,12 @@ public:
     /// Where this frame differs from `before`, in output pixels (the origin at the top left), as a few rectangles;
     /// none when they look the same. The whole output when `before` was for another viewport.
     std::vector<Rect> damageSince(const FrameRecord& before) const;
-    /// Draws what reaches into the pixels on the canvas, which must already be cut to them.
-    void replay(Canvas& canvas, const Rect& pixels) const;
+    /// The place of the last drawing that hides all of the pixels under a picture without holes, as `canvas` tells:
+    /// nothing drawn before it shows there, nor need they be cleared. None when none does.
+    std::optional<size_t> coverOf(const Rect& pixels, const Canvas& canvas) const;
+    /// Draws what reaches into the pixels on the canvas, which must already be cut to them, from the drawing at
+    /// `from` on (the clips before it are still made).
+    void replay(Canvas& canvas, const Rect& pixels, size_t from = 0) const;
     /// Draws all of it.
     void replay(Canvas& canvas) const;
 
@@ -62,6 +67,10 @@ private:
     };
 
     void add(Kind kind, size_t index, uint64_t hash, Rect reach);
+    /// See fills_.
+    Rect filledBy(const Paint& paint, const Quad& quad) const;
+    /// The scene's part of the output, which the canvas cuts everything to.
+    Rect scenePixels() const;
     /// The clip and layer that a drawing is made in.
     uint64_t context() const;
     bool isRecording() const { return canvas_ && !isPreparing_; }
@@ -71,6 +80,9 @@ private:
     bool isPreparing_ = false;
     std::vector<Command> commands_;
     std::vector<std::pair<Paint, Quad>> quads_;
+    /// For each quad, the output pixels that it fills whole, if its paint lets nothing through: one upright, of a
+    /// full alpha at every corner, drawn in no layer. Empty for the others.
+    std::vector<Rect> fills_;
     std::vector<Run> runs_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Rect> clipBoxes_;

@@ -91,6 +91,9 @@ public:
 
     /// How many of the display's pixels make a point.
     virtual float pixelsPerPoint() const = 0;
+    /// Whether a quad of this paint, with a full alpha at every corner, hides what lies beneath it; false where the
+    /// canvas cannot tell.
+    virtual bool isOpaque(const Paint& /*paint*/) const { return false; }
 
     void fillRect(const Rect& target, const Placement& placement);
     /// Stretches a picture over `target`. `part` chooses some of it, in shares from its lower left corner.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,7 @@ public:
     void beginErasing(float) override { ++erasings; }
     void endLayer() override { --layers; }
     float pixelsPerPoint() const override { return 1; }
+    bool isOpaque(const Paint& paint) const override { return paint.texture == nullptr; }
 
     std::vector<Vec2> quads;
     int clips = 0;
@@ -31,10 +34,11 @@ public:
     int erasings = 0;
 };
 
-Quad square(Vec2 at) {
+Quad square(Vec2 at, float side = 20) {
     Quad quad;
     for (size_t i = 0; i < quad.size(); ++i) {
-        quad[i].position = at + Vec2{i == 1 || i == 2 ? 20.0f : 0, i >= 2 ? 20.0f : 0};
+        quad[i].position = at + Vec2{i == 1 || i == 2 ? side : 0, i >= 2 ? side : 0};
+        quad[i].color = Color::white();
     }
     return quad;
 }
@@ -111,6 +115,62 @@ TEST(FrameRecordTest, AClipThatChangesHowTheLayersGoOnIsNotSkipped) {
     EXPECT_EQ(into.layersBegun, 2);
     EXPECT_EQ(into.layers, 0);
     EXPECT_EQ(into.quads, (std::vector<Vec2>{{100, 100}, {110, 100}}));
+}
+
+TEST(FrameRecordTest, WhatTheLastOpaqueUprightQuadOverAnAreaHidesIsNotDrawnThere) {
+    const Viewport viewport({640, 960}, {640, 960});
+    const Rect area = viewport.toOutput(Rect{{110, 110}, {60, 60}});
+    CountingCanvas drawn;
+    FrameRecord record;
+    record.begin(viewport, drawn);
+    record.drawQuad({.blend = Blend::Additive}, square({0, 0}, 640));
+    EXPECT_EQ(record.coverOf(area, drawn), std::nullopt);
+    // Each of these lets something through, or misses part of the area.
+    Quad translucent = square({100, 100}, 100);
+    translucent[2].color.a = 254;
+    Quad turned = square({100, 100}, 100);
+    turned[1].position.y += 1;
+    const Texture texture("wall.png", "", {1, 1});
+    const std::vector<std::pair<Paint, Quad>> cases{
+        {Paint{}, translucent},
+        {Paint{}, turned},
+        {Paint{.blend = Blend::Additive}, square({100, 100}, 100)},
+        {Paint{.texture = &texture}, square({100, 100}, 100)},
+        {Paint{}, square({100, 100}, 60)},
+    };
+    for (const auto& [paint, quad] : cases) {
+        record.begin(viewport, drawn);
+        record.drawQuad({}, square({0, 0}, 640));
+        record.drawQuad(paint, quad);
+        // The background beneath it still hides the area.
+        EXPECT_EQ(record.coverOf(area, drawn), 0u);
+    }
+
+    record.begin(viewport, drawn);
+    record.drawQuad({}, square({0, 0}, 640));
+    record.pushClip({{0, 0}, {400, 400}});
+    record.beginLayer();
+    record.drawQuad({}, square({100, 100}, 100));
+    record.endLayer();
+    // The last that hides all of the area, within a clip that holds it; what is drawn in a layer hides only the
+    // layer's own.
+    record.drawQuad({}, square({105, 105}, 80));
+    record.beginLayer();
+    record.drawQuad({}, square({100, 100}, 100));
+    record.endLayer();
+    record.drawQuad({}, square({120, 120}, 20));
+    record.popClip();
+    const std::optional<size_t> cover = record.coverOf(area, drawn);
+    ASSERT_TRUE(cover);
+    CountingCanvas into;
+    record.replay(into, area, *cover);
+    EXPECT_EQ(into.quads, (std::vector<Vec2>{{105, 105}, {100, 100}, {120, 120}}));
+    EXPECT_EQ(into.layersBegun, 1);
+    EXPECT_EQ(into.layers, 0);
+    EXPECT_EQ(into.clipsBegun, 1);
+    EXPECT_EQ(into.clips, 0);
+    // Beyond the cover's edge, everything is drawn.
+    EXPECT_EQ(record.coverOf(viewport.toOutput(Rect{{110, 110}, {80, 60}}), drawn), 0u);
 }
 
 }  // namespace

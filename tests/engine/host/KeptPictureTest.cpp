@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/StencilClip.h"
+#include "engine/scene/Texture.h"
 #include "support/stage/StageTest.h"
 
 namespace engine {
@@ -108,6 +109,33 @@ TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {
     EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     EXPECT_EQ(picture.framesDrawn(), 3u);
     EXPECT_LT(picture.outputsDrawn(), 2.1);
+}
+
+TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheSame) {
+    Image glass(40, 40, Color::hex(0x2a6f97));
+    writeImage("wall.png", glass);
+    glass.at(0, 0).a = 254;
+    writeImage("glass.png", glass);
+    // A tile that drifts under a wall, and one over it, with the same moves over a wall that lets one pixel through.
+    const auto drawOver = [&](const std::string& wall) {
+        scene().removeAllChildren();
+        scene().add<ColorLayer>(Color::hex(0x3a2440));
+        const auto drift = [](Node& node) {
+            node.runAction(act::forever(act::sequence({act::moveBy(1, {60, 40}), act::moveBy(1, {-60, -40})})));
+        };
+        drift(scene().add<Sprite>("tile.png").setPosition({280, 380}));
+        scene().add<Sprite>(wall).setScale(6).setPosition({300, 400});
+        drift(scene().add<Sprite>("tile.png").setPosition({320, 420}));
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            picture.draw(director(), viewport);
+            EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels) << wall << " " << frame;
+        }
+        // Over the wall, neither the background nor the tile beneath are drawn again; through the glass they are.
+        return picture.canvas().isOpaque({.texture = Texture::load(wall).get()});
+    };
+    EXPECT_FALSE(drawOver("glass.png"));
+    EXPECT_TRUE(drawOver("wall.png"));
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in

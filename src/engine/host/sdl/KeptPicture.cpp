@@ -59,8 +59,9 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
     director.draw(now);
     const std::vector<Rect> areas = whole ? std::vector{Rect{{}, output}} : now.damageSince(records_[last_]);
     for (const Rect& area : areas) {
-        canvas_.beginArea(area);
-        now.replay(canvas_, area);
+        const std::optional<size_t> cover = now.coverOf(area, canvas_);
+        canvas_.beginArea(area, cover.has_value());
+        now.replay(canvas_, area, cover.value_or(0));
         canvas_.endArea();
         outputsDrawn_ += areaOf(area) / areaOf({{}, output});
     }

@@ -71,11 +71,11 @@ void SdlCanvas::beginKeptFrame(const Viewport& viewport) {
     startFrame(viewport);
 }
 
-void SdlCanvas::beginArea(const Rect& pixels) {
+void SdlCanvas::beginArea(const Rect& pixels, bool isCovered) {
     flush();
     clips_ = {Rect{{}, viewport_.output()}.intersected(pixels)};
     applyClip();
-    clear(clips_.back());
+    if (!isCovered) clear(clips_.back());
     pushClip({{}, viewport_.scene()});
 }
 
@@ -128,13 +128,19 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
         for (SDL_Vertex& corner : corners) corner.tex_coord = {white->x, white->y};
         return append(batchTexture_, corners);
     }
-    const auto [texture, uv] = textures_.find(*paint.texture, {paint.grey, threshold});
-    if (!texture) return;
+    const TextureStore::Found found = textures_.find(*paint.texture, {paint.grey, threshold});
+    if (!found.texture) return;
+    const Rect& uv = found.uv;
     for (SDL_Vertex& corner : corners) {
         corner.tex_coord = {uv.origin.x + corner.tex_coord.x * uv.size.width,
                             uv.origin.y + corner.tex_coord.y * uv.size.height};
     }
-    append(texture, corners);
+    append(found.texture, corners);
+}
+
+bool SdlCanvas::isOpaque(const Paint& paint) const {
+    if (paint.blend != Blend::Normal) return false;
+    return !paint.texture || textures_.isOpaque(*paint.texture, {paint.grey, std::nullopt});
 }
 
 void SdlCanvas::forgetTextures() {

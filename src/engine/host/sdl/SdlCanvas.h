@@ -24,7 +24,8 @@ public:
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
     /// beginArea and endArea, what is drawn is cut to the area, which is cleared first.
     void beginKeptFrame(const Viewport& viewport);
-    void beginArea(const Rect& pixels);
+    /// `isCovered` says that what is drawn first in the area hides all of it, so that it need not be cleared.
+    void beginArea(const Rect& pixels, bool isCovered = false);
     void endArea();
     void endFrame() { flush(); }
 
@@ -40,6 +41,8 @@ public:
     void beginErasing(float alphaThreshold) override;
     void endLayer() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
+    /// A plain colour or a picture that has been drawn and has no pixel that lets through what lies beneath.
+    bool isOpaque(const Paint& paint) const override;
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
     /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.

@@ -50,19 +50,24 @@ uint8_t premultiplied(uint8_t value, uint8_t alpha) {
     return static_cast<uint8_t>((product + 1 + (product >> 8)) >> 8);
 }
 
-void prepare(Image& image, TextureStore::Variant variant) {
-    if (variant.threshold) cutOut(image, *variant.threshold);
+}  // namespace
+
+std::optional<TextureStore::Prepared> TextureStore::prepared(std::string_view encoded, Variant variant) {
+    std::optional<Image> image = Image::decode(encoded);
+    if (!image) return std::nullopt;
+    if (variant.threshold) cutOut(*image, *variant.threshold);
     if (variant.grey != Grey::None) {
-        for (Color& pixel : image.pixels) pixel = greyed(pixel, variant.grey);
+        for (Color& pixel : image->pixels) pixel = greyed(pixel, variant.grey);
     }
-    for (Color& pixel : image.pixels) {
+    bool isOpaque = true;
+    for (Color& pixel : image->pixels) {
         const uint8_t alpha = pixel.a;
         if (alpha == 255) continue;
+        isOpaque = false;
         pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha), alpha};
     }
+    return Prepared{std::move(*image), isOpaque};
 }
-
-}  // namespace
 
 TextureStore::Found TextureStore::find(const Texture& texture, Variant variant) {
     Copies& copies = copies_[&texture];
@@ -73,17 +78,15 @@ TextureStore::Found TextureStore::find(const Texture& texture, Variant variant) 
     // The copy may have been decoded and prepared ahead.
     const auto ahead = copies.pending.find(variant);
     const bool isAhead = ahead != copies.pending.end();
-    auto image = isAhead ? ahead->second.get() : Image::decode(texture.encoded());
+    const auto picture = isAhead ? ahead->second.get() : prepared(texture.encoded(), variant);
     if (isAhead) copies.pending.erase(ahead);
-    if (image) {
-        if (!isAhead) prepare(*image, variant);
-        entry->second = make(*image);
-    }
+    if (picture) entry->second = make(*picture);
     if (!entry->second.found.texture) reportMissing("readable image", texture.path());
     return entry->second.found;
 }
 
-TextureStore::Copy TextureStore::make(const Image& image) {
+TextureStore::Copy TextureStore::make(const Prepared& prepared) {
+    const Image& image = prepared.image;
     Copy copy;
     if (pages_.fits(image.width, image.height)) copy.shared = pages_.reserve(image.width, image.height);
     if (copy.shared) {
@@ -93,7 +96,15 @@ TextureStore::Copy TextureStore::make(const Image& image) {
         copy.own = upload(renderer_, image);
         copy.found.texture = copy.own.get();
     }
+    copy.found.isOpaque = copy.found.texture && prepared.isOpaque;
     return copy;
+}
+
+bool TextureStore::isOpaque(const Texture& texture, Variant variant) const {
+    const auto copies = copies_.find(&texture);
+    if (copies == copies_.end()) return false;
+    const auto copy = copies->second.variants.find(variant);
+    return copy != copies->second.variants.end() && copy->second.found.isOpaque;
 }
 
 void TextureStore::prefetch(const Texture& texture, Variant variant) {
@@ -112,12 +123,9 @@ TextureStore::Decoder::~Decoder() {
     for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
 }
 
-std::future<std::optional<Image>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
-    std::packaged_task<std::optional<Image>()> task([encoded = std::move(encoded), variant] {
-        auto image = Image::decode(encoded);
-        if (image) prepare(*image, variant);
-        return image;
-    });
+std::future<std::optional<TextureStore::Prepared>> TextureStore::Decoder::decode(std::string encoded, Variant variant) {
+    std::packaged_task<std::optional<Prepared>()> task(
+        [encoded = std::move(encoded), variant] { return prepared(encoded, variant); });
     auto result = task.get_future();
     if (threads_.empty()) {
         const auto run = [](void* decoder) {

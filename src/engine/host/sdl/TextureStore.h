@@ -33,6 +33,8 @@ public:
     struct Found {
         SDL_Texture* texture = nullptr;
         Rect uv{{0, 0}, {1, 1}};
+        /// Every pixel of it has a full alpha: a quad of it, of a full alpha too, hides what is beneath.
+        bool isOpaque = false;
     };
 
     TextureStore(SDL_Renderer& renderer, TexturePages& pages) : renderer_(renderer), pages_(pages) {}
@@ -42,6 +44,8 @@ public:
     /// Starts decoding a copy of a texture beside the frames, so that the frame that first draws it only has to hand it
     /// to the renderer. Nothing is done for one that is already there or on its way.
     void prefetch(const Texture& texture, Variant variant);
+    /// Whether a copy that is already there is opaque; false for one that is not there yet.
+    bool isOpaque(const Texture& texture, Variant variant) const;
     /// How many copies there are, decoded or on their way.
     size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
@@ -50,18 +54,23 @@ public:
     void clear() { copies_.clear(); }
 
 private:
+    /// A picture decoded and made ready to upload.
+    struct Prepared {
+        Image image;
+        bool isOpaque;
+    };
     /// Decodes pictures on a few threads, taking them in the order asked.
     class Decoder {
     public:
         ~Decoder();
-        std::future<std::optional<Image>> decode(std::string encoded, Variant variant);
+        std::future<std::optional<Prepared>> decode(std::string encoded, Variant variant);
 
     private:
         void work();
 
         std::mutex mutex_;
         std::condition_variable wake_;
-        std::deque<std::packaged_task<std::optional<Image>()>> queue_;
+        std::deque<std::packaged_task<std::optional<Prepared>()>> queue_;
         bool stopping_ = false;
         /// SDL's own, so that what SDL keeps for each thread, such as a failed decoding's message, ends with it.
         std::vector<SDL_Thread*> threads_;
@@ -77,10 +86,11 @@ private:
         Weak<const Texture> source;
         std::map<Variant, Copy> variants;
         /// The pixels of copies still being decoded.
-        std::map<Variant, std::future<std::optional<Image>>> pending;
+        std::map<Variant, std::future<std::optional<Prepared>>> pending;
     };
 
-    Copy make(const Image& image);
+    static std::optional<Prepared> prepared(std::string_view encoded, Variant variant);
+    Copy make(const Prepared& prepared);
 
     SDL_Renderer& renderer_;
     TexturePages& pages_;
