@@ -176,7 +176,7 @@ int restOnEveryScreen(const std::string& size, double settle, double seconds, co
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         tour.visit(screen, 0);
-        const Rest rest = tour.rest(settle, seconds);
+        const Rest rest = tour.rest(settle, seconds, screen.playsByItself ? kRestLongestPlay : kRestLongestSettle);
         fmt::print("rest {} {:.4f} {:.4f} {:.2f} {:.1f} {} {:.3f} {:.1f} {} {:.1f}\n", wordOf(screen.name),
                    rest.mainShare, rest.processShare, rest.framesDrawn, rest.steps, loopsOf(rest), rest.shareDrawn,
                    rest.settled, rest.settleCapped ? "capped" : "settled", rest.batchesDrawn);
@@ -484,8 +484,8 @@ void reportRest(const Settings& settings) {
     verdict(fmt::format("  the whole process at {}", kSmallSize), percent(worstProcess),
             fmt::format("under {:.0f} %, software renderer", kRestProcessShare * 100),
             worstProcess.first < kRestProcessShare);
-    fmt::print("  still at every frame after {:.0f} s of settling: {}\n", kRestLongestSettle,
-               capped.empty() ? "none" : fmt::format("{}", fmt::join(capped, ", ")));
+    fmt::print("  still at every frame after {:.0f} s of settling ({:.0f} s for a battle): {}\n", kRestLongestSettle,
+               kRestLongestPlay, capped.empty() ? "none" : fmt::format("{}", fmt::join(capped, ", ")));
     verdict(
         fmt::format("  the same at {}", kLargeSize),
         fmt::format("worst x{:.2f} of {} ({}){}", worstRatio.first, kSmallSize, worstRatio.second,

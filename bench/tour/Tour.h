@@ -50,6 +50,8 @@ struct Visit {
 
 /// At rest, the longest that a screen is let settle before it is measured.
 constexpr double kRestLongestSettle = 8;
+/// The same for a screen that plays by itself (a battle), which is let play out to the screen it rests on.
+constexpr double kRestLongestPlay = 120;
 
 /// What the real frame loop cost over a time at rest, in real time.
 struct Rest {

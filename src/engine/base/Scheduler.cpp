@@ -47,10 +47,17 @@ std::weak_ptr<Registration> Scheduler::startPerFrame(std::function<void(double)>
     return start(0, true, std::move(callback), pace);
 }
 
-void Scheduler::advance(double seconds, bool samplesAmbient) {
+void Scheduler::beginFrame() {
     dropEnded(timers_);
+    dueCount_ = timers_.size();
+}
+
+void Scheduler::advance(double seconds, bool samplesAmbient) {
+    if (!dueCount_) dropEnded(timers_);
     // A callback may start timers or destroy this scheduler.
-    const auto snapshot = timers_;
+    const auto due = static_cast<std::ptrdiff_t>(
+        std::min(std::exchange(dueCount_, std::nullopt).value_or(timers_.size()), timers_.size()));
+    const std::vector<std::shared_ptr<Timer>> snapshot(timers_.begin(), timers_.begin() + due);
     for (const auto& timer : snapshot) {
         if (timer->ended) continue;
         if (timer->isAmbientPerFrame()) {
@@ -68,7 +75,12 @@ void Scheduler::advance(double seconds, bool samplesAmbient) {
 }
 
 void Scheduler::clear() {
+    dueCount_.reset();
     for (const auto& timer : std::exchange(timers_, {})) timer->ended = true;
+}
+
+bool Scheduler::hasTimers() const {
+    return std::ranges::any_of(timers_, [](const auto& timer) { return !timer->ended; });
 }
 
 std::optional<double> Scheduler::timeToNextTimer(double untilAmbientFrame) const {

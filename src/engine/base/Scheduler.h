@@ -42,6 +42,9 @@ public:
     std::weak_ptr<Registration> startRepeating(double interval, Callback callback);
     std::weak_ptr<Registration> startPerFrame(std::function<void(double)> callback, Pace pace = Pace::EveryFrame);
 
+    /// Marks the start of a frame in which several schedulers run: only the timers there now take part in the next
+    /// `advance`, so that one started by another scheduler's callback in the same frame first runs in the next.
+    void beginFrame();
     /// Runs what falls due within `seconds`, in the order the timers were started. `samplesAmbient` tells whether
     /// this frame is one on which ambient work is sampled.
     void advance(double seconds, bool samplesAmbient = true);
@@ -50,6 +53,8 @@ public:
     /// How long the loop may sleep, given how long it is to the next frame that samples ambient work; nothing when no
     /// timer runs.
     std::optional<double> timeToNextTimer(double untilAmbientFrame = 0) const;
+    /// Whether a timer runs, however long it waits.
+    bool hasTimers() const;
 
 private:
     struct Timer;
@@ -58,6 +63,8 @@ private:
                                       Pace pace = Pace::EveryFrame);
 
     std::vector<std::shared_ptr<Timer>> timers_;
+    /// Since `beginFrame`, how many of the timers take part in the frame.
+    std::optional<size_t> dueCount_;
 };
 
 }  // namespace engine

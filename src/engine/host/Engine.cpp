@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "engine/host/ArmatureFigures.h"
@@ -91,9 +92,13 @@ void Engine::run(double seconds, const std::function<void(double)>& afterEachSte
     const auto stepped = [&afterEachStep](double time) {
         if (afterEachStep) afterEachStep(time);
     };
+    // The time that the loop slept to on purpose, which the next frame takes whole, however long.
+    std::optional<double> planned;
     while (!director_.hasQuit() && host.frameTime() < end) {
         const double now = host.frameTime();
-        const double time = std::min(now - std::exchange(last, now), kLongestFrame);
+        const double longest = planned ? std::max(kLongestFrame, *planned - last) : kLongestFrame;
+        planned.reset();
+        const double time = std::min(now - std::exchange(last, now), longest);
         step(time);
         stepped(time);
         host.present(director_);
@@ -118,9 +123,16 @@ void Engine::run(double seconds, const std::function<void(double)>& afterEachSte
         }
         const double wake = std::min(last + due, end);
         host.waitUntil(wake, true);
-        // The time slept passes before the input is heard, so that it is not taken from what the input starts.
-        // It stops a frame short of the next timer, which the next frame runs, so that what the timer starts does not
-        // count it either.
+        // Woken at the time it was due, the next frame is the one step of the wake: an ambient loop that is sampled
+        // 30 times a second costs 30 steps, not 60. What a timer starts in it first runs in the frame after. At the
+        // end of the run, the time slept is stepped below, with no frame after it.
+        if (wake < end && host.frameTime() >= wake) {
+            planned = wake;
+            continue;
+        }
+        // Woken early by input, the time slept passes before the input is heard, so that it is not taken from what the
+        // input starts. It stops a frame short of the next timer, which the next frame runs, so that what the timer
+        // starts does not count it either.
         const double slept = std::clamp(host.frameTime(), last, std::max(last, wake - kFrameTime)) - last;
         last += slept;
         director_.step(slept);

@@ -153,7 +153,7 @@ void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
     if (reach.isEmpty()) return;
     uint64_t hash = context();
     if (paint.texture) {
-        hash = mix(hash, std::hash<std::string>()(paint.texture->path()));
+        hash = mix(hash, paint.texture->pathHash());
         hash = mix(hash, std::bit_cast<uintptr_t>(paint.texture));
     }
     hash = mix(hash, static_cast<uint64_t>(paint.blend) << 8 | static_cast<uint64_t>(paint.grey));
@@ -210,23 +210,26 @@ void FrameRecord::drawGlyphs(const GlyphRun& run, const Transform& transform) {
     const float zoom =
         std::exp2(std::ceil(std::log2(transform.magnification()) * kSizesPerDoubling) / kSizesPerDoubling);
     const float reach = 2 * (run.fontSize + run.spread) * viewport_.scale() * zoom + kFringe;
+    std::optional<Rect> box;
+    for (const PlacedGlyph& glyph : run.glyphs) {
+        const Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
+        const Rect around{pen - Vec2{reach, reach}, {2 * reach, 2 * reach}};
+        box = box ? box->united(around) : around;
+    }
+    // A run outside the clip draws nothing, and needs no hash.
+    const Rect clipped = box->intersected(clips_.back());
+    if (clipped.isEmpty()) return;
     uint64_t hash = context();
     hash = mixBytes(hash, run.fontSize);
     hash = mixBytes(hash, run.color);
     hash = mixBytes(hash, run.spread);
     hash = mixBytes(hash, run.madeAt);
     hash = mixBytes(hash, transform);
-    std::optional<Rect> box;
     for (const PlacedGlyph& glyph : run.glyphs) {
         hash = mix(hash, std::bit_cast<uintptr_t>(glyph.face));
         hash = mix(hash, glyph.character);
         hash = mixBytes(hash, glyph.pen);
-        const Vec2 pen = viewport_.toOutput(transform.apply(glyph.pen));
-        const Rect around{pen - Vec2{reach, reach}, {2 * reach, 2 * reach}};
-        box = box ? box->united(around) : around;
     }
-    const Rect clipped = box->intersected(clips_.back());
-    if (clipped.isEmpty()) return;
     add(Kind::Glyphs, runs_.size(), hash, clipped);
     runs_.push_back({glyphs_.size(), run.glyphs.size(), run.fontSize, run.color, run.spread, run.madeAt, transform});
     glyphs_.insert(glyphs_.end(), run.glyphs.begin(), run.glyphs.end());

@@ -37,6 +37,10 @@ std::optional<double> NodeClock::timeToNextStep(double untilAmbientFrame) const 
     return soonest;
 }
 
+bool NodeClock::hasWork() const {
+    return isRunning() && (isUpdating || timers.hasTimers() || actions.hasActions());
+}
+
 void NodeClock::advanceTimers(double seconds, bool ambientFrame) {
     const bool samplesAmbient = ambientFrame && isRunning() && isShown();
     if (isRunning()) timers.advance(seconds, samplesAmbient);

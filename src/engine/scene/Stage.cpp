@@ -50,12 +50,16 @@ void Stage::advance(double seconds) {
     if (sampledAmbient_) sinceAmbientFrame_ = 0;
     // Callbacks append to the list; what they start first runs in the next frame.
     const size_t count = clocks_.size();
-    for (const auto& clock : clocks_) clock->actions.beginFrame();
+    // What a timer's callback starts on another node first runs in the next frame, as what it starts on its own does.
+    for (const auto& clock : clocks_) {
+        clock->actions.beginFrame();
+        clock->timers.beginFrame();
+    }
     scheduler().advance(seconds, sampledAmbient_);
     for (size_t i = 0; i < count; ++i) clocks_[i]->advanceTimers(seconds, sampledAmbient_);
     for (size_t i = 0; i < count; ++i) clocks_[i]->advanceActions(seconds, sampledAmbient_);
     std::erase_if(clocks_, [](const auto& clock) {
-        clock->isEnlisted = clock->timeToNextStep(0).has_value();
+        clock->isEnlisted = clock->hasWork();
         return !clock->isEnlisted;
     });
 }

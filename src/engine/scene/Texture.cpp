@@ -1,5 +1,6 @@
 #include "engine/scene/Texture.h"
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -42,6 +43,7 @@ std::shared_ptr<const Texture> loadDenser(std::string_view path, int density) {
 
 Texture::Texture(std::string path, std::string encoded, Size pixels, int density)
     : path_(std::move(path)),
+      pathHash_(std::hash<std::string>()(path_)),
       encoded_(std::move(encoded)),
       size_(pixels.width / density, pixels.height / density),
       density_(density) {}

@@ -22,6 +22,8 @@ public:
 
     /// The file read, which is the sharper one when that was taken.
     const std::string& path() const { return path_; }
+    /// Of the path, made once: a frame's record tells its drawings apart by it.
+    size_t pathHash() const { return pathHash_; }
     const std::string& encoded() const { return encoded_; }
     /// In points, whatever the density of the file: layouts, frames and regions keep their numbers.
     Size size() const { return size_; }
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string path_;
+    size_t pathHash_;
     std::string encoded_;
     Size size_;
     int density_;

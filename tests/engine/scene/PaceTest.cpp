@@ -25,6 +25,8 @@ namespace {
 struct Second {
     /// How often it woke.
     int wakes = 0;
+    /// How many steps it took: one for each wake, but where input comes between them.
+    int steps = 0;
     /// How many frames it drew.
     int drawn = 0;
     /// How many different places the watched node took.
@@ -56,6 +58,7 @@ protected:
             } else if (time < to - kRounding) {
                 if (!drawnBefore) drawnBefore = director().drawCount();
                 wakesIn = engine.wakes();
+                ++second.steps;
                 second.samples += moved;
             } else if (!drawnAfter) {
                 drawnAfter = director().drawCount();
@@ -92,6 +95,7 @@ TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
         EXPECT_EQ(second.samples, pace);
         EXPECT_EQ(second.drawn, pace);
         EXPECT_EQ(second.wakes, pace);
+        EXPECT_EQ(second.steps, pace);
     }
 }
 
@@ -180,13 +184,27 @@ TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
     // A delay changes nothing, so the loop sleeps through it; so does a timer's wait. It wakes for each call alone.
     int calls = 0;
     sprite.after(0.75, [&] { ++calls; });
-    const Ticket timer = sprite.every(0.5, [&] { ++calls; });
+    Ticket timer = sprite.every(0.5, [&] { ++calls; });
     step();
     EXPECT_NEAR(director().timeToNextStep().value_or(0), 0.5 - kFrame, 1e-6);
     second = watch(sprite, 0, 2);
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(second.drawn, 0);
     EXPECT_EQ(second.wakes, 5);
+    // A step for each wake, and the run's first.
+    EXPECT_EQ(second.steps, 5 + 1);
+
+    // A long sleep is one step that takes all of it, and what the timer starts begins in the frame after, at its start.
+    timer.cancel();
+    sprite.setPosition({0, 0});
+    sprite.after(3, [&] { sprite.runAction(act::moveBy(1, {60, 0})); });
+    std::vector<double> steps;
+    engine.run(3 + kFrame / 2, [&](double time) { steps.push_back(time); });
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_NEAR(steps.back(), 3, 1e-9);
+    EXPECT_EQ(sprite.position(), Vec2(0, 0));
+    engine.run(0.5, {});
+    EXPECT_NEAR(sprite.position().x, 30, 1.01);
 }
 
 TEST_F(PaceTest, AScrollThatGlidesOnAfterTheTouchRunsAtEveryFrame) {
@@ -269,8 +287,9 @@ TEST_F(PaceTest, ABlinkThatHidesItsOwnNodeGoesOnAndSleepsOnlyUnderAHiddenNodeAbo
     caption.runAction(act::forever(act::blink(1, 3)));
     int shownSteps = 0, hiddenSteps = 0;
     engine.run(2, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
-    // Three blinks a second, sampled thirty times a second: half the steps show it.
-    EXPECT_GT(shownSteps, 50);
+    // Three blinks a second, sampled thirty times a second, a step each: half the steps show it.
+    EXPECT_NEAR(shownSteps + hiddenSteps, 60, 1);
+    EXPECT_GT(shownSteps, 25);
     EXPECT_NEAR(shownSteps, hiddenSteps, 6);
 
     panel.hide();
@@ -279,7 +298,7 @@ TEST_F(PaceTest, ABlinkThatHidesItsOwnNodeGoesOnAndSleepsOnlyUnderAHiddenNodeAbo
     panel.show();
     shownSteps = hiddenSteps = 0;
     engine.run(1, [&](double) { ++(caption.isVisible() ? shownSteps : hiddenSteps); });
-    EXPECT_GT(shownSteps, 25);
+    EXPECT_GT(shownSteps, 12);
     EXPECT_NEAR(shownSteps, hiddenSteps, 6);
 }
 
