@@ -357,6 +357,29 @@ struct Tour::Display {
         if (glFinish) glFinish();
     }
 
+    /// Makes the canvas and the kept picture anew, with nothing of the old ones left resident. The graphics driver
+    /// frees a texture that is gone only once a drawing with none has been done and a drawing into another target
+    /// after it; until then the canvas given up keeps its pages (16 MB each) and pictures under the new one's.
+    void renew() {
+        canvas.reset();
+        kept.reset();
+        SDL_Renderer& drawer = *renderer;
+        const SdlPointer<SDL_Texture> scratch(createTarget(drawer, 1, 1));
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_SetRenderDrawColor(&drawer, 0, 0, 0, 0);
+        for (SDL_Texture* target : {picture.get(), scratch.get()}) {
+            SDL_SetRenderTarget(&drawer, target);
+            SDL_RenderSetClipRect(&drawer, nullptr);
+            SDL_SetRenderDrawBlendMode(&drawer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(&drawer, &pixel);
+        }
+        SDL_SetRenderTarget(&drawer, nullptr);
+        SDL_RenderFlush(&drawer);
+        finish();
+        canvas = std::make_unique<SdlCanvas>(drawer);
+        kept = std::make_unique<KeptPicture>(drawer);
+    }
+
     explicit Display(Size size)
         : window(require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN))),
           renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED))),
@@ -529,8 +552,7 @@ Visit Tour::visit(const Screen& screen, int frames) {
     screenName_ = screen.name;
     Visit visit{.name = screen.name};
     purgeCaches();
-    display_->canvas = std::make_unique<SdlCanvas>(*display_->renderer);
-    display_->kept = std::make_unique<KeptPicture>(*display_->renderer);
+    display_->renew();
 
     const playtest::Target shown(screen.shown);
     const std::optional<Vec2> aim =
