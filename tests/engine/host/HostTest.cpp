@@ -90,19 +90,30 @@ TEST_F(HostTest, ADisplayOfAnotherShapeShowsTheShortestScreenBetweenBandsInEvery
     Engine engine(options, openWindow("test", kDisplay));
     EXPECT_EQ(screenSize(), viewport.scene());
     std::vector<Vec2> presses;
-    startScene(engine).onPress([&](TouchPhase phase, const Touch& touch) {
+    Scene& scene = startScene(engine);
+    scene.onPress([&](TouchPhase phase, const Touch& touch) {
         if (phase == TouchPhase::Began) presses.push_back(touch.position);
     });
+    // A wheel's taker that reaches past the scene's left edge, into the band.
+    struct Wheeled final : Node {
+        bool onWheel(Vec2) override { return ++turns, true; }
+        int turns = 0;
+    };
+    auto& wheeled = scene.add<Wheeled>();
+    wheeled.setSize({200, 200}).setAnchor({0.5f, 0.5f}).setPosition({0, 600}).setTouchEnabled(true);
     SDL_Window* window = nullptr;
     for (Uint32 id = 1; !window; ++id) window = SDL_GetWindowFromID(id);
     SDL_SetWindowSize(window, 480, 640);
     // In a band, on the scene's first column and 60 points in, and in the other band.
-    for (const int x : {10, 27, 67, 470})
+    for (const int x : {10, 27, 67, 470}) {
         post({.button = {
                   .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = 440}});
+        post({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1, .mouseX = x, .mouseY = 240}});
+    }
     post({.type = SDL_QUIT});
     engine.run();
     EXPECT_THAT(presses, ElementsAre(Vec2(0, 300), Vec2(60, 300)));
+    EXPECT_EQ(wheeled.turns, 2);
 }
 
 TEST_F(HostTest, AnIdleWindowSleepsUntilItsTimerAndDrawsNoMore) {

@@ -148,12 +148,14 @@ TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheS
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in
-// one drawn whole, while what moves on it is drawn again.
+// one drawn whole, while what moves on it is drawn again: a picture that slides over the screen's left edge too, whose
+// areas reach into the band. A new colour of the bands repaints them whole.
 TEST_F(KeptPictureTest, BesideAScreenOfAnotherShapeLieBandsOfTheDirectorsColour) {
     const Color ink = Color::hex(0x1d1626);
     director().setBands(ink);
     const Viewport banded(Size{640, 1136}, kPixels);
     ASSERT_EQ(banded.sceneArea().origin.x, 74);
+    scene().add<Sprite>("tile.png").setPosition({-30, 500}).runAction(act::moveBy(10.0 / 60, {60, 0}));
     int differing = 0;
     for (int frame = 0; frame < 10; ++frame) {
         step();
@@ -165,6 +167,14 @@ TEST_F(KeptPictureTest, BesideAScreenOfAnotherShapeLieBandsOfTheDirectorsColour)
         EXPECT_EQ(kept.at(80, 1400), Color::hex(0x3a2440));
     }
     EXPECT_EQ(differing, 0);
+
+    const Color dusk = Color::hex(0x0b2a3a);
+    director().setBands(dusk);
+    step();
+    EXPECT_TRUE(picture.draw(director(), banded));
+    const Image kept = read(picture.texture());
+    EXPECT_EQ(kept.at(950, 700), dusk);
+    EXPECT_EQ(kept.pixels, drawnWhole(banded).pixels);
 }
 
 /// The window's colours, which must be the picture's; its alpha holds the marks.

@@ -55,6 +55,21 @@ TEST_F(LayoutTest, RepeatsMakeGridsAndFillInValues) {
     EXPECT_EQ(layout.get("Page1/B").scaleX(), 2);
 }
 
+// Arithmetic pasted into an expression keeps its order of operations; a file's name or a text pasted anywhere stays
+// as it is written.
+TEST_F(LayoutTest, AValuePastedIntoAnExpressionIsReckonedWhole) {
+    Layout& layout = addLayout(R"({"children": [
+        {"name": "Hint", "values": {"clear": "100+20", "scene": "a/1", "gain": "3-1"}, "children": [
+            {"name": "Bar", "at": [0, "H-140-{clear}"]},
+            {"name": "Half", "at": ["{clear}/2", "min(2, 3)*{clear}"]},
+            {"name": "Back", "text": "dir/{scene}.png"}, {"name": "Gain", "text": "得 {gain} 分"}]}]})");
+
+    EXPECT_EQ(layout.get("Bar").position(), Vec2(0, 700));
+    EXPECT_EQ(layout.get("Half").position(), Vec2(60, 240));
+    EXPECT_EQ(layout.label("Back").text(), "dir/a/1.png");
+    EXPECT_EQ(layout.label("Gain").text(), "得 3-1 分");
+}
+
 TEST_F(LayoutTest, ASpareHeightIsSharedAmongNamedPartsByWeight) {
     // Three even gaps and a row of twice a gap share what a panel's parts leave of the screen's height; the row's
     // tiles share theirs in turn.
@@ -68,7 +83,9 @@ TEST_F(LayoutTest, ASpareHeightIsSharedAmongNamedPartsByWeight) {
     EXPECT_EQ(layout.get("Row").worldBox(), Rect::between(0, 300, 100, 600));
     EXPECT_EQ(layout.get("Icon").position(), Vec2(0, 60));
 
-    for (const char* share : {R"("gap": 1)", R"("of": 100)", R"("of": 100, "gap": 0)", R"("of": 100, "gap": [0, 1])"}) {
+    for (const char* share : {R"("gap": 1)", R"("of": 100)", R"("of": 100, "gap": 0)", R"("of": 100, "gap": [0, 1])",
+                              R"("of": 100, "gap": [2.5, 1])", R"("of": null, "gap": 1)", R"("of": true, "gap": 1)",
+                              R"("of": {}, "gap": 1)"}) {
         const Layout& faulty =
             addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", "share": {{{}}}}}]}})", share));
         EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("share"))) << share;

@@ -48,6 +48,8 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
         whole = true;
         shown_.clear();
     }
+    // The bands lie outside every damaged area: a new colour repaints them all.
+    if (director.bands() != canvas_.bands()) whole = true;
     SDL_Texture* const outside = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, picture_.get());
     canvas_.setBands(director.bands());

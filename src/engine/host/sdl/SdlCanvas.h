@@ -19,6 +19,7 @@ public:
 
     /// The colour of the bands beside the scene, where the output has another shape; black at first.
     void setBands(Color color) { bands_ = color; }
+    Color bands() const { return bands_; }
     void beginFrame(const Viewport& viewport);
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
     /// beginArea and endArea, what is drawn is cut to the area, which is cleared first.

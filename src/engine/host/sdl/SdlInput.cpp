@@ -31,6 +31,12 @@ void deliverButton(const SDL_MouseButtonEvent& event, const Viewport& viewport, 
     }
 }
 
+// Like a press, a turn over a band beside the scene is no one's.
+void deliverWheel(const SDL_MouseWheelEvent& event, const Viewport& viewport, Director& director) {
+    const Vec2 point = viewport.toScene(Vec2(event.mouseX, event.mouseY));
+    if (Rect{{}, viewport.scene()}.contains(point)) director.turnWheel(point, {event.preciseX, event.preciseY});
+}
+
 }  // namespace
 
 void SdlInput::deliver(const SDL_Event& event, const Viewport& viewport, Director& director) {
@@ -43,9 +49,7 @@ void SdlInput::deliver(const SDL_Event& event, const Viewport& viewport, Directo
         case SDL_MOUSEBUTTONUP: return deliverButton(event.button, viewport, director);
         case SDL_MOUSEMOTION:
             return director.touch(TouchPhase::Moved, viewport.toScene(Vec2(event.motion.x, event.motion.y)));
-        case SDL_MOUSEWHEEL:
-            return director.turnWheel(viewport.toScene(Vec2(event.wheel.mouseX, event.wheel.mouseY)),
-                                      {event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_MOUSEWHEEL: return deliverWheel(event.wheel, viewport, director);
         case SDL_KEYDOWN: return deliverKey(event.key, director);
         case SDL_TEXTINPUT: isComposing_ = false; return director.keyboard().type(event.text.text);
         case SDL_TEXTEDITING: return compose(event.edit.text, director.keyboard());

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "engine/base/Random.h"
@@ -39,13 +40,30 @@ public:
         return value;
     }
 
+    /// Whether the text parses, whatever its value; and if so whether an operator joins two terms outside brackets.
+    std::optional<bool> check() {
+        // Most texts that are not, such as names and words, fail here, sparing the parser's throw.
+        const auto isPossible = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) ||
+                   std::string_view("+-*/%(),. ").find(c) != std::string_view::npos;
+        };
+        if (!std::ranges::all_of(text_, isPossible)) return std::nullopt;
+        try {
+            sum();
+        } catch (const ContentError&) {
+            return std::nullopt;
+        }
+        if (peek() != '\0') return std::nullopt;
+        return hasOuterOperator_;
+    }
+
 private:
     double sum() {
         double value = product();
         while (true) {
-            if (accept('+')) {
+            if (acceptOperator('+')) {
                 value += product();
-            } else if (accept('-')) {
+            } else if (acceptOperator('-')) {
                 value -= product();
             } else {
                 return value;
@@ -56,11 +74,11 @@ private:
     double product() {
         double value = factor();
         while (true) {
-            if (accept('*')) {
+            if (acceptOperator('*')) {
                 value *= factor();
-            } else if (accept('/')) {
+            } else if (acceptOperator('/')) {
                 value /= factor();
-            } else if (accept('%')) {
+            } else if (acceptOperator('%')) {
                 value = std::fmod(value, factor());
             } else {
                 return value;
@@ -71,8 +89,10 @@ private:
     double factor() {
         if (accept('-')) return -factor();
         if (accept('(')) {
+            ++depth_;
             const double value = sum();
             expectClosingBracket();
+            --depth_;
             return value;
         }
         return std::isalpha(static_cast<unsigned char>(peek())) ? named() : number();
@@ -95,10 +115,12 @@ private:
 
         std::array<double, kMaxArguments> arguments{};
         size_t count = 0;
+        ++depth_;
         do {
             arguments[count++] = sum();
         } while (count < kMaxArguments && accept(','));
         expectClosingBracket();
+        --depth_;
         return call(name, std::span(arguments).first(count));
     }
 
@@ -148,6 +170,12 @@ private:
         return true;
     }
 
+    bool acceptOperator(char symbol) {
+        if (!accept(symbol)) return false;
+        hasOuterOperator_ = hasOuterOperator_ || depth_ == 0;
+        return true;
+    }
+
     void expectClosingBracket() {
         if (!accept(')')) fail("a closing bracket is missing");
     }
@@ -159,12 +187,22 @@ private:
     std::string_view text_;
     std::string_view rest_;
     const Variables& variables_;
+    int depth_ = 0;
+    bool hasOuterOperator_ = false;
 };
 
 }  // namespace
 
 double evaluate(std::string_view expression, const Variables& variables) {
     return Parser(expression, variables).whole();
+}
+
+bool isExpression(std::string_view text) {
+    return Parser(text, Variables{}).check().has_value();
+}
+
+bool isArithmetic(std::string_view text) {
+    return Parser(text, Variables{}).check().value_or(false);
 }
 
 }  // namespace engine

@@ -27,4 +27,10 @@ struct Variables {
 /// The value of arithmetic such as "w/2 + col*80". Throws ContentError.
 double evaluate(std::string_view expression, const Variables& variables);
 
+/// Whether the text is an expression that evaluate reads, whatever its value.
+bool isExpression(std::string_view text);
+/// Whether the text is an expression of two terms or more outside brackets, such as "100+20", which only brackets keep
+/// whole where it is pasted into another. Names of files, "baitian/1", and texts are not.
+bool isArithmetic(std::string_view text);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scene/content/Expression.h"
 #include "engine/scene/content/Fields.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ void Scope::define(const Json& values) {
     if (!values.is_null()) within("values", [&] { values_.update(fill(values)); });
 }
 
-// Each share stays an expression, so that a spare height written with "h" follows the widget it is used in.
+// Each share stays an expression, reckoned where it is used; its "of" is written with "H" or outer values, since an
+// "h" there would be the height of whichever widget the share is used in, and not of the one that shares it.
 void Scope::defineShares(const Json& share) {
     if (share.is_null()) return;
     within("share", [&] {
@@ -52,6 +54,8 @@ void Scope::defineShares(const Json& share) {
             throw ContentError("a share needs \"of\", the height to share");
         const Json filled = fill(share);
         const Json& spare = filled["of"];
+        if (!spare.is_string() && !spare.is_number())
+            throw ContentError(fmt::format("{} is no height to share", spare.dump()));
         const std::string height = spare.is_string() ? spare.get<std::string>() : spare.dump();
         std::vector<std::pair<std::string, double>> parts;
         double total = 0;
@@ -61,12 +65,13 @@ void Scope::defineShares(const Json& share) {
             const bool isMany = part.is_array() && part.size() == 2;
             const double count = isMany ? toNumber(part[0], variables_) : 1;
             const double weight = toNumber(isMany ? part[1] : part, variables_);
-            if (!(count >= 1) || !(weight > 0)) throw ContentError(fmt::format("{} is no share", part.dump()));
+            if (!(count >= 1) || count != std::floor(count) || !(weight > 0))
+                throw ContentError(fmt::format("{} is no share", part.dump()));
             parts.emplace_back(name, weight);
             total += count * weight;
         }
         if (parts.empty()) throw ContentError("a share names no part");
-        for (const auto& [name, weight] : parts) values_[name] = fmt::format("(({})*{}/{})", height, weight, total);
+        for (const auto& [name, weight] : parts) values_[name] = fmt::format("({})*{}/{}", height, weight, total);
     });
 }
 
@@ -98,13 +103,20 @@ void Scope::fillInPlace(Json& value) const {
     }
 }
 
+// Arithmetic pasted into an expression is bracketed, so that "H-140-{clear}" with "a+b" is H-140-(a+b); into a file's
+// name or a text, where brackets make no expression, it goes as it is.
 Json Scope::fillText(std::string_view text) const {
     std::string filled;
+    std::string bracketed;
     size_t done = 0;
+    const auto add = [&](std::string_view part) {
+        filled += part;
+        bracketed += part;
+    };
     for (size_t open = text.find('{'); open != text.npos; open = text.find('{', done)) {
-        filled += text.substr(done, open - done);
+        add(text.substr(done, open - done));
         if (text.substr(open).starts_with("{{")) {
-            filled += '{';
+            add("{");
             done = open + 2;
             continue;
         }
@@ -112,10 +124,18 @@ Json Scope::fillText(std::string_view text) const {
         if (close == text.npos) throw ContentError(fmt::format("a closing brace is missing in \"{}\"", text));
         Json value = lookUp(text.substr(open + 1, close - open - 1));
         if (open == 0 && close + 1 == text.size()) return value;
-        filled += value.is_string() ? value.get<std::string>() : value.dump();
+        if (!value.is_string()) {
+            add(value.dump());
+        } else if (const auto& pasted = value.get_ref<const std::string&>(); isArithmetic(pasted)) {
+            filled += pasted;
+            bracketed += fmt::format("({})", pasted);
+        } else {
+            add(pasted);
+        }
         done = close + 1;
     }
-    return filled.append(text.substr(done));
+    add(text.substr(done));
+    return bracketed != filled && isExpression(bracketed) ? bracketed : filled;
 }
 
 Json Scope::lookUp(std::string_view placeholder) const {
