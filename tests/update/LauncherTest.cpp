@@ -1,5 +1,8 @@
 #include "update/launcher/Launcher.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/scene/Label.h"
 #include "mkupdate/ZipWriter.h"
 #include "support/core/LoopbackWeb.h"
@@ -65,20 +68,25 @@ TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
 }
 
 TEST_F(LauncherStart, AnArchiveMountedAgainKeepsOneFileOpen) {
-    const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
     writeFile("lib/32b/again.zip", zipOf({{"res/again.txt", "once"}}));
     const std::filesystem::path archive = files().updateFolder() / "lib/32b/again.zip";
+    // Only the archive's own descriptors count: other threads of the process may open files meanwhile.
+    const auto openFiles = [&] {
+        const auto target = std::filesystem::canonical(archive);
+        return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), [&](const auto& entry) {
+            std::error_code error;
+            return std::filesystem::read_symlink(entry.path(), error) == target;
+        });
+    };
     ASSERT_TRUE(files().mountArchive(archive));
-    const auto before = openFiles();
+    EXPECT_EQ(openFiles(), 1);
     EXPECT_TRUE(files().mountArchive(archive));
-    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(openFiles(), 1);
     EXPECT_EQ(files().read("res/again.txt"), "once");
     files().purgeCachedEntries();
-    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(openFiles(), 1);
     files().unmountArchives();
+    EXPECT_EQ(openFiles(), 0);
 }
 
 }  // namespace
