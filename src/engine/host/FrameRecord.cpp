@@ -21,6 +21,11 @@ constexpr size_t kMostAreas = 16;
 /// Beyond this share of the output, the whole picture is drawn again. Below it, what lies outside the rectangles is
 /// left as it is: a large figure that breathes, with its bounds some 70 % of the picture, spares the rest.
 constexpr float kWholeShare = 0.85f;
+/// A part of an area that an opaque quad hides is left out only when it is this share of the piece at least; an area
+/// is cut into so many pieces at most, and a frame's areas into so many in all, or else left whole.
+constexpr float kLeastHidden = 0.125f;
+constexpr size_t kMostPieces = 8;
+constexpr size_t kMostPiecesInAll = 32;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
 /// A clip still open at the end of the frame.
@@ -120,7 +125,7 @@ void FrameRecord::begin(const Viewport& viewport, Canvas& canvas) {
     isPreparing_ = false;
     commands_.clear();
     quads_.clear();
-    fills_.clear();
+    solids_.clear();
     runs_.clear();
     glyphs_.clear();
     clipBoxes_.clear();
@@ -164,14 +169,14 @@ void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
     }
     add(Kind::Quad, quads_.size(), hash, reach);
     quads_.emplace_back(paint, quad);
-    fills_.push_back(erasing_.empty() ? filledBy(paint, quad) : Rect{});
+    solids_.push_back(erasing_.empty() ? solidOf(paint, quad) : std::nullopt);
 }
 
-Rect FrameRecord::filledBy(const Paint& paint, const Quad& quad) const {
-    if (paint.blend != Blend::Normal) return {};
+std::optional<FrameRecord::Solid> FrameRecord::solidOf(const Paint& paint, const Quad& quad) const {
+    if (paint.blend != Blend::Normal) return std::nullopt;
     Vec2 low = viewport_.toOutput(quad[0].position), high = low;
     for (const Vertex& corner : quad) {
-        if (corner.color.a != 255) return {};
+        if (corner.color.a != 255) return std::nullopt;
         const Vec2 at = viewport_.toOutput(corner.position);
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
@@ -182,12 +187,57 @@ Rect FrameRecord::filledBy(const Paint& paint, const Quad& quad) const {
         const Vec2 at = viewport_.toOutput(quad[i].position);
         const Vec2 next = viewport_.toOutput(quad[(i + 1) % quad.size()].position);
         const Vec2 across = viewport_.toOutput(quad[(i + 2) % quad.size()].position);
-        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
-        if ((at.x != next.x) == (at.y != next.y) || at.x == across.x || at.y == across.y) return {};
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return std::nullopt;
+        if ((at.x != next.x) == (at.y != next.y) || at.x == across.x || at.y == across.y) return std::nullopt;
     }
-    // The pixels whose centres lie inside, within the clip and the scene, which the canvas cuts everything to.
+    // The clip and the scene, which the canvas cuts everything to.
+    Solid solid{low, high, clips_.back().intersected(scenePixels()), std::nullopt};
+    // As the canvas clamps them.
+    const auto uvAt = [&](Vec2 at) -> std::optional<Vec2> {
+        for (const Vertex& corner : quad) {
+            if (viewport_.toOutput(corner.position) == at) {
+                return Vec2{std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(corner.uv.y, 0.0f, 1.0f)};
+            }
+        }
+        return std::nullopt;
+    };
+    const auto first = uvAt(low), last = uvAt(high);
+    if (first && last && uvAt({low.x, high.y}) == Vec2{first->x, last->y} &&
+        uvAt({high.x, low.y}) == Vec2{last->x, first->y}) {
+        solid.uv = std::pair(*first, *last);
+    }
+    return solid;
+}
+
+Rect FrameRecord::hiddenBy(size_t quad, const Canvas& canvas) const {
+    const std::optional<Solid>& solid = solids_[quad];
+    if (!solid) return {};
+    const Paint& paint = quads_[quad].first;
+    const Rect part = canvas.opaquePart(paint);
+    if (part.isEmpty()) return {};
+    Vec2 low = solid->low, high = solid->high;
+    if (paint.texture && part != Canvas::kWhole) {
+        if (!solid->uv) return {};
+        const auto [first, last] = *solid->uv;
+        // The span of one axis of the box whose texture coordinates lie within the part's.
+        const auto keep = [](float& from, float& to, float atFrom, float atTo, float partFrom, float partTo) {
+            if (partFrom <= 0 && partTo >= 1) return;
+            if (atFrom == atTo) {
+                if (atFrom < partFrom || atFrom > partTo) to = from;
+                return;
+            }
+            float start = (partFrom - atFrom) / (atTo - atFrom), end = (partTo - atFrom) / (atTo - atFrom);
+            if (start > end) std::swap(start, end);
+            const float length = to - from;
+            to = from + std::min(end, 1.0f) * length;
+            from += std::max(start, 0.0f) * length;
+        };
+        keep(low.x, high.x, first.x, last.x, part.left(), part.right());
+        keep(low.y, high.y, first.y, last.y, part.bottom(), part.top());
+    }
+    // The pixels wholly inside.
     const Rect inside = Rect::between(std::ceil(low.x), std::ceil(low.y), std::floor(high.x), std::floor(high.y));
-    return inside.intersected(clips_.back()).intersected(scenePixels());
+    return inside.intersected(solid->cut);
 }
 
 Rect FrameRecord::scenePixels() const {
@@ -200,10 +250,9 @@ Rect FrameRecord::scenePixels() const {
 std::optional<size_t> FrameRecord::coverOf(const Rect& pixels, const Canvas& canvas) const {
     for (size_t i = commands_.size(); i-- > 0;) {
         const Command& command = commands_[i];
-        if (command.kind != Kind::Quad) continue;
-        const Rect& fill = fills_[command.index];
-        if (fill.isEmpty() || fill.intersected(pixels) != pixels) continue;
-        if (canvas.isOpaque(quads_[command.index].first)) return i;
+        if (command.kind != Kind::Quad || command.reach.intersected(pixels) != pixels) continue;
+        const Rect hidden = hiddenBy(command.index, canvas);
+        if (!hidden.isEmpty() && hidden.intersected(pixels) == pixels) return i;
     }
     return std::nullopt;
 }
@@ -300,7 +349,7 @@ void FrameRecord::endLayer() {
     add(Kind::EndLayer, 0, context(), clips_.back());
 }
 
-std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
+std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before, const Canvas* canvas) const {
     const Size output = viewport_.output();
     if (!before.canvas_ || before.viewport_.output() != output || before.viewport_.scale() != viewport_.scale()) {
         return {Rect{{}, output}};
@@ -331,6 +380,9 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
     std::vector<uint32_t> taken(places.size());
     std::vector<bool> matched(newEnd - head);
     std::vector<Rect> damage;
+    // Where each piece of damage lies in the new frame's order, in halves: twice its place for a new drawing, and one
+    // more than twice the place of the last match before it for an old one.
+    std::vector<int64_t> order;
     // Each old drawing takes the first like it after the last one taken, so the matches keep their order.
     int64_t last = -1;
     for (size_t o = head; o < oldEnd; ++o) {
@@ -352,11 +404,55 @@ std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before) const {
             }
         }
         damage.push_back(old[o].reach);
+        order.push_back(2 * std::max(last, static_cast<int64_t>(head) - 1) + 1);
     }
     for (size_t i = head; i < newEnd; ++i) {
-        if (!matched[i - head] && !isClip(commands_[i])) damage.push_back(commands_[i].reach);
+        if (matched[i - head] || isClip(commands_[i])) continue;
+        damage.push_back(commands_[i].reach);
+        order.push_back(2 * static_cast<int64_t>(i));
     }
-    return merged(damage, output);
+    std::vector<Rect> areas = merged(damage, output);
+    return canvas ? withoutHidden(areas, damage, order, *canvas) : areas;
+}
+
+std::vector<Rect> FrameRecord::withoutHidden(const std::vector<Rect>& areas, const std::vector<Rect>& damage,
+                                             const std::vector<int64_t>& order, const Canvas& canvas) const {
+    std::vector<Rect> result;
+    for (const Rect& box : areas) {
+        // A pixel under an opaque quad that follows every change reaching it is the same in both frames: that quad
+        // and all drawn over it are (the matches keep their order).
+        int64_t latest = -1;
+        for (size_t d = 0; d < damage.size(); ++d) {
+            if (!damage[d].intersected(box).isEmpty()) latest = std::max(latest, order[d]);
+        }
+        std::vector<Rect> pieces{box};
+        for (size_t i = commands_.size(); i-- > 0 && 2 * static_cast<int64_t>(i) > latest;) {
+            const Command& command = commands_[i];
+            if (command.kind != Kind::Quad || command.reach.intersected(box).isEmpty()) continue;
+            const Rect hidden = hiddenBy(command.index, canvas);
+            if (hidden.isEmpty()) continue;
+            std::vector<Rect> left;
+            for (size_t p = 0; p < pieces.size(); ++p) {
+                const Rect& piece = pieces[p];
+                const Rect under = piece.intersected(hidden);
+                // Each piece costs a pass over the frame's commands and a few batches: a sliver is not cut out.
+                const size_t cut = left.size() + pieces.size() - p + 3;
+                if (area(under) < kLeastHidden * area(piece) || cut > kMostPieces) {
+                    left.push_back(piece);
+                    continue;
+                }
+                for (const Rect& rest : {Rect::between(piece.left(), piece.bottom(), piece.right(), under.bottom()),
+                                         Rect::between(piece.left(), under.top(), piece.right(), piece.top()),
+                                         Rect::between(piece.left(), under.bottom(), under.left(), under.top()),
+                                         Rect::between(under.right(), under.bottom(), piece.right(), under.top())}) {
+                    if (!rest.isEmpty()) left.push_back(rest);
+                }
+            }
+            pieces = std::move(left);
+        }
+        result.insert(result.end(), pieces.begin(), pieces.end());
+    }
+    return result.size() > kMostPiecesInAll ? areas : result;
 }
 
 void FrameRecord::replay(Canvas& canvas, const Rect& pixels, size_t from) const {

@@ -33,8 +33,10 @@ public:
     float pixelsPerPoint() const override { return viewport_.scale(); }
 
     /// Where this frame differs from `before`, in output pixels (the origin at the top left), as a few rectangles;
-    /// none when they look the same. The whole output when `before` was for another viewport.
-    std::vector<Rect> damageSince(const FrameRecord& before) const;
+    /// none when they look the same. The whole output when `before` was for another viewport. With a canvas to tell
+    /// which pictures are opaque, what an opaque quad drawn after every change in a rectangle hides, the same in both
+    /// frames, is left out of it: a still dialog's solid panel over something that moves.
+    std::vector<Rect> damageSince(const FrameRecord& before, const Canvas* canvas = nullptr) const;
     /// The place of the last drawing that hides all of the pixels under a picture without holes, as `canvas` tells:
     /// nothing drawn before it shows there, nor need they be cleared. None when none does.
     std::optional<size_t> coverOf(const Rect& pixels, const Canvas& canvas) const;
@@ -66,9 +68,23 @@ private:
         Transform transform;
     };
 
+    /// A quad that may hide what lies beneath it: upright, of a full alpha at every corner, with the normal blend and
+    /// in no layer. Its box in output pixels, what cuts it (the clip and the scene), and, where each axis of its
+    /// picture runs along one of the box's, the texture coordinates at the box's least and greatest corners.
+    struct Solid {
+        Vec2 low, high;
+        Rect cut;
+        std::optional<std::pair<Vec2, Vec2>> uv;
+    };
+
     void add(Kind kind, size_t index, uint64_t hash, Rect reach);
-    /// See fills_.
-    Rect filledBy(const Paint& paint, const Quad& quad) const;
+    std::optional<Solid> solidOf(const Paint& paint, const Quad& quad) const;
+    /// The output pixels that a quad hides whole: those wholly inside the part of it that the canvas finds opaque.
+    Rect hiddenBy(size_t quad, const Canvas& canvas) const;
+    /// The areas less what a quad drawn after every change that reaches them hides (see damageSince). `order` gives,
+    /// for each piece of `damage`, where it lies among the new frame's commands, in halves.
+    std::vector<Rect> withoutHidden(const std::vector<Rect>& areas, const std::vector<Rect>& damage,
+                                    const std::vector<int64_t>& order, const Canvas& canvas) const;
     /// The scene's part of the output, which the canvas cuts everything to.
     Rect scenePixels() const;
     /// The clip and layer that a drawing is made in.
@@ -80,9 +96,8 @@ private:
     bool isPreparing_ = false;
     std::vector<Command> commands_;
     std::vector<std::pair<Paint, Quad>> quads_;
-    /// For each quad, the output pixels that it fills whole, if its paint lets nothing through: one upright, of a
-    /// full alpha at every corner, drawn in no layer. Empty for the others.
-    std::vector<Rect> fills_;
+    /// For each quad, what it may hide (see Solid); none for the others.
+    std::vector<std::optional<Solid>> solids_;
     std::vector<Run> runs_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Rect> clipBoxes_;

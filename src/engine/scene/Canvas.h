@@ -91,9 +91,10 @@ public:
 
     /// How many of the display's pixels make a point.
     virtual float pixelsPerPoint() const = 0;
-    /// Whether a quad of this paint, with a full alpha at every corner, hides what lies beneath it; false where the
-    /// canvas cannot tell.
-    virtual bool isOpaque(const Paint& /*paint*/) const { return false; }
+    /// The part of the paint's picture, in texture coordinates, where a quad of it with a full alpha at every corner
+    /// hides what lies beneath it, however its samples are filtered: all of it for a plain colour or a picture with no
+    /// pixel that lets anything through, none where the canvas cannot tell.
+    virtual Rect opaquePart(const Paint& /*paint*/) const { return {}; }
 
     void fillRect(const Rect& target, const Placement& placement);
     /// Stretches a picture over `target`. `part` chooses some of it, in shares from its lower left corner.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -24,7 +26,10 @@ public:
     void beginErasing(float) override { ++erasings; }
     void endLayer() override { --layers; }
     float pixelsPerPoint() const override { return 1; }
-    bool isOpaque(const Paint& paint) const override { return paint.texture == nullptr; }
+    Rect opaquePart(const Paint& paint) const override { return paint.texture ? texturesOpaque : kWhole; }
+
+    /// What of every picture lets nothing through.
+    Rect texturesOpaque;
 
     std::vector<Vec2> quads;
     int clips = 0;
@@ -39,6 +44,7 @@ Quad square(Vec2 at, float side = 20) {
     for (size_t i = 0; i < quad.size(); ++i) {
         quad[i].position = at + Vec2{i == 1 || i == 2 ? side : 0, i >= 2 ? side : 0};
         quad[i].color = Color::white();
+        quad[i].uv = {i == 1 || i == 2 ? 1.0f : 0.0f, i >= 2 ? 0.0f : 1.0f};
     }
     return quad;
 }
@@ -179,6 +185,74 @@ TEST(FrameRecordTest, WhatTheLastOpaqueUprightQuadOverAnAreaHidesIsNotDrawnThere
     EXPECT_EQ(into.clips, 0);
     // Beyond the cover's edge, everything is drawn.
     EXPECT_EQ(record.coverOf(viewport.toOutput(Rect{{110, 110}, {80, 60}}), drawn), 0u);
+}
+
+/// Pixels of the output within the areas.
+float areaOf(const std::vector<Rect>& areas) {
+    float sum = 0;
+    for (const Rect& area : areas) sum += area.size.width * area.size.height;
+    return sum;
+}
+
+bool anyHolds(const std::vector<Rect>& areas, Vec2 pixel) {
+    return std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(pixel); });
+}
+
+TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) {
+    const Viewport viewport({640, 960}, {640, 960});
+    CountingCanvas canvas;
+    const Texture panel("panel.png", "", {1, 1});
+    Quad dim = square({0, 0}, 640);
+    for (Vertex& corner : dim) corner.color = Color::black(160);
+    // A figure that moves under a panel, and a mark on the panel, each frame as the case has them.
+    struct Frame {
+        float figureX = 100;
+        Paint panelPaint{};
+        float panelY = 300;
+        float markX = 250;
+    };
+    const auto record = [&](FrameRecord& into, const Frame& frame) {
+        into.begin(viewport, canvas);
+        into.drawQuad({}, square({0, 0}, 640));
+        into.drawQuad({}, square({frame.figureX, 200}, 400));
+        into.drawQuad({}, dim);
+        into.drawQuad(frame.panelPaint, square({150, frame.panelY}, 200));
+        into.drawQuad({}, square({frame.markX, 400}, 20));
+    };
+    FrameRecord before, after;
+    const auto damage = [&](const Frame& from, const Frame& to) {
+        record(before, from);
+        record(after, to);
+        return after.damageSince(before, &canvas);
+    };
+    const Vec2 underPanel = viewport.toOutput(Vec2{255, 405});
+    const Vec2 beside = viewport.toOutput(Vec2{420, 350});
+
+    // The figure breathes under a still panel of a plain colour: only what the panel leaves of its reach is drawn.
+    std::vector<Rect> areas = damage({}, {.figureX = 101});
+    EXPECT_FALSE(anyHolds(areas, underPanel));
+    EXPECT_TRUE(anyHolds(areas, beside));
+    record(before, {});
+    record(after, {.figureX = 101});
+    EXPECT_EQ(areaOf(after.damageSince(before)) - areaOf(areas), 200 * 200);
+
+    // What changes over the panel, the panel itself, or what lies under a panel that lets light through, is drawn.
+    const std::vector<std::pair<Frame, Frame>> drawnUnder{
+        {{}, {.figureX = 101, .markX = 252}},
+        {{}, {.figureX = 101, .panelY = 301}},
+        {{.panelPaint = {.texture = &panel}}, {.figureX = 101, .panelPaint = {.texture = &panel}}},
+    };
+    for (size_t i = 0; i < drawnUnder.size(); ++i) {
+        EXPECT_TRUE(anyHolds(damage(drawnUnder[i].first, drawnUnder[i].second), underPanel)) << i;
+    }
+
+    // A picture that is opaque only in its middle hides only that.
+    canvas.texturesOpaque = Rect::between(0.1f, 0.1f, 0.9f, 0.9f);
+    const Frame framed{.panelPaint = {.texture = &panel}};
+    areas = damage(framed, {.figureX = 101, .panelPaint = {.texture = &panel}});
+    EXPECT_FALSE(anyHolds(areas, underPanel));
+    EXPECT_TRUE(anyHolds(areas, viewport.toOutput(Vec2{160, 310})));
+    canvas.texturesOpaque = {};
 }
 
 }  // namespace

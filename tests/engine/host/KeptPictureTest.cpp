@@ -115,9 +115,10 @@ TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheS
     // Too large to share a page with the tiles, so that what is drawn beneath it is a batch of its own.
     Image glass(600, 600, Color::hex(0x2a6f97));
     writeImage("wall.png", glass);
-    glass.at(0, 0).a = 254;
+    for (int y = 0; y < glass.height; ++y) glass.at(300, y).a = 254;
     writeImage("glass.png", glass);
-    // A tile that drifts under a wall, and one over it, with the same moves over a wall that lets one pixel through.
+    // A tile that drifts under a wall, and one over it, with the same moves over a wall that lets a line of pixels
+    // through where they drift.
     const auto drawOver = [&](const std::string& wall) {
         scene().removeAllChildren();
         scene().add<ColorLayer>(Color::hex(0x3a2440));
@@ -136,15 +137,72 @@ TEST_F(KeptPictureTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndThePictureIsTheS
             picture.draw(director(), viewport);
             EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels) << wall << " " << frame;
         }
-        return std::pair(picture.canvas().isOpaque({.texture = Texture::load(wall).get()}),
+        return std::pair(picture.canvas().opaquePart({.texture = Texture::load(wall).get()}),
                          picture.canvas().batchCount() - batchesBefore);
     };
-    const auto [glassIsOpaque, throughGlass] = drawOver("glass.png");
-    const auto [wallIsOpaque, overWall] = drawOver("wall.png");
-    EXPECT_FALSE(glassIsOpaque);
-    EXPECT_TRUE(wallIsOpaque);
+    const auto [glassPart, throughGlass] = drawOver("glass.png");
+    const auto [wallPart, overWall] = drawOver("wall.png");
+    // Half of the glass, past its line and a little within it, that filtering does not reach.
+    EXPECT_LT(glassPart.size.width, 0.5f);
+    EXPECT_GT(glassPart.size.width, 0.49f);
+    EXPECT_EQ(glassPart.size.height, 1);
+    EXPECT_EQ(wallPart, Canvas::kWhole);
     // Over the wall, neither the background nor the tile beneath are drawn again; through the glass they are.
     EXPECT_LT(overWall, throughGlass);
+}
+
+// A figure that breathes under a dim and a still panel, as a dialog lies over a screen, with a count on the panel that
+// changes now and then: what the panel hides of the figure is drawn again only when something over it changes, and
+// every frame is what a whole drawing gives.
+TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgain) {
+    Image figure(400, 400);
+    for (int y = 0; y < figure.height; ++y) {
+        for (int x = 0; x < figure.width; ++x) {
+            figure.at(x, y) = {static_cast<uint8_t>(x * 255 / 399), static_cast<uint8_t>(y * 255 / 399), 90, 255};
+        }
+    }
+    writeImage("figure.png", figure);
+    // Rounded corners, as a panel has, and the same with a window in its middle.
+    Image panel(300, 300, Color::hex(0x3a2440));
+    constexpr int kCorner = 12;
+    for (int y = 0; y < kCorner; ++y) {
+        for (int x = 0; x < kCorner; ++x) {
+            const std::array<std::pair<int, int>, 4> corners{{{x, y}, {299 - x, y}, {x, 299 - y}, {299 - x, 299 - y}}};
+            for (const auto& [cornerX, cornerY] : corners) panel.at(cornerX, cornerY).a = 0;
+        }
+    }
+    writeImage("panel.png", panel);
+    for (int y = 100; y < 200; ++y) std::fill_n(&panel.at(100, y), 100, Color::black(0));
+    writeImage("framed.png", panel);
+
+    const auto drawUnder = [&](const std::string& file) {
+        scene().removeAllChildren();
+        scene().add<ColorLayer>(Color::hex(0x3a2440));
+        scene()
+            .add<Sprite>("figure.png")
+            .setPosition({320, 480})
+            .runAction(act::forever(act::sequence({act::scaleTo(0.5, 1.02f), act::scaleTo(0.5, 1)})));
+        scene().add<ColorLayer>(Color::black(160));
+        scene().add<Sprite>(file).setPosition({320, 480});
+        Label& count = scene().add<Label>("0");
+        count.setPosition({320, 480});
+        step();
+        picture.draw(director(), viewport);
+        const double drawnBefore = picture.outputsDrawn();
+        int differing = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 10 == 5) count.setText(std::to_string(frame));
+            step();
+            picture.draw(director(), viewport);
+            if (read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << file;
+        return picture.outputsDrawn() - drawnBefore;
+    };
+    const double throughWindow = drawUnder("framed.png");
+    const double underPanel = drawUnder("panel.png");
+    EXPECT_GT(underPanel, 0);
+    EXPECT_LT(underPanel, 0.75 * throughWindow);
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in

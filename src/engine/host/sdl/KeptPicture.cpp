@@ -57,7 +57,7 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
     FrameRecord& now = records_[1 - last_];
     now.begin(viewport, canvas_);
     director.draw(now);
-    const std::vector<Rect> areas = whole ? std::vector{Rect{{}, output}} : now.damageSince(records_[last_]);
+    const std::vector<Rect> areas = whole ? std::vector{Rect{{}, output}} : now.damageSince(records_[last_], &canvas_);
     for (const Rect& area : areas) {
         const std::optional<size_t> cover = now.coverOf(area, canvas_);
         canvas_.beginArea(area, cover.has_value());

@@ -138,9 +138,9 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     append(found.texture, corners);
 }
 
-bool SdlCanvas::isOpaque(const Paint& paint) const {
-    if (paint.blend != Blend::Normal) return false;
-    return !paint.texture || textures_.isOpaque(*paint.texture, {paint.grey, std::nullopt});
+Rect SdlCanvas::opaquePart(const Paint& paint) const {
+    if (paint.blend != Blend::Normal) return {};
+    return paint.texture ? textures_.opaquePart(*paint.texture, {paint.grey, std::nullopt}) : kWhole;
 }
 
 void SdlCanvas::forgetTextures() {

@@ -41,8 +41,9 @@ public:
     void beginErasing(float alphaThreshold) override;
     void endLayer() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
-    /// A plain colour or a picture that has been drawn and has no pixel that lets through what lies beneath.
-    bool isOpaque(const Paint& paint) const override;
+    /// All of a plain colour; of a picture that has been drawn, the largest rectangle of its pixels that lets nothing
+    /// through.
+    Rect opaquePart(const Paint& paint) const override;
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
     /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.

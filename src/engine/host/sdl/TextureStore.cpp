@@ -43,6 +43,49 @@ void cutOut(Image& image, int threshold) {
     }
 }
 
+/// The largest rectangle of the image's pixels, in whole pixels from its top left corner, that all have a full alpha.
+Rect largestOpaque(const Image& image) {
+    // Row by row, how many full pixels stand above and on each; the largest rectangle under that outline, by a stack
+    // of the columns whose heights rise.
+    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0);
+    std::vector<int> rising;
+    Rect best;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            heights[static_cast<size_t>(x)] = image.at(x, y).a == 255 ? heights[static_cast<size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            const int height = heights[static_cast<size_t>(x)];
+            while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (static_cast<float>((x - left) * top) > best.size.width * best.size.height) {
+                    best = Rect::between(static_cast<float>(left), static_cast<float>(y + 1 - top),
+                                         static_cast<float>(x), static_cast<float>(y + 1));
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// The texture coordinates at which a filtered sample reads only pixels of `pixels`: half a pixel and a little
+/// within it, but to the image's own edge, past which a sample reads the edge's pixels again.
+Rect sampledWithin(const Rect& pixels, const Image& image) {
+    constexpr float kWithin = 0.5f + 1.0f / 16;
+    if (pixels.isEmpty()) return {};
+    const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
+    const float left = pixels.left() <= 0 ? 0 : (pixels.left() + kWithin) / width;
+    const float right = pixels.right() >= width ? 1 : (pixels.right() - kWithin) / width;
+    const float top = pixels.bottom() <= 0 ? 0 : (pixels.bottom() + kWithin) / height;
+    const float bottom = pixels.top() >= height ? 1 : (pixels.top() - kWithin) / height;
+    if (right <= left || bottom <= top) return {};
+    return Rect::between(left, top, right, bottom);
+}
+
 /// `value * alpha / 255`, rounded as `modulate` rounds, without a division: this runs for every pixel of every
 /// picture that is opened.
 uint8_t premultiplied(uint8_t value, uint8_t alpha) {
@@ -66,7 +109,8 @@ std::optional<TextureStore::Prepared> TextureStore::prepared(std::string_view en
         isOpaque = false;
         pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha), alpha};
     }
-    return Prepared{std::move(*image), isOpaque};
+    const Rect opaque = isOpaque ? Canvas::kWhole : sampledWithin(largestOpaque(*image), *image);
+    return Prepared{std::move(*image), opaque};
 }
 
 TextureStore::Found TextureStore::find(const Texture& texture, Variant variant) {
@@ -96,15 +140,15 @@ TextureStore::Copy TextureStore::make(const Prepared& prepared) {
         copy.own = upload(renderer_, image);
         copy.found.texture = copy.own.get();
     }
-    copy.found.isOpaque = copy.found.texture && prepared.isOpaque;
+    if (copy.found.texture) copy.found.opaquePart = prepared.opaquePart;
     return copy;
 }
 
-bool TextureStore::isOpaque(const Texture& texture, Variant variant) const {
+Rect TextureStore::opaquePart(const Texture& texture, Variant variant) const {
     const auto copies = copies_.find(&texture);
-    if (copies == copies_.end()) return false;
+    if (copies == copies_.end()) return {};
     const auto copy = copies->second.variants.find(variant);
-    return copy != copies->second.variants.end() && copy->second.found.isOpaque;
+    return copy == copies->second.variants.end() ? Rect{} : copy->second.found.opaquePart;
 }
 
 void TextureStore::prefetch(const Texture& texture, Variant variant) {

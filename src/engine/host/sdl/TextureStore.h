@@ -33,8 +33,9 @@ public:
     struct Found {
         SDL_Texture* texture = nullptr;
         Rect uv{{0, 0}, {1, 1}};
-        /// Every pixel of it has a full alpha: a quad of it, of a full alpha too, hides what is beneath.
-        bool isOpaque = false;
+        /// Where, in the copy's own coordinates, a quad of it of a full alpha hides what is beneath (see
+        /// Canvas::opaquePart).
+        Rect opaquePart;
     };
 
     TextureStore(SDL_Renderer& renderer, TexturePages& pages) : renderer_(renderer), pages_(pages) {}
@@ -44,8 +45,8 @@ public:
     /// Starts decoding a copy of a texture beside the frames, so that the frame that first draws it only has to hand it
     /// to the renderer. Nothing is done for one that is already there or on its way.
     void prefetch(const Texture& texture, Variant variant);
-    /// Whether a copy that is already there is opaque; false for one that is not there yet.
-    bool isOpaque(const Texture& texture, Variant variant) const;
+    /// Where a copy that is already there is opaque (see Canvas::opaquePart); none for one that is not there yet.
+    Rect opaquePart(const Texture& texture, Variant variant) const;
     /// How many copies there are, decoded or on their way.
     size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
@@ -57,7 +58,7 @@ private:
     /// A picture decoded and made ready to upload.
     struct Prepared {
         Image image;
-        bool isOpaque;
+        Rect opaquePart;
     };
     /// Decodes pictures on a few threads, taking them in the order asked.
     class Decoder {
