@@ -2,6 +2,7 @@
 
 #include "engine/scene/Action.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -10,6 +11,9 @@
 
 namespace engine::act {
 namespace {
+
+/// How long after a turn of its frames an animation is woken: more than the rounding of the time it is given.
+constexpr double kPastTheTurn = 1e-5;
 
 class CustomRecipe final : public ActionRecipe {
 public:
@@ -59,6 +63,55 @@ private:
         double duration;
     };
 
+    double duration_;
+};
+
+/// Shows sheet frames in turn. Between two turns it changes nothing, so the frame loop sleeps until the next: a
+/// twinkle of 14 frames a second is sampled 14 times a second, not at every ambient frame.
+class AnimateRecipe final : public ActionRecipe {
+public:
+    AnimateRecipe(std::vector<std::string> frames, double frameTime)
+        : pictures_(std::make_shared<std::vector<Picture>>()),
+          duration_(std::max(frameTime, 0.0) * static_cast<double>(frames.size())) {
+        // The frames that are loaded by now are held, so that a purge cannot take them away.
+        for (std::string& name : frames) {
+            pictures_->push_back(Picture::hasFrame(name) ? Picture::fromFrame(name) : Picture{std::move(name)});
+        }
+    }
+
+    double duration() const override { return duration_; }
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(pictures_, duration_); }
+
+private:
+    struct Run final : ActionRun {
+        Run(std::shared_ptr<std::vector<Picture>> pictures, double duration)
+            : pictures(std::move(pictures)), duration(duration) {}
+
+        size_t indexAt(double time) const {
+            const float progress = hasReached(time, duration) ? 1 : static_cast<float>(time / duration);
+            return std::min(static_cast<size_t>(progress * static_cast<float>(pictures->size())), pictures->size() - 1);
+        }
+        bool seek(const ActionTarget& target, double time) override {
+            if (pictures->empty()) return hasReached(time, duration);
+            Picture& picture = (*pictures)[indexAt(time)];
+            if (!picture) picture = Picture::fromFrame(picture.name);
+            dynamic_cast<Sprite&>(target.node()).setPicture(picture);
+            return hasReached(time, duration);
+        }
+        double idleAfter(double time) const override {
+            if (pictures->size() < 2 || !(duration > 0)) return 0;
+            // The next turn is where the index that seek takes grows; the wake comes a little after it, so that
+            // rounding cannot leave it a frame short.
+            const double frameTime = duration / static_cast<double>(pictures->size());
+            const double turn = std::min(static_cast<double>(indexAt(time) + 1) * frameTime, duration);
+            return std::max(turn - time, 0.0) + kPastTheTurn;
+        }
+
+        std::shared_ptr<std::vector<Picture>> pictures;
+        double duration;
+    };
+
+    std::shared_ptr<std::vector<Picture>> pictures_;
     double duration_;
 };
 
@@ -193,18 +246,7 @@ Action blink(double duration, int times) {
 }
 
 Action animate(std::vector<std::string> frames, double frameTime) {
-    // The frames that are loaded by now are held, so that a purge cannot take them away.
-    auto pictures = std::make_shared<std::vector<Picture>>();
-    for (std::string& name : frames) {
-        pictures->push_back(Picture::hasFrame(name) ? Picture::fromFrame(name) : Picture{std::move(name)});
-    }
-    return stateless(frameTime * static_cast<double>(frames.size()), [pictures](Node& node, float t) {
-        if (pictures->empty()) return;
-        const auto index = static_cast<size_t>(t * static_cast<float>(pictures->size()));
-        Picture& picture = (*pictures)[std::min(index, pictures->size() - 1)];
-        if (!picture) picture = Picture::fromFrame(picture.name);
-        dynamic_cast<Sprite&>(node).setPicture(picture);
-    });
+    return Action(std::make_shared<AnimateRecipe>(std::move(frames), frameTime));
 }
 
 Action tween(double duration, std::function<void(float)> step) {

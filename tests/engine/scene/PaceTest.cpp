@@ -99,6 +99,49 @@ TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
     }
 }
 
+TEST_F(PaceTest, AFrameAnimationWakesTheLoopAtItsTurnsAloneAndKeepsItsTiming) {
+    // A star that twinkles through 14 frames a second, as the cards' stars do.
+    constexpr int kFrames = 14;
+    writeImage("fx/star.png", Image(10 * kFrames, 10));
+    std::vector<std::string> names;
+    std::string boxes;
+    for (int i = 0; i < kFrames; ++i) {
+        names.push_back("star" + std::to_string(i));
+        boxes += (i ? ", \"" : "\"") + names.back() + "\": [" + std::to_string(10 * i) + ", 0, 10, 10]";
+    }
+    writeFile("fx/star.json", R"({"image": "star.png", "frames": {)" + boxes + "}}");
+    loadSpriteSheet("fx/star.json");
+    Sprite& star = scene().add<Sprite>();
+    star.runAction(act::forever(act::animate(names, 1.0 / kFrames)));
+    const auto watchTurns = [&] {
+        engine.run(1, {});
+        std::vector<double> turns;
+        std::string shown = star.texturePath();
+        const uint64_t wakes = engine.wakes(), drawn = director().drawCount();
+        engine.run(1, [&](double) {
+            if (star.texturePath() == shown) return;
+            shown = star.texturePath();
+            turns.push_back(clock.now());
+        });
+        return std::tuple(turns, engine.wakes() - wakes, director().drawCount() - drawn);
+    };
+
+    // Alone, the loop wakes and draws once for each frame of the star, each at its own turn.
+    const auto [turns, wakes, drawn] = watchTurns();
+    EXPECT_EQ(turns.size(), size_t{kFrames});
+    EXPECT_NEAR(static_cast<double>(wakes), kFrames, 1);
+    EXPECT_NEAR(static_cast<double>(drawn), kFrames, 1);
+    // The first may come a frame late: the run before stopped a frame short of its end.
+    for (size_t i = 2; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 1.0 / kFrames, 1e-4) << i;
+
+    // Beside a bob sampled thirty times a second, it turns on the bob's samples and adds no wake of its own.
+    sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})})));
+    const auto [sharedTurns, sharedWakes, sharedDrawn] = watchTurns();
+    EXPECT_EQ(sharedTurns.size(), size_t{kFrames});
+    EXPECT_NEAR(static_cast<double>(sharedWakes), 30, 1);
+    EXPECT_NEAR(static_cast<double>(sharedDrawn), 30, 1);
+}
+
 TEST_F(PaceTest, AnAmbientLoopKeepsItsTimingAndStartsAtOnce) {
     sprite.setPosition({0, 0});
     sprite.runAction(act::forever(act::sequence({act::place({5, 5}), act::moveBy(1, {60, 0})})));
