@@ -17,11 +17,16 @@ constexpr double kPastTheTurn = 1e-5;
 
 class CustomRecipe final : public ActionRecipe {
 public:
-    CustomRecipe(double duration, std::function<ActionStep(Node&)> start, bool setsVisibility = false)
-        : duration_(duration > 0 ? duration : 0), start_(std::move(start)), setsVisibility_(setsVisibility) {}
+    CustomRecipe(double duration, std::function<ActionStep(Node&)> start, bool setsVisibility = false,
+                 bool onlyMoves = false)
+        : duration_(duration > 0 ? duration : 0),
+          start_(std::move(start)),
+          setsVisibility_(setsVisibility),
+          onlyMoves_(onlyMoves) {}
 
     double duration() const override { return duration_; }
     bool setsVisibility() const override { return setsVisibility_; }
+    bool onlyMoves() const override { return onlyMoves_; }
     std::unique_ptr<ActionRun> start(Node& node) const override {
         return std::make_unique<Run>(duration_, start_(node));
     }
@@ -43,7 +48,13 @@ private:
     double duration_;
     std::function<ActionStep(Node&)> start_;
     bool setsVisibility_;
+    bool onlyMoves_;
 };
+
+/// An action that changes only its node's place, scale, rotation or opacity.
+Action moving(double duration, std::function<ActionStep(Node&)> start) {
+    return Action(std::make_shared<CustomRecipe>(duration, std::move(start), false, true));
+}
 
 /// Changes nothing, so the frame loop may sleep through it.
 class DelayRecipe final : public ActionRecipe {
@@ -51,6 +62,7 @@ public:
     explicit DelayRecipe(double duration) : duration_(std::max(duration, 0.0)) {}
 
     double duration() const override { return duration_; }
+    bool onlyMoves() const override { return true; }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(duration_); }
 
 private:
@@ -177,19 +189,19 @@ Action custom(double duration, std::function<ActionStep(Node&)> start) {
 }
 
 Action moveTo(double duration, Vec2 position) {
-    return custom(duration, [=](Node& node) { return followLine(node, position); });
+    return moving(duration, [=](Node& node) { return followLine(node, position); });
 }
 
 Action moveBy(double duration, Vec2 offset) {
-    return custom(duration, [=](Node& node) { return followLine(node, node.position() + offset); });
+    return moving(duration, [=](Node& node) { return followLine(node, node.position() + offset); });
 }
 
 Action bezierTo(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return custom(duration, [=](Node& node) { return followCurve(node, control1, control2, end); });
+    return moving(duration, [=](Node& node) { return followCurve(node, control1, control2, end); });
 }
 
 Action bezierBy(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return custom(duration, [=](Node& node) {
+    return moving(duration, [=](Node& node) {
         const Vec2 start = node.position();
         return followCurve(node, start + control1, start + control2, start + end);
     });
@@ -200,30 +212,30 @@ Action scaleTo(double duration, float scale) {
 }
 
 Action scaleTo(double duration, float x, float y) {
-    return custom(duration, [=](Node& node) { return scaleStep(node, x, y); });
+    return moving(duration, [=](Node& node) { return scaleStep(node, x, y); });
 }
 
 Action scaleBy(double duration, float factor) {
-    return custom(duration,
+    return moving(duration,
                   [=](Node& node) { return scaleStep(node, node.scaleX() * factor, node.scaleY() * factor); });
 }
 
 Action rotateTo(double duration, float degrees) {
-    return custom(duration, [=](Node& node) {
+    return moving(duration, [=](Node& node) {
         return rotationStep(degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees);
     });
 }
 
 Action rotateBy(double duration, float degrees) {
-    return custom(duration, [=](Node& node) { return rotationStep(node.rotation(), node.rotation() + degrees); });
+    return moving(duration, [=](Node& node) { return rotationStep(node.rotation(), node.rotation() + degrees); });
 }
 
 Action fadeTo(double duration, float opacity) {
-    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), opacity); });
+    return moving(duration, [=](Node& node) { return opacityStep(node.opacity(), opacity); });
 }
 
 Action fadeBy(double duration, float change) {
-    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), node.opacity() + change); });
+    return moving(duration, [=](Node& node) { return opacityStep(node.opacity(), node.opacity() + change); });
 }
 
 Action fadeIn(double duration) {
@@ -258,7 +270,8 @@ Action delay(double duration) {
 }
 
 Action place(Vec2 position) {
-    return stateless(0, [position](Node& node, float) { node.setPosition(position); });
+    return moving(
+        0, [position](Node&) -> ActionStep { return [position](Node& node, float) { node.setPosition(position); }; });
 }
 
 Action show() {

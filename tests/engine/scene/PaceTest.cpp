@@ -76,8 +76,9 @@ protected:
 };
 
 TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
-    // It rises and starts again from the bottom, so that no two samples find it in one place.
-    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    // It rises and starts again from the bottom, so that no two samples find it in one place, and fast enough that
+    // each ambient sample shows.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})});
     const std::vector<std::tuple<std::string, Action, int>> cases{
         {"a move", act::moveBy(5, {100, 0}), 60},
         {"a repeat that ends", act::repeat(bob, 10), 60},
@@ -135,7 +136,7 @@ TEST_F(PaceTest, AFrameAnimationWakesTheLoopAtItsTurnsAloneAndKeepsItsTiming) {
     for (size_t i = 2; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 1.0 / kFrames, 1e-4) << i;
 
     // Beside a bob sampled thirty times a second, it turns on the bob's samples and adds no wake of its own.
-    sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})})));
+    sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})})));
     const auto [sharedTurns, sharedWakes, sharedDrawn] = watchTurns();
     EXPECT_EQ(sharedTurns.size(), size_t{kFrames});
     EXPECT_NEAR(static_cast<double>(sharedWakes), 30, 1);
@@ -216,6 +217,35 @@ TEST_F(PaceTest, ASlowLoopIsSampledOnceItWouldShowAndKeepsItsTiming) {
     layout.stop("Breathe");
     layout.play("Turn");
     EXPECT_EQ(settleAndRunASecond(layout.get("Badge")).samples, 30);
+}
+
+TEST_F(PaceTest, ASlowMoveIsSampledOnceItWouldShowAndKeepsItsTiming) {
+    // A badge that bobs by a point in a second, and its twin that does the same at every frame; then a loop that
+    // changes what the rule cannot judge.
+    Sprite& twin = scene().add<Sprite>("tile.png");
+    const auto bob = [] { return act::sequence({act::moveBy(1, {0, 1}), act::moveBy(1, {0, -1})}); };
+    sprite.runAction(act::forever(bob()));
+    twin.runAction(act::everyFrame(act::forever(bob())));
+    int samples = 0;
+    float last = sprite.position().y;
+    engine.run(2, [&](double) {
+        if (sprite.position().y == last) return;
+        last = sprite.position().y;
+        ++samples;
+        // Where it is shown, it is where it would be at that moment.
+        EXPECT_FLOAT_EQ(sprite.position().y, twin.position().y);
+    });
+    // A point a second is a sample every 0.35 s, but the speed is looked at again every 0.2 s.
+    EXPECT_NEAR(samples, 2 * 5, 1);
+    sprite.stopAllActions();
+    twin.stopAllActions();
+
+    int steps = 0;
+    sprite.runAction(act::forever(act::tween(1, [&](float) { ++steps; })));
+    engine.run(1, {});
+    steps = 0;
+    engine.run(1, {});
+    EXPECT_NEAR(steps, 30, 1);
 }
 
 TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
