@@ -1,5 +1,6 @@
 #include "engine/scene/LoopPacing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -10,6 +11,7 @@ namespace {
 /// The least change that shows: so far, in points, or so much of the opacity or a colour's channel, of 255.
 constexpr float kLeastMove = 0.35f;
 constexpr float kLeastTint = 2;
+constexpr double kSpeedKept = 0.75;
 
 /// What a node shows within, in its own space: its rectangle, or else its children's.
 Rect extentOf(const Node& node) {
@@ -35,7 +37,10 @@ void LoopPacing::showed(const std::vector<Node*>& nodes, double sinceShown) {
     if (looks.size() == shown_.size() && sinceShown > 0) {
         float change = 0;
         for (size_t i = 0; i < looks.size(); ++i) change = std::max(change, changeBetween(shown_[i], looks[i]));
-        speed_ = change / sinceShown;
+        const double measured = change / sinceShown;
+        // Across a turn (a bob at the top of its rise), the change shown is small though the loop moves as fast as
+        // before: the speed taken falls by no more than a share at each sample.
+        speed_ = std::isinf(speed_) ? measured : std::max(measured, speed_ * kSpeedKept);
     } else {
         speed_ = std::numeric_limits<double>::infinity();
     }
