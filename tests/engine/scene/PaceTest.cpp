@@ -161,7 +161,8 @@ TEST_F(PaceTest, AStepForATimerJustBeforeTheAmbientSampleTakesItWithoutMovingThe
 }
 
 TEST_F(PaceTest, WhereAmbientLoopsRunWhatATimerChangesIsDrawnWithTheirNextSampleAndWhatInputChangesAtOnce) {
-    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    // A bob fast enough that each ambient sample shows.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})});
     sprite.runAction(act::forever(bob));
     // A countdown's tick, off the loops' beat.
     Label& count = scene().add<Label>("0");
