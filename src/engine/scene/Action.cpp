@@ -2,6 +2,7 @@
 
 #include "engine/scene/Action.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -11,13 +12,21 @@
 namespace engine::act {
 namespace {
 
+/// How long after a turn of its frames an animation is woken: more than the rounding of the time it is given.
+constexpr double kPastTheTurn = 1e-5;
+
 class CustomRecipe final : public ActionRecipe {
 public:
-    CustomRecipe(double duration, std::function<ActionStep(Node&)> start, bool setsVisibility = false)
-        : duration_(duration > 0 ? duration : 0), start_(std::move(start)), setsVisibility_(setsVisibility) {}
+    CustomRecipe(double duration, std::function<ActionStep(Node&)> start, bool setsVisibility = false,
+                 bool onlyMoves = false)
+        : duration_(duration > 0 ? duration : 0),
+          start_(std::move(start)),
+          setsVisibility_(setsVisibility),
+          onlyMoves_(onlyMoves) {}
 
     double duration() const override { return duration_; }
     bool setsVisibility() const override { return setsVisibility_; }
+    bool onlyMoves() const override { return onlyMoves_; }
     std::unique_ptr<ActionRun> start(Node& node) const override {
         return std::make_unique<Run>(duration_, start_(node));
     }
@@ -39,7 +48,13 @@ private:
     double duration_;
     std::function<ActionStep(Node&)> start_;
     bool setsVisibility_;
+    bool onlyMoves_;
 };
+
+/// An action that changes only its node's place, scale, rotation or opacity.
+Action moving(double duration, std::function<ActionStep(Node&)> start) {
+    return Action(std::make_shared<CustomRecipe>(duration, std::move(start), false, true));
+}
 
 /// Changes nothing, so the frame loop may sleep through it.
 class DelayRecipe final : public ActionRecipe {
@@ -47,6 +62,7 @@ public:
     explicit DelayRecipe(double duration) : duration_(std::max(duration, 0.0)) {}
 
     double duration() const override { return duration_; }
+    bool onlyMoves() const override { return true; }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(duration_); }
 
 private:
@@ -59,6 +75,55 @@ private:
         double duration;
     };
 
+    double duration_;
+};
+
+/// Shows sheet frames in turn. Between two turns it changes nothing, so the frame loop sleeps until the next: a
+/// twinkle of 14 frames a second is sampled 14 times a second, not at every ambient frame.
+class AnimateRecipe final : public ActionRecipe {
+public:
+    AnimateRecipe(std::vector<std::string> frames, double frameTime)
+        : pictures_(std::make_shared<std::vector<Picture>>()),
+          duration_(std::max(frameTime, 0.0) * static_cast<double>(frames.size())) {
+        // The frames that are loaded by now are held, so that a purge cannot take them away.
+        for (std::string& name : frames) {
+            pictures_->push_back(Picture::hasFrame(name) ? Picture::fromFrame(name) : Picture{std::move(name)});
+        }
+    }
+
+    double duration() const override { return duration_; }
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(pictures_, duration_); }
+
+private:
+    struct Run final : ActionRun {
+        Run(std::shared_ptr<std::vector<Picture>> pictures, double duration)
+            : pictures(std::move(pictures)), duration(duration) {}
+
+        size_t indexAt(double time) const {
+            const float progress = hasReached(time, duration) ? 1 : static_cast<float>(time / duration);
+            return std::min(static_cast<size_t>(progress * static_cast<float>(pictures->size())), pictures->size() - 1);
+        }
+        bool seek(const ActionTarget& target, double time) override {
+            if (pictures->empty()) return hasReached(time, duration);
+            Picture& picture = (*pictures)[indexAt(time)];
+            if (!picture) picture = Picture::fromFrame(picture.name);
+            dynamic_cast<Sprite&>(target.node()).setPicture(picture);
+            return hasReached(time, duration);
+        }
+        double idleAfter(double time) const override {
+            if (pictures->size() < 2 || !(duration > 0)) return 0;
+            // The next turn is where the index that seek takes grows; the wake comes a little after it, so that
+            // rounding cannot leave it a frame short.
+            const double frameTime = duration / static_cast<double>(pictures->size());
+            const double turn = std::min(static_cast<double>(indexAt(time) + 1) * frameTime, duration);
+            return std::max(turn - time, 0.0) + kPastTheTurn;
+        }
+
+        std::shared_ptr<std::vector<Picture>> pictures;
+        double duration;
+    };
+
+    std::shared_ptr<std::vector<Picture>> pictures_;
     double duration_;
 };
 
@@ -124,19 +189,19 @@ Action custom(double duration, std::function<ActionStep(Node&)> start) {
 }
 
 Action moveTo(double duration, Vec2 position) {
-    return custom(duration, [=](Node& node) { return followLine(node, position); });
+    return moving(duration, [=](Node& node) { return followLine(node, position); });
 }
 
 Action moveBy(double duration, Vec2 offset) {
-    return custom(duration, [=](Node& node) { return followLine(node, node.position() + offset); });
+    return moving(duration, [=](Node& node) { return followLine(node, node.position() + offset); });
 }
 
 Action bezierTo(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return custom(duration, [=](Node& node) { return followCurve(node, control1, control2, end); });
+    return moving(duration, [=](Node& node) { return followCurve(node, control1, control2, end); });
 }
 
 Action bezierBy(double duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return custom(duration, [=](Node& node) {
+    return moving(duration, [=](Node& node) {
         const Vec2 start = node.position();
         return followCurve(node, start + control1, start + control2, start + end);
     });
@@ -147,30 +212,30 @@ Action scaleTo(double duration, float scale) {
 }
 
 Action scaleTo(double duration, float x, float y) {
-    return custom(duration, [=](Node& node) { return scaleStep(node, x, y); });
+    return moving(duration, [=](Node& node) { return scaleStep(node, x, y); });
 }
 
 Action scaleBy(double duration, float factor) {
-    return custom(duration,
+    return moving(duration,
                   [=](Node& node) { return scaleStep(node, node.scaleX() * factor, node.scaleY() * factor); });
 }
 
 Action rotateTo(double duration, float degrees) {
-    return custom(duration, [=](Node& node) {
+    return moving(duration, [=](Node& node) {
         return rotationStep(degrees - std::remainder(degrees - node.rotation(), 360.0f), degrees);
     });
 }
 
 Action rotateBy(double duration, float degrees) {
-    return custom(duration, [=](Node& node) { return rotationStep(node.rotation(), node.rotation() + degrees); });
+    return moving(duration, [=](Node& node) { return rotationStep(node.rotation(), node.rotation() + degrees); });
 }
 
 Action fadeTo(double duration, float opacity) {
-    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), opacity); });
+    return moving(duration, [=](Node& node) { return opacityStep(node.opacity(), opacity); });
 }
 
 Action fadeBy(double duration, float change) {
-    return custom(duration, [=](Node& node) { return opacityStep(node.opacity(), node.opacity() + change); });
+    return moving(duration, [=](Node& node) { return opacityStep(node.opacity(), node.opacity() + change); });
 }
 
 Action fadeIn(double duration) {
@@ -193,18 +258,7 @@ Action blink(double duration, int times) {
 }
 
 Action animate(std::vector<std::string> frames, double frameTime) {
-    // The frames that are loaded by now are held, so that a purge cannot take them away.
-    auto pictures = std::make_shared<std::vector<Picture>>();
-    for (std::string& name : frames) {
-        pictures->push_back(Picture::hasFrame(name) ? Picture::fromFrame(name) : Picture{std::move(name)});
-    }
-    return stateless(frameTime * static_cast<double>(frames.size()), [pictures](Node& node, float t) {
-        if (pictures->empty()) return;
-        const auto index = static_cast<size_t>(t * static_cast<float>(pictures->size()));
-        Picture& picture = (*pictures)[std::min(index, pictures->size() - 1)];
-        if (!picture) picture = Picture::fromFrame(picture.name);
-        dynamic_cast<Sprite&>(node).setPicture(picture);
-    });
+    return Action(std::make_shared<AnimateRecipe>(std::move(frames), frameTime));
 }
 
 Action tween(double duration, std::function<void(float)> step) {
@@ -216,7 +270,8 @@ Action delay(double duration) {
 }
 
 Action place(Vec2 position) {
-    return stateless(0, [position](Node& node, float) { node.setPosition(position); });
+    return moving(
+        0, [position](Node&) -> ActionStep { return [position](Node& node, float) { node.setPosition(position); }; });
 }
 
 Action show() {

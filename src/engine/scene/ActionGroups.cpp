@@ -17,6 +17,10 @@ bool anySetsVisibility(const std::vector<Action>& actions) {
     return std::ranges::any_of(actions, [](const Action& action) { return action.recipe().setsVisibility(); });
 }
 
+bool allOnlyMove(const std::vector<Action>& actions) {
+    return std::ranges::all_of(actions, [](const Action& action) { return action.recipe().onlyMoves(); });
+}
+
 /// One action inside a group, started when it is first sought.
 class Member {
 public:
@@ -55,6 +59,7 @@ public:
         return rounds_ == kEndless ? 0 : kEndless;
     }
     bool setsVisibility() const override { return anySetsVisibility(actions_); }
+    bool onlyMoves() const override { return allOnlyMove(actions_); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -107,6 +112,7 @@ public:
         return after;
     }
     bool setsVisibility() const override { return anySetsVisibility(actions_); }
+    bool onlyMoves() const override { return allOnlyMove(actions_); }
     std::unique_ptr<ActionRun> start(Node&) const override {
         auto run = std::make_unique<Run>();
         for (const Action& action : actions_) run->members.emplace_back(action);
@@ -144,6 +150,7 @@ public:
     double duration() const override { return inner_.recipe().duration(); }
     double ambientAfter() const override { return inner_.recipe().ambientAfter(); }
     bool setsVisibility() const override { return inner_.recipe().setsVisibility(); }
+    bool onlyMoves() const override { return inner_.recipe().onlyMoves(); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:
@@ -174,6 +181,7 @@ public:
     double duration() const override { return inner_.recipe().duration(); }
     double ambientAfter() const override { return pace_ == Pace::Ambient ? 0 : kEndless; }
     bool setsVisibility() const override { return inner_.recipe().setsVisibility(); }
+    bool onlyMoves() const override { return inner_.recipe().onlyMoves(); }
     std::unique_ptr<ActionRun> start(Node& node) const override { return inner_.recipe().start(node); }
 
 private:

@@ -57,6 +57,9 @@ public:
     /// Whether it shows or hides its own node (a blink, act::show, act::hide). Such a loop is not put to sleep by its
     /// node's own visibility, which it sets itself, but only by a hidden node above it.
     virtual bool setsVisibility() const { return false; }
+    /// Whether all it changes is where its node lies and how it is tinted (its place, scale, rotation, opacity), or
+    /// nothing. Such a loop is sampled once its change would show (see LoopPacing).
+    virtual bool onlyMoves() const { return false; }
     /// Called when the action's turn comes.
     virtual std::unique_ptr<ActionRun> start(Node& node) const = 0;
 };

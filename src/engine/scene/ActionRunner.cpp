@@ -5,7 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ActionRecipe.h"
+#include "engine/scene/LoopPacing.h"
 #include "engine/scene/NodeClock.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -14,7 +16,9 @@ struct ActionRunner::Entry final : Registration, ActionTarget {
         : clock(clock),
           action(std::move(action)),
           ambientAfter(this->action.recipe().ambientAfter()),
-          setsVisibility(this->action.recipe().setsVisibility()) {}
+          setsVisibility(this->action.recipe().setsVisibility()) {
+        if (this->action.recipe().onlyMoves()) pacing.emplace();
+    }
 
     Node& node() const override { return *clock.node; }
     bool isInterrupted() const override { return ended || !clock.isRunning(); }
@@ -46,6 +50,8 @@ struct ActionRunner::Entry final : Registration, ActionTarget {
     double elapsed = 0;
     /// The time that an ambient action has not yet been given.
     double owed = 0;
+    /// For one that only moves its node: when its loop is next worth a sample.
+    std::optional<LoopPacing> pacing;
 };
 
 ActionRunner::ActionRunner(const NodeClock& clock) : clock_(clock) {}
@@ -81,8 +87,15 @@ void ActionRunner::advance(double seconds, bool samplesAmbient, bool samplesVisi
         if (!entry.isAmbient()) {
             entry.advance(seconds);
         } else if (entry.owed += seconds; (entry.setsVisibility ? samplesVisibility : samplesAmbient) || !entry.run) {
-            // Its first frame comes at once, as any action's does; it is sampled at the ambient pace after that.
-            entry.advance(std::exchange(entry.owed, 0));
+            // Its first frame comes at once, as any action's does; it is sampled at the ambient pace after that, and
+            // a loop that only moves its node once the move would show, in the frame loop that shows its frames as
+            // they come.
+            if (entry.run && entry.pacing && Stage::current().pacesSlowLoops() && !entry.pacing->isDue(entry.owed)) {
+                continue;
+            }
+            const double given = std::exchange(entry.owed, 0);
+            entry.advance(given);
+            if (entry.pacing && !entry.isInterrupted()) entry.pacing->showed({&entry.node()}, given);
         }
     }
     dropEnded(entries_);

@@ -10,6 +10,7 @@
 #include "engine/scene/ActionRecipe.h"
 #include "engine/scene/Handler.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LoopPacing.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/layout/Timeline.h"
 #include "engine/ui/layout/TimelineSet.h"
@@ -36,91 +37,7 @@ Node& holderOf(const std::vector<Node*>& nodes, Node& root) {
     return *holder;
 }
 
-/// A looping timeline often moves slowly: a portrait that breathes by 1.8 % in 4 s moves its edge by a third of a
-/// point in 1/30 s. It is sampled again once what it moves would have changed by the least that shows, at the speed
-/// of its last two samples: so far (in points), or so much of its opacity or colour (of 255). Its time is kept, so
-/// each sample shows it where it is at that moment.
-constexpr float kLeastMove = 0.35f;
-constexpr float kLeastTint = 2;
-/// The speed may have grown since it was measured: a loop is sampled at least this often.
-constexpr double kLongestWait = 0.2;
-
-/// How a widget that a timeline moves looks, as far as the timeline changes it.
-struct Look {
-    /// Of what it shows within; none for a widget that has no size, nor any child that has one.
-    std::optional<std::array<Vec2, 4>> corners;
-    float opacity;
-    Color color;
-    bool visible;
-};
-
-/// What a widget shows within, in its own space: its rectangle, or else its children's.
-Rect extentOf(const Node& node) {
-    if (const Rect own{{}, node.size()}; !own.isEmpty()) return own;
-    std::optional<Rect> extent;
-    for (const Node* child : node.children()) {
-        const Rect box = child->transform().apply(Rect{{}, child->size()});
-        if (!box.isEmpty()) extent = extent ? extent->united(box) : box;
-    }
-    return extent.value_or(Rect{});
-}
-
-Look lookOf(const Node& node) {
-    Look look{std::nullopt, node.opacity(), node.color(), node.isVisible()};
-    const Rect extent = extentOf(node);
-    if (extent.isEmpty()) return look;
-    const Transform world = node.worldTransform();
-    look.corners = {world.apply(Vec2{extent.left(), extent.bottom()}),
-                    world.apply(Vec2{extent.right(), extent.bottom()}), world.apply(Vec2{extent.left(), extent.top()}),
-                    world.apply(Vec2{extent.right(), extent.top()})};
-    return look;
-}
-
-/// How far apart two looks are, as a share of the least change that shows.
-float changeBetween(const Look& before, const Look& after) {
-    if (before.visible != after.visible || !before.corners || !after.corners) {
-        return std::numeric_limits<float>::infinity();
-    }
-    float change = std::abs(after.opacity - before.opacity) / kLeastTint;
-    for (size_t i = 0; i < before.corners->size(); ++i) {
-        const Vec2 moved = (*after.corners)[i] - (*before.corners)[i];
-        change = std::max(change, std::hypot(moved.x, moved.y) / kLeastMove);
-    }
-    for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
-        change = std::max(change, std::abs(float(after.color.*channel) - float(before.color.*channel)) / kLeastTint);
-    }
-    return change;
-}
-
 }  // namespace
-
-/// When a looping timeline is next worth showing.
-struct Layout::Pacing {
-    /// Since it was last shown.
-    double owed = 0;
-    /// Of the least change that shows, a second; unknown until it has been shown twice.
-    double speed = std::numeric_limits<double>::infinity();
-    std::vector<Look> shown;
-
-    bool isDue(double seconds) {
-        owed += seconds;
-        return owed * speed >= 1 || owed >= kLongestWait;
-    }
-    void showed(const std::vector<Node*>& widgets) {
-        std::vector<Look> looks;
-        looks.reserve(widgets.size());
-        for (const Node* widget : widgets) looks.push_back(lookOf(*widget));
-        if (looks.size() == shown.size() && owed > 0) {
-            float change = 0;
-            for (size_t i = 0; i < looks.size(); ++i) change = std::max(change, changeBetween(shown[i], looks[i]));
-            speed = change / owed;
-        } else {
-            speed = std::numeric_limits<double>::infinity();
-        }
-        shown = std::move(looks);
-        owed = 0;
-    }
-};
 
 struct Layout::Playback {
     Playback(Timeline timeline, Callback onEnd) : timeline(std::move(timeline)), onEnd(std::move(onEnd)) {}
@@ -131,8 +48,9 @@ struct Layout::Playback {
     Callback onEnd;
     double elapsed = 0;
     Ticket timer;
-    /// For a looping one.
-    std::optional<Pacing> pacing;
+    /// For a looping one, and the time since it was last shown.
+    std::optional<LoopPacing> pacing;
+    double unshown = 0;
 };
 
 Layout::Layout() = default;
@@ -193,9 +111,10 @@ void Layout::play(std::string_view timeline, Callback onEnd) {
         [this, &playback = *playback](double seconds) {
             playback.elapsed += seconds;
             if (playback.pacing) {
-                if (Stage::current().pacesSlowLoops() && !playback.pacing->isDue(seconds)) return;
+                playback.unshown += seconds;
+                if (Stage::current().pacesSlowLoops() && !playback.pacing->isDue(playback.unshown)) return;
                 playback.timeline.show(playback.elapsed);
-                playback.pacing->showed(playback.timeline.widgets());
+                playback.pacing->showed(playback.timeline.widgets(), std::exchange(playback.unshown, 0));
             } else if (playback.elapsed < playback.timeline.duration()) {
                 playback.timeline.show(playback.elapsed);
             } else {

@@ -77,8 +77,9 @@ protected:
 };
 
 TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
-    // It rises and starts again from the bottom, so that no two samples find it in one place.
-    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    // It rises and starts again from the bottom, so that no two samples find it in one place, and fast enough that
+    // each ambient sample shows.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})});
     const std::vector<std::tuple<std::string, Action, int>> cases{
         {"a move", act::moveBy(5, {100, 0}), 60},
         {"a repeat that ends", act::repeat(bob, 10), 60},
@@ -100,11 +101,54 @@ TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
     }
 }
 
+TEST_F(PaceTest, AFrameAnimationWakesTheLoopAtItsTurnsAloneAndKeepsItsTiming) {
+    // A star that twinkles through 14 frames a second, as the cards' stars do.
+    constexpr int kFrames = 14;
+    writeImage("fx/star.png", Image(10 * kFrames, 10));
+    std::vector<std::string> names;
+    std::string boxes;
+    for (int i = 0; i < kFrames; ++i) {
+        names.push_back("star" + std::to_string(i));
+        boxes += (i ? ", \"" : "\"") + names.back() + "\": [" + std::to_string(10 * i) + ", 0, 10, 10]";
+    }
+    writeFile("fx/star.json", R"({"image": "star.png", "frames": {)" + boxes + "}}");
+    loadSpriteSheet("fx/star.json");
+    Sprite& star = scene().add<Sprite>();
+    star.runAction(act::forever(act::animate(names, 1.0 / kFrames)));
+    const auto watchTurns = [&] {
+        engine.run(1, {});
+        std::vector<double> turns;
+        std::string shown = star.texturePath();
+        const uint64_t wakes = engine.wakes(), drawn = director().drawCount();
+        engine.run(1, [&](double) {
+            if (star.texturePath() == shown) return;
+            shown = star.texturePath();
+            turns.push_back(clock.now());
+        });
+        return std::tuple(turns, engine.wakes() - wakes, director().drawCount() - drawn);
+    };
+
+    // Alone, the loop wakes and draws once for each frame of the star, each at its own turn.
+    const auto [turns, wakes, drawn] = watchTurns();
+    EXPECT_EQ(turns.size(), size_t{kFrames});
+    EXPECT_NEAR(static_cast<double>(wakes), kFrames, 1);
+    EXPECT_NEAR(static_cast<double>(drawn), kFrames, 1);
+    // The first may come a frame late: the run before stopped a frame short of its end.
+    for (size_t i = 2; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 1.0 / kFrames, 1e-4) << i;
+
+    // Beside a bob sampled thirty times a second, it turns on the bob's samples and adds no wake of its own.
+    sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})})));
+    const auto [sharedTurns, sharedWakes, sharedDrawn] = watchTurns();
+    EXPECT_EQ(sharedTurns.size(), size_t{kFrames});
+    EXPECT_NEAR(static_cast<double>(sharedWakes), 30, 1);
+    EXPECT_NEAR(static_cast<double>(sharedDrawn), 30, 1);
+}
+
 TEST_F(PaceTest, AStepForATimerJustBeforeTheAmbientSampleTakesItWithoutMovingTheSamplesOn) {
     // A timer that wakes the loop a little before each second ambient sample, as a countdown or a blink may: the
     // sample comes early in the timer's frame, and the next ones stay on their own beat, so that the loop draws no
-    // more than 30 frames a second.
-    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    // more than 30 frames a second. The bob is fast enough that each ambient sample shows.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})});
     sprite.runAction(act::forever(bob));
     int calls = 0;
     const Ticket timer = sprite.every(2 * kAmbientInterval - 0.0011, [&] { ++calls; });
@@ -117,7 +161,8 @@ TEST_F(PaceTest, AStepForATimerJustBeforeTheAmbientSampleTakesItWithoutMovingThe
 }
 
 TEST_F(PaceTest, WhereAmbientLoopsRunWhatATimerChangesIsDrawnWithTheirNextSampleAndWhatInputChangesAtOnce) {
-    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    // A bob fast enough that each ambient sample shows.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})});
     sprite.runAction(act::forever(bob));
     // A countdown's tick, off the loops' beat.
     Label& count = scene().add<Label>("0");
@@ -213,6 +258,35 @@ TEST_F(PaceTest, ASlowLoopIsSampledOnceItWouldShowAndKeepsItsTiming) {
     layout.stop("Breathe");
     layout.play("Turn");
     EXPECT_EQ(settleAndRunASecond(layout.get("Badge")).samples, 30);
+}
+
+TEST_F(PaceTest, ASlowMoveIsSampledOnceItWouldShowAndKeepsItsTiming) {
+    // A badge that bobs by a point in a second, and its twin that does the same at every frame; then a loop that
+    // changes what the rule cannot judge.
+    Sprite& twin = scene().add<Sprite>("tile.png");
+    const auto bob = [] { return act::sequence({act::moveBy(1, {0, 1}), act::moveBy(1, {0, -1})}); };
+    sprite.runAction(act::forever(bob()));
+    twin.runAction(act::everyFrame(act::forever(bob())));
+    int samples = 0;
+    float last = sprite.position().y;
+    engine.run(2, [&](double) {
+        if (sprite.position().y == last) return;
+        last = sprite.position().y;
+        ++samples;
+        // Where it is shown, it is where it would be at that moment.
+        EXPECT_FLOAT_EQ(sprite.position().y, twin.position().y);
+    });
+    // A point a second is a sample every 0.35 s, but the speed is looked at again every 0.2 s.
+    EXPECT_NEAR(samples, 2 * 5, 1);
+    sprite.stopAllActions();
+    twin.stopAllActions();
+
+    int steps = 0;
+    sprite.runAction(act::forever(act::tween(1, [&](float) { ++steps; })));
+    engine.run(1, {});
+    steps = 0;
+    engine.run(1, {});
+    EXPECT_NEAR(steps, 30, 1);
 }
 
 TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
