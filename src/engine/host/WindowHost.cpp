@@ -75,7 +75,6 @@ public:
                 isStale_ = true;
             }
             input_.deliver(event, viewport, director);
-            director.noteInput();
         }
         input_.followFocus(viewport, director.keyboard());
     }

@@ -15,7 +15,7 @@ namespace engine {
 Director::Director(Size screen)
     : screen_(screen),
       assets_(std::make_unique<AssetCache>()),
-      keyboard_(std::make_unique<Keyboard>()),
+      keyboard_(std::make_unique<Keyboard>([this] { noteInput(); })),
       stage_(std::make_unique<Stage>()),
       touches_(std::make_unique<TouchDispatcher>()) {}
 
@@ -54,7 +54,8 @@ void Director::removeAllScenes() {
 }
 
 void Director::touch(TouchPhase phase, Vec2 point) {
-    noteInput();
+    // A pointer that moves with no button down is no input.
+    if (phase != TouchPhase::Moved || touches_->isDown()) noteInput();
     switch (phase) {
         case TouchPhase::Began:
             if (!running_ || isInTransition()) return;
@@ -79,6 +80,8 @@ void Director::pressBackKey() {
 }
 
 void Director::step(double seconds) {
+    // What ends in this step (a move, a fade) is drawn at once, as the frames before it were.
+    waitsForAmbient_ = pace() == Pace::Ambient;
     stage_->advance(seconds);
     advanceTransition(seconds);
     applyChanges();
@@ -132,8 +135,8 @@ std::optional<Pace> Director::pace() const {
 
 bool Director::needsDrawing() const {
     if (!stage_->isDirty()) return false;
-    if (heardInput_ || isInTransition() || stage_->sampledAmbient()) return true;
-    return stage_->pace() != Pace::Ambient;
+    if (heardInput_ || !waitsForAmbient_ || stage_->sampledAmbient()) return true;
+    return pace() != Pace::Ambient;
 }
 
 void Director::draw(Canvas& canvas) {

@@ -63,9 +63,9 @@ public:
     /// but timers.
     std::optional<Pace> pace() const;
     /// Whether the picture has changed since it was last drawn, and is to be drawn now. Where only ambient loops
-    /// run, what changed in a frame that did not sample them (a timer's tick) waits for their next sample, a thirtieth
-    /// of a second at most, so that such a screen draws no more than the ambient pace; input, work at every frame and
-    /// a transition are drawn at once.
+    /// run, before the frame's step and after it, what changed in a frame that did not sample them (a timer's tick)
+    /// waits for their next sample, a thirtieth of a second at most, so that such a screen draws no more than the
+    /// ambient pace; input, work at every frame and a transition, their last frame included, are drawn at once.
     bool needsDrawing() const;
     /// Input was heard: what it changes is drawn in this frame.
     void noteInput() { heardInput_ = true; }
@@ -105,6 +105,8 @@ private:
     bool hasQuit_ = false;
     /// Whether input was heard since the last drawing.
     bool heardInput_ = false;
+    /// Whether only ambient loops ran as the last step began, so that what it changed may wait for their sample.
+    bool waitsForAmbient_ = false;
     uint64_t drawCount_ = 0;
     /// What the last preparing walk covered.
     uint64_t preparedGeneration_ = 0;

@@ -28,16 +28,19 @@ void Keyboard::dismissUnseen() {
 }
 
 void Keyboard::type(std::string_view text) {
+    hear();
     dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onTextInput(text); });
 }
 
 void Keyboard::compose(std::string_view text) {
+    hear();
     dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onComposition(text); });
 }
 
 void Keyboard::press(EditKey key) {
+    hear();
     dismissUnseen();
     if (TextReceiver* target = receiver()) guarded([&] { target->onEditKey(key); });
 }

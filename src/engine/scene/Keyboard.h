@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -34,6 +35,9 @@ protected:
 /// Routes typing to the one receiver that has the focus.
 class Keyboard {
 public:
+    /// `heard` is told of each key or text given, whether or not anybody has the focus.
+    explicit Keyboard(std::function<void()> heard = {}) : heard_(std::move(heard)) {}
+
     /// The receiver has the focus until the subscription ends, which it is not told of, or until it loses it.
     Subscription focus(TextReceiver& receiver);
     /// Takes the focus away. False when nobody had it.
@@ -48,6 +52,11 @@ public:
     void press(EditKey key);
 
 private:
+    void hear() const {
+        if (heard_) heard_();
+    }
+
+    std::function<void()> heard_;
     std::shared_ptr<Registration> focus_;
     TextReceiver* receiver_ = nullptr;
 };

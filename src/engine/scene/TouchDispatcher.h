@@ -17,6 +17,8 @@ public:
     void move(Vec2 point);
     void end(Vec2 point);
     void cancel();
+    /// Whether a finger is down.
+    bool isDown() const { return isDown_; }
 
     static void turnWheel(Node& scene, Vec2 point, Vec2 steps);
     static void pressBackKey(Node& scene);

@@ -17,6 +17,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
 #include "support/stage/WidgetTest.h"
 
 namespace engine {
@@ -181,6 +182,29 @@ TEST_F(PaceTest, WhereAmbientLoopsRunWhatATimerChangesIsDrawnWithTheirNextSample
     while (Stage::current().sampledAmbient()) step();
     engine.screenshot();
     director().touch(TouchPhase::Began, sprite.toWorld({sprite.size().width / 2, sprite.size().height / 2}));
+    EXPECT_TRUE(director().needsDrawing());
+}
+
+TEST_F(PaceTest, BesideAmbientLoopsTheFrameInWhichAMoveEndsAndWhatIsTypedAreDrawnAtOnce) {
+    sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})})));
+    Sprite& mover = scene().add<Sprite>("tile.png");
+    mover.setPosition({0, 0});
+    mover.runAction(act::moveBy(0.5 + kFrame / 2, {60, 0}));
+    // After each step: where the mover is, and how many frames were drawn before the step's own.
+    std::vector<std::pair<float, uint64_t>> steps;
+    engine.run(1, [&](double) { steps.emplace_back(mover.position().x, director().drawCount()); });
+    const auto end = std::ranges::find_if(steps, [](const auto& step) { return step.first == 60; });
+    ASSERT_NE(end, steps.end());
+    ASSERT_NE(end + 1, steps.end());
+    EXPECT_EQ((end + 1)->second, end->second + 1);
+
+    auto& field = scene().add<TextField>(Size(200, 40));
+    field.beginEditing();
+    engine.run(0.5, {});
+    while (Stage::current().sampledAmbient()) step();
+    engine.screenshot();
+    director().keyboard().type("a");
+    EXPECT_EQ(field.text(), "a");
     EXPECT_TRUE(director().needsDrawing());
 }
 
