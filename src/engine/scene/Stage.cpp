@@ -45,9 +45,11 @@ void Stage::enlist(std::shared_ptr<NodeClock> clock) {
 void Stage::advance(double seconds) {
     time_ += seconds;
     sinceAmbientFrame_ += seconds;
-    // A frame that comes a little early, as the loop's wake-ups round, still samples.
+    // A frame that comes a little early, as the loop's wake-ups round or a timer's frame falls just before the
+    // sample, still samples. The samples keep their beat, so that the early one takes the place of the one due and
+    // the loops are sampled no more often than the ambient pace; a late one starts the beat afresh.
     sampledAmbient_ = sinceAmbientFrame_ >= kAmbientInterval - kAmbientSlack;
-    if (sampledAmbient_) sinceAmbientFrame_ = 0;
+    if (sampledAmbient_) sinceAmbientFrame_ = std::min(sinceAmbientFrame_ - kAmbientInterval, 0.0);
     // Callbacks append to the list; what they start first runs in the next frame.
     const size_t count = clocks_.size();
     // What a timer's callback starts on another node first runs in the next frame, as what it starts on its own does.

@@ -99,6 +99,22 @@ TEST_F(PaceTest, WhatWasStartedMovesAtEveryFrameAndAnAmbientLoopAtThirty) {
     }
 }
 
+TEST_F(PaceTest, AStepForATimerJustBeforeTheAmbientSampleTakesItWithoutMovingTheSamplesOn) {
+    // A timer that wakes the loop a little before each second ambient sample, as a countdown or a blink may: the
+    // sample comes early in the timer's frame, and the next ones stay on their own beat, so that the loop draws no
+    // more than 30 frames a second.
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    sprite.runAction(act::forever(bob));
+    int calls = 0;
+    const Ticket timer = sprite.every(2 * kAmbientInterval - 0.0011, [&] { ++calls; });
+    const Second seconds = watch(sprite, 1, 5);
+    EXPECT_GT(calls, 4 * 15);
+    EXPECT_LE(seconds.samples, 4 * 30);
+    EXPECT_LE(seconds.drawn, 4 * 30);
+    // A frame's wait that ends past the sample makes it late, now and then.
+    EXPECT_GE(seconds.samples, 4 * 30 - 4);
+}
+
 TEST_F(PaceTest, AnAmbientLoopKeepsItsTimingAndStartsAtOnce) {
     sprite.setPosition({0, 0});
     sprite.runAction(act::forever(act::sequence({act::place({5, 5}), act::moveBy(1, {60, 0})})));
@@ -258,7 +274,8 @@ TEST_F(PaceTest, CountsAndTransitionsRunAtEveryFrame) {
 }
 
 TEST_F(PaceTest, ALoopAfterALeadRunsTheLeadAtEveryFrameAndTheLoopAtThirty) {
-    const Action bob = act::forever(act::sequence({act::moveBy(0.5, {0, 10}), act::moveBy(0.5, {0, -10})}));
+    // Down more slowly than up, so that no two samples either side of a turn find it in one place.
+    const Action bob = act::forever(act::sequence({act::moveBy(0.4, {0, 10}), act::moveBy(0.6, {0, -10})}));
     const std::vector<std::pair<std::string, Action>> cases{
         {"a sequence", act::sequence({act::moveBy(2, {120, 0}), bob})},
         {"a spawn", act::spawn({act::moveBy(2, {120, 0}), bob})},
@@ -278,7 +295,7 @@ TEST_F(PaceTest, ALoopAfterALeadRunsTheLeadAtEveryFrameAndTheLoopAtThirty) {
     sprite.runAction(act::sequence({act::moveBy(2, {120, 0}), bob}));
     engine.run(2.25, {});
     EXPECT_NEAR(sprite.position().x, 120, 1e-3);
-    EXPECT_NEAR(sprite.position().y, 5, 0.7);
+    EXPECT_NEAR(sprite.position().y, 10 * 0.25 / 0.4, 0.7);
 }
 
 TEST_F(PaceTest, ALoopOnANodeThatIsNotShownNeitherWakesNorDrawsAndKeepsItsTime) {
