@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/content/Palette.h"
 #include "mkupdate/ZipWriter.h"
 #include "support/core/LoopbackWeb.h"
 #include "support/stage/StageTest.h"
@@ -65,6 +67,16 @@ TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
     ASSERT_TRUE(files().mountArchive(files().updateFolder() / "lib/32b/big.zip"));
     for (const auto& entry : entries) EXPECT_EQ(files().read(entry.name), entry.content) << entry.name;
     files().unmountArchives();
+}
+
+// The game paints the bands beside a screen of another shape in the palette's ink; the launcher's screen, shown
+// before the game's content is read, has them so from its first frame, and not black.
+TEST_F(LauncherStart, ItsFirstFrameHasTheBandsOfTheGame) {
+    ASSERT_NE(engine::parseColor("ink"), engine::Color::black());
+    const Launcher launcher({.server = engine::kClosedUrl}, [] {});
+    step();
+    ASSERT_EQ(scene().name(), "LauncherScene");
+    EXPECT_EQ(engine::director().bands(), engine::parseColor("ink"));
 }
 
 TEST_F(LauncherStart, AnArchiveMountedAgainKeepsOneFileOpen) {

@@ -75,6 +75,7 @@ public:
                 isStale_ = true;
             }
             input_.deliver(event, viewport, director);
+            director.noteInput();
         }
         input_.followFocus(viewport, director.keyboard());
     }

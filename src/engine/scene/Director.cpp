@@ -54,6 +54,7 @@ void Director::removeAllScenes() {
 }
 
 void Director::touch(TouchPhase phase, Vec2 point) {
+    noteInput();
     switch (phase) {
         case TouchPhase::Began:
             if (!running_ || isInTransition()) return;
@@ -68,10 +69,12 @@ void Director::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Director::turnWheel(Vec2 point, Vec2 steps) {
+    noteInput();
     if (running_ && !isInTransition()) TouchDispatcher::turnWheel(*running_, point, steps);
 }
 
 void Director::pressBackKey() {
+    noteInput();
     if (!keyboard_->dismiss() && running_ && !isInTransition()) TouchDispatcher::pressBackKey(*running_);
 }
 
@@ -128,11 +131,14 @@ std::optional<Pace> Director::pace() const {
 }
 
 bool Director::needsDrawing() const {
-    return stage_->isDirty();
+    if (!stage_->isDirty()) return false;
+    if (heardInput_ || isInTransition() || stage_->sampledAmbient()) return true;
+    return stage_->pace() != Pace::Ambient;
 }
 
 void Director::draw(Canvas& canvas) {
     ++drawCount_;
+    heardInput_ = false;
     stage_->setDirty(false);
     const double progress = transition_ ? transition_->elapsed / transition_->fade.duration : 1;
     const Scene* shown = progress < 0.5 ? transition_->outgoing : running_;

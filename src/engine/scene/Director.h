@@ -62,8 +62,13 @@ public:
     /// What keeps the frame loop awake: work at every frame (a transition among it), ambient loops only, or nothing
     /// but timers.
     std::optional<Pace> pace() const;
-    /// Whether the picture has changed since it was last drawn.
+    /// Whether the picture has changed since it was last drawn, and is to be drawn now. Where only ambient loops
+    /// run, what changed in a frame that did not sample them (a timer's tick) waits for their next sample, a thirtieth
+    /// of a second at most, so that such a screen draws no more than the ambient pace; input, work at every frame and
+    /// a transition are drawn at once.
     bool needsDrawing() const;
+    /// Input was heard: what it changes is drawn in this frame.
+    void noteInput() { heardInput_ = true; }
     void draw(Canvas& canvas);
     /// How many frames have been drawn.
     uint64_t drawCount() const { return drawCount_; }
@@ -98,6 +103,8 @@ private:
     std::optional<Transition> transition_;
     Scene* running_ = nullptr;
     bool hasQuit_ = false;
+    /// Whether input was heard since the last drawing.
+    bool heardInput_ = false;
     uint64_t drawCount_ = 0;
     /// What the last preparing walk covered.
     uint64_t preparedGeneration_ = 0;

@@ -7,6 +7,8 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fonts.h"
+#include "engine/scene/content/Expression.h"
+#include "engine/scene/content/Palette.h"
 #include "update/launcher/LauncherScene.h"
 
 namespace launcher {
@@ -18,6 +20,10 @@ using namespace engine;
 constexpr double kCheckDelay = 0.1;
 /// The game's default face under a name of its own, so that the game opens an updated one afresh.
 constexpr std::string_view kFace = "res/Font/body.ttf";
+/// Where the baked content lies, as the game searches it.
+constexpr std::string_view kContentFolder = "res/";
+/// The game paints the bands beside a screen of another shape in this colour of its palette.
+constexpr std::string_view kBandsColour = "ink";
 
 }  // namespace
 
@@ -29,6 +35,7 @@ Launcher::Launcher(LauncherSettings settings, std::function<void()> enterGame)
 void Launcher::startPass() {
     reloadFiles({lcherZipName});
     fonts().setDefaultFace(kFace);
+    paintBands();
     auto scene = std::make_unique<LauncherScene>();
     const Updater::Listener listener{
         .onProgress =
@@ -53,6 +60,18 @@ void Launcher::enterGame() {
     reloadFiles({kGameZipName, lcherZipName});
     fonts().setDefaultFace(Fonts::kDefaultFace);
     enterGame_();
+}
+
+void Launcher::paintBands() const {
+    // The palette comes with the package, ahead of the game's content, so the launcher's first frame already has
+    // the bands that the game keeps.
+    files().addSearchPath(kContentFolder);
+    if (!files().exists(kPaletteFile)) return;
+    try {
+        director().setBands(parseColor(kBandsColour));
+    } catch (const ContentError& error) {
+        logLine("the bands stay black: {}", error.what());
+    }
 }
 
 void Launcher::reloadFiles(std::initializer_list<const char*> archives) const {

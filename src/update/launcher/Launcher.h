@@ -18,6 +18,8 @@ private:
     void enterGame();
     /// Makes whatever is read from now on come from the files as they are now.
     void reloadFiles(std::initializer_list<const char*> archives) const;
+    /// In the colour that the game gives the bands, from the files as they are now.
+    void paintBands() const;
 
     LauncherSettings settings_;
     std::function<void()> enterGame_;

@@ -14,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "support/stage/WidgetTest.h"
@@ -113,6 +114,29 @@ TEST_F(PaceTest, AStepForATimerJustBeforeTheAmbientSampleTakesItWithoutMovingThe
     EXPECT_LE(seconds.drawn, 4 * 30);
     // A frame's wait that ends past the sample makes it late, now and then.
     EXPECT_GE(seconds.samples, 4 * 30 - 4);
+}
+
+TEST_F(PaceTest, WhereAmbientLoopsRunWhatATimerChangesIsDrawnWithTheirNextSampleAndWhatInputChangesAtOnce) {
+    const Action bob = act::sequence({act::place({100, 100}), act::moveBy(1, {0, 10})});
+    sprite.runAction(act::forever(bob));
+    // A countdown's tick, off the loops' beat.
+    Label& count = scene().add<Label>("0");
+    const Ticket ticking = count.every(0.25 + kFrame / 3, [&] { count.setText(std::stoi(count.text()) + 1); });
+    const Second seconds = watch(sprite, 1, 3);
+    // Each frame drawn is one of the loops' samples; a tick just before one may make it a frame late.
+    EXPECT_EQ(seconds.drawn, seconds.samples);
+    EXPECT_GE(seconds.samples, 60 - 3);
+    EXPECT_LE(seconds.samples, 60);
+    EXPECT_GE(std::stoi(count.text()), 10);
+
+    // A press in a frame between two samples shows in that frame.
+    sprite.onPress([&](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::Began) sprite.setColor(Color::hex(0xff0000));
+    });
+    while (Stage::current().sampledAmbient()) step();
+    engine.screenshot();
+    director().touch(TouchPhase::Began, sprite.toWorld({sprite.size().width / 2, sprite.size().height / 2}));
+    EXPECT_TRUE(director().needsDrawing());
 }
 
 TEST_F(PaceTest, AnAmbientLoopKeepsItsTimingAndStartsAtOnce) {

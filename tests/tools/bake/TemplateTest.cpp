@@ -60,6 +60,8 @@ TEST_F(TemplateTest, BlocksNestAndKeepTheirNamesToThemselves) {
              {"{{#each 3 as k}}{{#if k == 1}}-{{else}}{{k}}{{/if}}{{/each}}", "0-2"},
              {"{{#each ['a', 'b'] as v}}{{v_i}}{{v}}{{/each}}{{#each 0 as k}}!{{/each}}", "0a1b"},
              {"{{#if w}}{{let w=w/2 r=w/2}}{{r}} {{/if}}{{w}}", "10 40"},
+             // A name holds a value, never the text of its expression: pasted, these would read w-w-30*2 and w+1+1.
+             {"{{let a=w-30 s='w+1'}}{{w-a*2}} {{s+1}}", "20 w+11"},
              {"a{{! unseen }}b", "ab"},
              {"{{> parts/{{'dot'}} x=w+1}}{{x ?? '.'}}", "(41,40)."},
          }) {

@@ -71,5 +71,30 @@ TEST_F(Forge, TheResultListsTheFirstSixBonuses) {
     play(formatText("see attr_6/num \"+%d\"\ncount armInfo/num 6", bonuses[5].value));
 }
 
+/// The forge with an arm just forged, waiting to be taken, on a screen of that height.
+class ForgedOnHeight : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    ForgedOnHeight() : PlayTest({.size = {640, GetParam()}}) {
+        play("login veteran\ntap Button_Forge\nwait 1.5\ntap item@1\nwait 0.4\ntap forgeBtn\nsee ForgedArm\nwait 1");
+    }
+};
+
+// The arm's panel stands clear of the hearth, and of the button and its hint where there is room for it; on a lower
+// screen it covers the two whole, and never leaves a part of them in sight under its edge.
+TEST_P(ForgedOnHeight, TheArmsPanelCoversTheButtonWholeOrStandsClearOfIt) {
+    const Rect panel = widget("armInfo").worldBox();
+    const Node& button = widget("forgeBtn");
+    Rect footing = button.worldBox();
+    for (const Node* child : button.children()) footing = footing.united(child->worldBox());
+    EXPECT_LE(panel.top(), widget("stuffbg").worldBox().bottom());
+    const bool clear = panel.bottom() >= footing.top();
+    const bool covering = panel.bottom() <= footing.bottom() && panel.top() >= footing.top();
+    EXPECT_TRUE(GetParam() >= 1182 ? clear : covering)
+        << "the panel spans " << panel.bottom() << " to " << panel.top() << ", the button and its hint "
+        << footing.bottom() << " to " << footing.top();
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ForgedOnHeight, testing::Values(960.f, 1136.f, 1182.f, 1386.f));
+
 }  // namespace
 }  // namespace game
