@@ -49,10 +49,8 @@ std::string layoutOf(Sources& sources, const Value& section) {
     // The nearer ones are drawn over those behind them.
     std::reverse(widgets.begin(), widgets.end());
     widgets.push_back({{"name", "map_qidian"}, {"style", "mapMarker"}, {"at", widgets.back()["at"]}});
-    const Value picture = {{"name", "MapPic"},
-                           {"image", picturePath(section)},
-                           {"at", {"w/2", map.height / 2}},
-                           {"children", widgets}};
+    const Value picture = {
+        {"name", "MapPic"}, {"image", picturePath(section)}, {"at", {"w/2", map.height / 2}}, {"children", widgets}};
     return Value{{"children", Value::array({picture})}}.dump(1);
 }
 

@@ -2,9 +2,9 @@
 
 #include "devserver/Player.h"
 #include "devserver/PreparedAccounts.h"
+#include "engine/base/Random.h"
 #include "playtest/Commands.h"
 #include "playtest/Messages.h"
-#include "engine/base/Random.h"
 
 namespace playtest {
 
