@@ -49,16 +49,14 @@ std::string layoutOf(Sources& sources, const Value& section) {
     // The nearer ones are drawn over those behind them.
     std::reverse(widgets.begin(), widgets.end());
     widgets.push_back({{"name", "map_qidian"}, {"style", "mapMarker"}, {"at", widgets.back()["at"]}});
-    const Value picture = {{"name", "MapPic"},
-                           {"image", picturePath(section)},
-                           {"at", {"w/2", SectionMap::kHeight / 2}},
-                           {"children", widgets}};
+    const Value picture = {
+        {"name", "MapPic"}, {"image", picturePath(section)}, {"at", {"w/2", map.height / 2}}, {"children", widgets}};
     return Value{{"children", Value::array({picture})}}.dump(1);
 }
 
 Recipe planPicture(Sources& sources, const Value& section) {
     const SectionMap map = mapOf(sources, section);
-    const auto drawn = [](SectionMap::Point point) { return Value{point.x, SectionMap::kHeight - point.y}; };
+    const auto drawn = [&map](SectionMap::Point point) { return Value{point.x, map.height - point.y}; };
     Value nodes = Value::array(), roads = Value::array(), clearings = Value::array();
     for (const SectionMap::Node& node : map.nodes) nodes.push_back(drawn(node.at));
     for (const auto& [from, to] : map.roads) roads.push_back({{"from", drawn(from)}, {"to", drawn(to)}});
@@ -66,7 +64,7 @@ Recipe planPicture(Sources& sources, const Value& section) {
 
     Scope scope = sources.globals().inner();
     scope.set("w", SectionMap::kWidth);
-    scope.set("h", SectionMap::kHeight);
+    scope.set("h", map.height);
     scope.set("section", section);
     scope.set("levelbgid", map.nodes.front().row->at("levelbgid"));
     scope.set("nodes", nodes);
@@ -74,11 +72,11 @@ Recipe planPicture(Sources& sources, const Value& section) {
     scope.set("clearings", clearings);
     const std::string svg = sources.drawing("campaign/map").expand(scope);
     std::vector<std::string> names = pathsAtEachDensity(picturePath(section));
-    return {names, svg, [svg, names] {
+    return {names, svg, [svg, names, height = map.height] {
                 std::vector<std::string> files;
                 for (const int density : kDensities) {
-                    Canvas canvas(SectionMap::kWidth, SectionMap::kHeight, density);
-                    canvas.drawSvg(svg, 0, 0, SectionMap::kWidth, SectionMap::kHeight);
+                    Canvas canvas(SectionMap::kWidth, height, density);
+                    canvas.drawSvg(svg, 0, 0, SectionMap::kWidth, height);
                     files.push_back(canvas.toPng(names[files.size()]));
                 }
                 return files;

@@ -13,10 +13,19 @@ namespace {
 using Point = SectionMap::Point;
 
 constexpr int kRoadsPerNode = 4;
-/// The start is above the map screen's buttons, and the last node below its title.
-constexpr int kStartY = 320;
-constexpr int kMaxClimb = 840;
+/// The start stands so far above the map screen's buttons that the map, the marker on the start and clear of them, can
+/// go down by more than a row of nodes and the title together: at every height of the screen some place of the map
+/// leaves each node whole under the title or out of sight above it.
+constexpr int kStartY = 420;
+/// A map of few rows spreads them over this climb.
+constexpr int kMaxClimb = 820;
 constexpr int kMaxRowStep = 300;
+/// Rows so far apart leave the title room between them: one row whole under it while the next is out of sight above
+/// the screen. A map of many rows grows taller for it.
+constexpr int kLeastRowStep = 200;
+/// The room above the last row, in which the screen keeps the marker that followed it up there clear of the top and
+/// shows the boss whole under the title.
+constexpr int kTopRoom = 260;
 constexpr int kLaneWidth = 250;
 constexpr int kMaxRowWidth = 440;
 constexpr int kLoneNodeSway = 80;
@@ -89,7 +98,7 @@ bool isClear(const SectionMap& map, Point point) {
 
 void findClearings(SectionMap& map, std::mt19937& random) {
     const auto scatter = [&] { return static_cast<int>(random() % kSceneryCell); };
-    for (int y = -kSceneryCell; y < SectionMap::kHeight; y += kSceneryCell) {
+    for (int y = -kSceneryCell; y < map.height; y += kSceneryCell) {
         for (int x = 0; x < SectionMap::kWidth; x += kSceneryCell) {
             const Point foot{x + scatter(), y + scatter()};
             if (isClear(map, foot) && isClear(map, {foot.x, foot.y + kSceneryHeight})) map.clearings.push_back(foot);
@@ -104,11 +113,13 @@ SectionMap planSectionMap(int startId, const Value& nodeTable) {
     Stops stops;
     explore(startId, 0, nodeTable, stops);
     const auto rows = lanesOf(startId, stops);
-    const int rowStep = std::min(kMaxRowStep, kMaxClimb / std::max(static_cast<int>(rows.size()) - 1, 1));
+    const int gaps = std::max(static_cast<int>(rows.size()) - 1, 1);
+    const int rowStep = std::max(kLeastRowStep, std::min(kMaxRowStep, kMaxClimb / gaps));
 
     std::mt19937 random(startId);
     const int firstSide = random() % 2 == 0 ? 1 : -1;
     SectionMap map;
+    map.height = std::max(SectionMap::kLeastHeight, kStartY + (static_cast<int>(rows.size()) - 1) * rowStep + kTopRoom);
     std::map<int, Point> places;
     for (int depth = 0; depth < std::ssize(rows); ++depth) {
         const int gaps = static_cast<int>(rows[depth].size()) - 1;

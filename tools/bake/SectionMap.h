@@ -9,9 +9,9 @@ namespace bake {
 
 /// Where the nodes, roads and scenery of a section lie on its map. Places count from the lower left corner.
 struct SectionMap {
-    /// Larger than any screen, so that there is always something to drag.
+    /// Larger than any screen, so that there is always something to drag. A map of many rows is taller.
     static constexpr int kWidth = 800;
-    static constexpr int kHeight = 1500;
+    static constexpr int kLeastHeight = 1500;
 
     struct Point {
         int x, y;
@@ -27,6 +27,7 @@ struct SectionMap {
     std::vector<std::pair<Point, Point>> roads;
     /// Places clear of roads and nodes, the farthest first.
     std::vector<Point> clearings;
+    int height = kLeastHeight;
 };
 
 /// Lays out all that can be reached from the start node. Throws for a road that leads nowhere or in a circle.

@@ -29,6 +29,22 @@ TEST(SectionMap, RoadsLeadUpwardsAndAShortCutPassesBesideTheLongWay) {
     EXPECT_GT(places[103].x - (places[101].x + places[104].x) / 2, 100);
 }
 
+TEST(SectionMap, ALongRoadKeepsItsRowsApartForTheTitleAndTheMapGrowsToHoldThem) {
+    // Rows of a short road share the usual climb; those of a long one stand as far apart as the title needs.
+    for (const int stops : {4, 7, 9}) {
+        std::map<int, std::vector<int>> roads;
+        for (int id = 100; id < 100 + stops - 1; ++id) roads[id] = {id + 1};
+        roads[100 + stops - 1] = {};
+        const SectionMap map = planSectionMap(100, tableOf(roads));
+        ASSERT_EQ(map.nodes.size(), static_cast<size_t>(stops));
+        for (size_t i = 1; i < map.nodes.size(); ++i) {
+            EXPECT_GE(map.nodes[i].at.y - map.nodes[i - 1].at.y, 200) << stops << " stops, row " << i;
+        }
+        EXPECT_GE(map.height, SectionMap::kLeastHeight);
+        EXPECT_GE(map.height - map.nodes.back().at.y, 260) << stops << " stops";
+    }
+}
+
 TEST(SectionMap, ARoadToNowhereOrInACircleIsAnError) {
     EXPECT_THROW(planSectionMap(100, tableOf({{100, {101}}})), std::invalid_argument);
     EXPECT_THROW(planSectionMap(100, tableOf({{100, {101}}, {101, {102}}, {102, {101}}})), std::invalid_argument);

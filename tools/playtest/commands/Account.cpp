@@ -2,6 +2,7 @@
 
 #include "devserver/Player.h"
 #include "devserver/PreparedAccounts.h"
+#include "engine/base/Random.h"
 #include "playtest/Commands.h"
 #include "playtest/Messages.h"
 
@@ -73,6 +74,12 @@ void setFrontier(Harness& harness, Arguments& arguments) {
     harness.changeAccount([section = arguments.integer()](Player& player) { devserver::openSection(player, section); });
 }
 
+/// The server's dice start again from a seed, so that what a journey meets by chance from there on does not hang on
+/// how an earlier stretch of it went.
+void reseed(Harness& harness, Arguments& arguments) {
+    harness.changeAccount([seed = arguments.integer()](Player& player) { player.random() = engine::Random(seed); });
+}
+
 }  // namespace
 
 void addAccountCommands(Commands& commands) {
@@ -81,6 +88,7 @@ void addAccountCommands(Commands& commands) {
     commands.add("server state", setState);
     commands.add("server give", give);
     commands.add("server section", setFrontier);
+    commands.add("server seed", reseed);
 }
 
 }  // namespace playtest

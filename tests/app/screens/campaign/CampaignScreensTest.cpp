@@ -155,10 +155,11 @@ protected:
 };
 
 // The camera frames the map so that every node stands clear of the title, whole in sight or out of it above, while the
-// marker stays clear of the edges, at every height. In the sections left out two nodes lie so close under the top of
-// the map that one of them stands under the title wherever the marker leaves the map room to go.
+// marker stays clear of the edges, at every height: in every section, those of six and seven rows too, whose rows stand
+// closest.
 TEST_P(SectionMapHeight, NoNodeStandsHalfHiddenUnderTheTitleAtTheStart) {
-    for (const int section : {11, 12, 14, 21, 22, 23, 31, 41}) {
+    for (const db::SectionDef& row : db::sectionDef) {
+        const int section = row.id;
         open(section);
         const std::string when = fmt::format("section {}", section);
         expectNoNodeUnderTheTitle(when);
@@ -177,7 +178,18 @@ TEST_P(SectionMapHeight, NoNodeStandsHalfHiddenUnderTheTitleOnceTheMapHasFollowe
     expectTheMarkerUnfollowed("at the treasure");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, SectionMapHeight, testing::Values(960.f, 1050.f, 1136.f, 1250.f, 1386.f));
+TEST_P(SectionMapHeight, NoNodeStandsHalfHiddenUnderTheTitleAllTheWayUpALongRoad) {
+    // Section 4-4 climbs seven rows; the march stops short of the boss, which ends the section.
+    open(44);
+    for (const int node : {904401, 904402, 904404, 904406, 904407}) {
+        play(fmt::format("push TOLLGATE_RES MsgType: 2 Go {{ TollgateID: {} Spy: -1 }}\nwait 8", node));
+        const std::string when = fmt::format("at {}", node);
+        expectNoNodeUnderTheTitle(when);
+        expectTheMarkerUnfollowed(when);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SectionMapHeight, testing::Values(960.f, 1050.f, 1136.f, 1180.f, 1250.f, 1386.f));
 
 TEST_F(SectionMap, ADraggedMapGlidesBackAndThenFollowsTheMarkerToTheEnd) {
     open(11);

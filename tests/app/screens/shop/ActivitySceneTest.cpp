@@ -2,6 +2,7 @@
 
 #include "app/data/login/MainPlayer.h"
 #include "app/data/login/Session.h"
+#include "app/shell/GameScene.h"
 #include "app/shell/Globals.h"
 #include "app/shell/MyApp.h"
 #include "config/Deployment.h"
@@ -45,6 +46,32 @@ TEST_F(ActivityPage, ItsAddressNamesThePlayerHerRegionAndHerWorld) {
     play("wait 1\nback\nsee MainLayer");
     EXPECT_EQ(view.address, "");
 }
+
+/// The activity page on a screen of that height.
+class ActivityHeight : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    ActivityHeight() : PlayTest({.size = {640, GetParam()}}) {}
+};
+
+// A tall screen shows a lit street in the room that the page leaves at the foot of the panel: under the page's icons,
+// which end 230 points under the middle of the screen, and over the panel's word. A short one has no such room.
+TEST_P(ActivityHeight, ATallScreenShowsAStreetUnderThePagesIcons) {
+    constexpr float kIconsFoot = 230;
+    play("login veteran\nopen ActivityScene\nsee Word\nwait 1");
+    const Node& town = runningScene().get("Town");
+    if (GetParam() < 1000) {
+        EXPECT_EQ(town.opacity(), 0);
+        return;
+    }
+    EXPECT_EQ(town.opacity(), 255);
+    const Rect street = town.worldBox();
+    EXPECT_LE(street.top(), screenSize().height / 2 - kIconsFoot);
+    EXPECT_GE(street.bottom(), widget("Word").worldBox().top() - 4);
+    EXPECT_GE(street.left(), 0);
+    EXPECT_LE(street.right(), screenSize().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ActivityHeight, testing::Values(960.f, 1136.f, 1250.f, 1386.f));
 
 }  // namespace
 }  // namespace game

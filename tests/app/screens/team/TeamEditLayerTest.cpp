@@ -76,6 +76,26 @@ TEST_P(LineupHeight, TheRowOfCardsStandsAtTheFootOfATallPage) {
     }
 }
 
+// The camp's picture covers the well. Its hall, between the top of its wall and the top of its roof (0.47 and 0.59 of
+// the way up the picture), stands above the row of cards, and wholly under the team's tabs where the screen is tall.
+TEST_P(LineupHeight, TheCampsHallStandsAboveTheRowOfCards) {
+    constexpr float kWallTop = 0.47f;
+    constexpr float kRoofTop = 0.59f;
+    play("login veteran\nopen TeamLayer\nwait 2");
+    const Rect camp = widget("Camp").worldBox();
+    const Rect well = widget("Camp").parent()->worldBox();
+    EXPECT_LE(camp.left(), well.left());
+    EXPECT_GE(camp.right(), well.right());
+    EXPECT_LE(camp.bottom(), well.bottom());
+    EXPECT_GE(camp.top(), well.top());
+    const float row = widget("Image_Slot1/Panel_Card").parent()->worldBox().top();
+    EXPECT_GE(camp.bottom() + kWallTop * camp.size.height, row - 10) << "the hall behind the cards";
+    if (GetParam() >= 1100) {
+        EXPECT_LE(camp.bottom() + kRoofTop * camp.size.height, widget("CheckBox_01").worldBox().bottom())
+            << "the roof behind the tabs";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, LineupHeight, testing::Values(960.f, 1136.f, 1250.f, 1386.f));
 
 }  // namespace
