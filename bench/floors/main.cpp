@@ -2,7 +2,9 @@
 // the floor and the verdict of each. It runs the programs it measures as children of its own:
 //
 //   floors [--repeats N] [--rounds N] [--still SECONDS] [--rest SECONDS] [--rest-shares N]   every row, the default
+//   floors starts [--repeats N]                            the starts' rows alone
 //   floors visit FRAMES [SCREEN...]                        (child) every screen once: opening and frame times
+//   floors lasting FRAMES [SCREEN...]                      (child) the same with one canvas that lasts, as a window's
 //   floors rounds N                                        (child) N rounds of screen changes: counts and memory
 //   floors rest WxH SETTLE SECONDS [SCREEN...]             (child) every screen at rest, on the real frame loop
 //   floors check FRAMES [SCREEN...]                        (child) every frame drawn in part against a whole drawing
@@ -62,6 +64,10 @@ struct Settings {
     /// How many children share the screens at each size; 0 picks by the count of cores.
     unsigned restShares = 0;
     int checkFrames = 120;
+    /// A second for each screen: the peak comes as screens open.
+    int lastingFrames = 60;
+    /// Only the starts' rows.
+    bool startsOnly = false;
 };
 
 int failures = 0;
@@ -143,8 +149,9 @@ Residence residence() {
 }
 
 /// Every screen, or those named.
-int visitEveryScreen(int frames, const std::vector<std::string>& names) {
+int visitEveryScreen(int frames, const std::vector<std::string>& names, bool lasting = false) {
     Tour tour;
+    if (lasting) tour.keepCanvas();
     for (const Screen& screen : everyScreen()) {
         if (!names.empty() && std::ranges::find(names, screen.name) == names.end()) continue;
         const Visit visit = tour.visit(screen, frames);
@@ -334,6 +341,14 @@ void reportVisit(const Settings& settings, double bareKb) {
             fmt::format("{:.1f} MB, {:.1f} MB above the floor", peak / 1024.0, (peak - bareKb) / 1024.0),
             fmt::format("bare window {:.1f} MB; +{} MB at most", bareKb / 1024.0, kMemoryMarginKb / 1024),
             peak - bareKb <= kMemoryMarginKb);
+    const Finished lasting =
+        runToEnd({(binFolder() / "floors").string(), "lasting", std::to_string(settings.lastingFrames)});
+    if (lasting.status != 0) throw std::runtime_error(fmt::format("the visit failed with status {}", lasting.status));
+    verdict("  the same, one lasting canvas",
+            fmt::format("{:.1f} MB, {:.1f} MB above the floor ({} frames a screen)", lasting.peakKb / 1024.0,
+                        (lasting.peakKb - bareKb) / 1024.0, settings.lastingFrames),
+            fmt::format("bare window {:.1f} MB; +{} MB at most", bareKb / 1024.0, kMemoryMarginKb / 1024),
+            lasting.peakKb - bareKb <= kMemoryMarginKb);
 }
 
 void reportRounds(const Settings& settings) {
@@ -518,11 +533,13 @@ int measureAll(const Settings& settings) {
         const Server server(folder / "devserver");
         const Starts starts = measureStarts(settings, server, folder / "client");
         reportStart(starts);
-        reportVisit(settings, median(starts.bareKb));
-        reportRounds(settings);
-        reportStill(settings, server, folder / "client");
-        reportRest(settings);
-        reportCheck(settings);
+        if (!settings.startsOnly) {
+            reportVisit(settings, median(starts.bareKb));
+            reportRounds(settings);
+            reportStill(settings, server, folder / "client");
+            reportRest(settings);
+            reportCheck(settings);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "floors: {}\n", error.what());
         ++failures;
@@ -541,6 +558,9 @@ int main(int argc, char** argv) {
         if (arguments.size() >= 2 && arguments[0] == "visit") {
             return bench::visitEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
         }
+        if (arguments.size() >= 2 && arguments[0] == "lasting") {
+            return bench::visitEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()}, true);
+        }
         if (arguments.size() == 2 && arguments[0] == "rounds") return bench::changeScreens(std::stoi(arguments[1]));
         if (arguments.size() >= 4 && arguments[0] == "rest") {
             return bench::restOnEveryScreen(arguments[1], std::stod(arguments[2]), std::stod(arguments[3]),
@@ -550,7 +570,9 @@ int main(int argc, char** argv) {
             return bench::checkEveryScreen(std::stoi(arguments[1]), {arguments.begin() + 2, arguments.end()});
         }
         bench::Settings settings;
-        for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
+        const bool startsOnly = !arguments.empty() && arguments[0] == "starts";
+        settings.startsOnly = startsOnly;
+        for (size_t i = startsOnly ? 1 : 0; i + 1 < arguments.size(); i += 2) {
             if (arguments[i] == "--repeats")
                 settings.repeats = std::stoi(arguments[i + 1]);
             else if (arguments[i] == "--rounds")
