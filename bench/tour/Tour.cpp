@@ -551,8 +551,11 @@ Visit Tour::visit(const Screen& screen, int frames) {
     ++visits_;
     screenName_ = screen.name;
     Visit visit{.name = screen.name};
-    purgeCaches();
-    display_->renew();
+    // Cold caches, for the time and the memory that the opening takes, unless the canvas lasts as a window's does.
+    if (!lasting_) {
+        purgeCaches();
+        display_->renew();
+    }
 
     const playtest::Target shown(screen.shown);
     const std::optional<Vec2> aim =

@@ -99,8 +99,11 @@ public:
 
     /// Back to a fresh home screen, with nothing in front of it.
     void goHome();
-    /// Opens the screen from home with cold caches, then watches it for `frames` frames.
+    /// Opens the screen from home with cold caches (unless the canvas is kept), then watches it for `frames` frames.
     Visit visit(const Screen& screen, int frames);
+    /// From now on a visit opens its screen with the caches and the canvas as the screens before left them, as in a
+    /// window, where the canvas lasts: its glyphs and the pages of its pictures.
+    void keepCanvas() { lasting_ = true; }
     /// A round of screen changes, which ends on a fresh home screen.
     void round();
 
@@ -127,6 +130,7 @@ private:
     int visits_ = 0;
     double lastFrameWithDriverMs_ = 0;
     bool checking_ = false;
+    bool lasting_ = false;
     Check check_;
     std::string screenName_;
 };
