@@ -46,7 +46,7 @@ void MyApp::run() {
     files().addSearchPath("res/");
     files().addSearchPath("res/Json/");
     // A display of another shape than the screen's shows it between bands of the night's ink.
-    director().setBands(parseColor("ink"));
+    director().setBands(parseColor(kBandsColour));
     enterLoginScene();
     if (deployment().OPEN_SDK) {
         sdk_->init();

@@ -22,8 +22,6 @@ constexpr double kCheckDelay = 0.1;
 constexpr std::string_view kFace = "res/Font/body.ttf";
 /// Where the baked content lies, as the game searches it.
 constexpr std::string_view kContentFolder = "res/";
-/// The game paints the bands beside a screen of another shape in this colour of its palette.
-constexpr std::string_view kBandsColour = "ink";
 
 }  // namespace
 

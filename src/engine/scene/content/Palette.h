@@ -8,6 +8,8 @@
 namespace engine {
 
 inline constexpr std::string_view kPaletteFile = "styles/palette.json";
+/// The palette's colour of the bands beside a screen of another shape, which the launcher and the game both paint.
+inline constexpr std::string_view kBandsColour = "ink";
 
 /// The colour of "#rrggbb", "#rrggbbaa", a palette name or "name/alpha". Throws ContentError.
 Color parseColor(std::string_view text);

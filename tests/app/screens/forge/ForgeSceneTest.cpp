@@ -79,14 +79,17 @@ protected:
     }
 };
 
-// The arm's panel stands clear of the hearth, and of the button and its hint where there is room for it; on a lower
-// screen it covers the two whole, and never leaves a part of them in sight under its edge.
+// The arm's panel stands clear of the turning ring, and of the button and its hint where there is room for it; on a
+// lower screen it covers the two whole, clear of the toolbar, and never leaves a part of them in sight under its edge.
 TEST_P(ForgedOnHeight, TheArmsPanelCoversTheButtonWholeOrStandsClearOfIt) {
     const Rect panel = widget("armInfo").worldBox();
     const Node& button = widget("forgeBtn");
     Rect footing = button.worldBox();
     for (const Node* child : button.children()) footing = footing.united(child->worldBox());
-    EXPECT_LE(panel.top(), widget("stuffbg").worldBox().bottom());
+    // The ring's picture has a margin: its edge lies 165 under its middle.
+    const Rect ring = widget("turnPic").worldBox();
+    EXPECT_LE(panel.top(), ring.origin.y + ring.size.height / 2 - 165);
+    EXPECT_GE(panel.bottom(), widget("BottomBar").worldBox().top());
     const bool clear = panel.bottom() >= footing.top();
     const bool covering = panel.bottom() <= footing.bottom() && panel.top() >= footing.top();
     EXPECT_TRUE(GetParam() >= 1182 ? clear : covering)
@@ -94,7 +97,7 @@ TEST_P(ForgedOnHeight, TheArmsPanelCoversTheButtonWholeOrStandsClearOfIt) {
         << footing.bottom() << " to " << footing.top();
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ForgedOnHeight, testing::Values(960.f, 1136.f, 1182.f, 1386.f));
+INSTANTIATE_TEST_SUITE_P(Heights, ForgedOnHeight, testing::Values(960.f, 1136.f, 1181.f, 1182.f, 1386.f));
 
 }  // namespace
 }  // namespace game
