@@ -210,14 +210,21 @@ TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) 
         Paint panelPaint{};
         float panelY = 300;
         float markX = 250;
+        bool marked = true;
+        /// The panel's picture turned over from left to right.
+        bool mirrored = false;
     };
     const auto record = [&](FrameRecord& into, const Frame& frame) {
         into.begin(viewport, canvas);
         into.drawQuad({}, square({0, 0}, 640));
         into.drawQuad({}, square({frame.figureX, 200}, 400));
         into.drawQuad({}, dim);
-        into.drawQuad(frame.panelPaint, square({150, frame.panelY}, 200));
-        into.drawQuad({}, square({frame.markX, 400}, 20));
+        Quad panelQuad = square({150, frame.panelY}, 200);
+        if (frame.mirrored) {
+            for (Vertex& corner : panelQuad) corner.uv.x = 1 - corner.uv.x;
+        }
+        into.drawQuad(frame.panelPaint, panelQuad);
+        if (frame.marked) into.drawQuad({}, square({frame.markX, 400}, 20));
     };
     FrameRecord before, after;
     const auto damage = [&](const Frame& from, const Frame& to) {
@@ -236,9 +243,12 @@ TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) 
     record(after, {.figureX = 101});
     EXPECT_EQ(areaOf(after.damageSince(before)) - areaOf(areas), 200 * 200);
 
-    // What changes over the panel, the panel itself, or what lies under a panel that lets light through, is drawn.
+    // What changes over the panel, a mark on it taken away, the panel itself, or what lies under a panel that lets
+    // light through, is drawn.
     const std::vector<std::pair<Frame, Frame>> drawnUnder{
         {{}, {.figureX = 101, .markX = 252}},
+        {{}, {.marked = false}},
+        {{}, {.figureX = 101, .marked = false}},
         {{}, {.figureX = 101, .panelY = 301}},
         {{.panelPaint = {.texture = &panel}}, {.figureX = 101, .panelPaint = {.texture = &panel}}},
     };
@@ -246,13 +256,23 @@ TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) 
         EXPECT_TRUE(anyHolds(damage(drawnUnder[i].first, drawnUnder[i].second), underPanel)) << i;
     }
 
-    // A picture that is opaque only in its middle hides only that.
-    canvas.texturesOpaque = Rect::between(0.1f, 0.1f, 0.9f, 0.9f);
-    const Frame framed{.panelPaint = {.texture = &panel}};
-    areas = damage(framed, {.figureX = 101, .panelPaint = {.texture = &panel}});
-    EXPECT_FALSE(anyHolds(areas, underPanel));
-    EXPECT_TRUE(anyHolds(areas, viewport.toOutput(Vec2{160, 310})));
-    canvas.texturesOpaque = {};
+    // A picture that is opaque only in a part hides only that, however the quad turns its picture over. Its texture
+    // coordinates run from the top edge: the part is the left 85 % and the top 75 %, of the panel's points 150 to 320
+    // and 500 down to 350; turned over, 180 to 350.
+    canvas.texturesOpaque = Rect::between(0, 0, 0.85f, 0.75f);
+    const Vec2 topLeft = viewport.toOutput(Vec2{160, 490});
+    const Vec2 right = viewport.toOutput(Vec2{335, 400});
+    const Vec2 low = viewport.toOutput(Vec2{200, 320});
+    for (const bool mirrored : {false, true}) {
+        const Frame framed{.panelPaint = {.texture = &panel}, .mirrored = mirrored};
+        Frame moved = framed;
+        moved.figureX = 101;
+        areas = damage(framed, moved);
+        EXPECT_EQ(anyHolds(areas, topLeft), mirrored);
+        EXPECT_EQ(anyHolds(areas, right), !mirrored);
+        EXPECT_TRUE(anyHolds(areas, low)) << mirrored;
+        EXPECT_FALSE(anyHolds(areas, viewport.toOutput(Vec2{250, 430}))) << mirrored;
+    }
 }
 
 }  // namespace

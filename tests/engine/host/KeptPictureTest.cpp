@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
+#include <string>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -175,7 +178,9 @@ TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgai
     for (int y = 100; y < 200; ++y) std::fill_n(&panel.at(100, y), 100, Color::black(0));
     writeImage("framed.png", panel);
 
-    const auto drawUnder = [&](const std::string& file) {
+    // The panel at a scale and a place where the edges of what it hides fall between its pixels, and between the
+    // output's.
+    const auto drawUnder = [&](const std::string& file, float scale = 1, Vec2 at = {320, 480}) {
         scene().removeAllChildren();
         scene().add<ColorLayer>(Color::hex(0x3a2440));
         scene()
@@ -183,26 +188,29 @@ TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgai
             .setPosition({320, 480})
             .runAction(act::forever(act::sequence({act::scaleTo(0.5, 1.02f), act::scaleTo(0.5, 1)})));
         scene().add<ColorLayer>(Color::black(160));
-        scene().add<Sprite>(file).setPosition({320, 480});
+        scene().add<Sprite>(file).setScale(scale).setPosition(at);
         Label& count = scene().add<Label>("0");
-        count.setPosition({320, 480});
+        count.setPosition(at);
         step();
         picture.draw(director(), viewport);
         const double drawnBefore = picture.outputsDrawn();
+        // The count grows, goes shorter, and is emptied: where its marks were taken away, the panel shows again.
+        const std::array<std::string, 4> counts{"15", "8", "35", ""};
         int differing = 0;
         for (int frame = 0; frame < 40; ++frame) {
-            if (frame % 10 == 5) count.setText(std::to_string(frame));
+            if (frame % 10 == 5) count.setText(counts[static_cast<size_t>(frame / 10)]);
             step();
             picture.draw(director(), viewport);
             if (read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
         }
-        EXPECT_EQ(differing, 0) << file;
+        EXPECT_EQ(differing, 0) << file << " " << scale;
         return picture.outputsDrawn() - drawnBefore;
     };
     const double throughWindow = drawUnder("framed.png");
     const double underPanel = drawUnder("panel.png");
     EXPECT_GT(underPanel, 0);
     EXPECT_LT(underPanel, 0.75 * throughWindow);
+    EXPECT_LT(drawUnder("panel.png", 1.23f, {320.3f, 480.6f}), throughWindow);
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in
