@@ -91,9 +91,10 @@ public:
 
     /// How many of the display's pixels make a point.
     virtual float pixelsPerPoint() const = 0;
-    /// The part of the paint's picture, in texture coordinates, where a quad of it with a full alpha at every corner
-    /// hides what lies beneath it, however its samples are filtered: all of it for a plain colour or a picture with no
-    /// pixel that lets anything through, none where the canvas cannot tell.
+    /// The part of the paint's picture, in texture coordinates as a quad's corners hold them (u from the picture's left
+    /// edge, v from its top edge, unlike the shares from the lower left that drawPicture's `part` takes), where a quad
+    /// of it with a full alpha at every corner hides what lies beneath it, however its samples are filtered: all of it
+    /// for a plain colour or a picture with no pixel that lets anything through, none where the canvas cannot tell.
     virtual Rect opaquePart(const Paint& /*paint*/) const { return {}; }
 
     void fillRect(const Rect& target, const Placement& placement);

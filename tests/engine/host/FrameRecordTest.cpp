@@ -268,8 +268,8 @@ TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) 
         Frame moved = framed;
         moved.figureX = 101;
         areas = damage(framed, moved);
-        EXPECT_EQ(anyHolds(areas, topLeft), mirrored);
-        EXPECT_EQ(anyHolds(areas, right), !mirrored);
+        EXPECT_EQ(anyHolds(areas, topLeft), mirrored) << mirrored;
+        EXPECT_EQ(anyHolds(areas, right), !mirrored) << mirrored;
         EXPECT_TRUE(anyHolds(areas, low)) << mirrored;
         EXPECT_FALSE(anyHolds(areas, viewport.toOutput(Vec2{250, 430}))) << mirrored;
     }

@@ -210,7 +210,7 @@ TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgai
     const double underPanel = drawUnder("panel.png");
     EXPECT_GT(underPanel, 0);
     EXPECT_LT(underPanel, 0.75 * throughWindow);
-    EXPECT_LT(drawUnder("panel.png", 1.23f, {320.3f, 480.6f}), throughWindow);
+    EXPECT_LT(drawUnder("panel.png", 1.23f, {320.3f, 480.35f}), throughWindow);
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in

@@ -42,7 +42,8 @@ public:
     void endLayer() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
     /// All of a plain colour; of a picture that has been drawn, the largest rectangle of its pixels that lets nothing
-    /// through.
+    /// through, drawn in by half a pixel and 1/16 where it does not reach the picture's edge, so that no filtered
+    /// sample within it reads a pixel beyond it (see TextureStore).
     Rect opaquePart(const Paint& paint) const override;
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
