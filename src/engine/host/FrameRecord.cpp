@@ -147,9 +147,10 @@ uint64_t FrameRecord::context() const {
 
 void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
     if (!isRecording()) return canvas_->drawQuad(paint, quad);
-    Vec2 low = viewport_.toOutput(quad[0].position), high = low;
-    for (const Vertex& corner : quad) {
-        const Vec2 at = viewport_.toOutput(corner.position);
+    Corners corners;
+    for (size_t i = 0; i < quad.size(); ++i) corners[i] = viewport_.toOutput(quad[i].position);
+    Vec2 low = corners[0], high = low;
+    for (const Vec2 at : corners) {
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
@@ -169,24 +170,21 @@ void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
     }
     add(Kind::Quad, quads_.size(), hash, reach);
     quads_.emplace_back(paint, quad);
-    solids_.push_back(erasing_.empty() ? solidOf(paint, quad) : std::nullopt);
+    solids_.push_back(erasing_.empty() ? solidOf(paint, quad, corners, low, high) : std::nullopt);
 }
 
-std::optional<FrameRecord::Solid> FrameRecord::solidOf(const Paint& paint, const Quad& quad) const {
+std::optional<FrameRecord::Solid> FrameRecord::solidOf(const Paint& paint, const Quad& quad, const Corners& corners,
+                                                       Vec2 low, Vec2 high) const {
     if (paint.blend != Blend::Normal) return std::nullopt;
-    Vec2 low = viewport_.toOutput(quad[0].position), high = low;
     for (const Vertex& corner : quad) {
         if (corner.color.a != 255) return std::nullopt;
-        const Vec2 at = viewport_.toOutput(corner.position);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
     // Upright: the four distinct corners of the box in order around it, each differing from the next in one axis and
     // from the one across in both. A triangle, drawn as a quad with its last corner repeated, fills half its box.
     for (size_t i = 0; i < quad.size(); ++i) {
-        const Vec2 at = viewport_.toOutput(quad[i].position);
-        const Vec2 next = viewport_.toOutput(quad[(i + 1) % quad.size()].position);
-        const Vec2 across = viewport_.toOutput(quad[(i + 2) % quad.size()].position);
+        const Vec2 at = corners[i];
+        const Vec2 next = corners[(i + 1) % quad.size()];
+        const Vec2 across = corners[(i + 2) % quad.size()];
         if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return std::nullopt;
         if ((at.x != next.x) == (at.y != next.y) || at.x == across.x || at.y == across.y) return std::nullopt;
     }
@@ -194,10 +192,9 @@ std::optional<FrameRecord::Solid> FrameRecord::solidOf(const Paint& paint, const
     Solid solid{low, high, clips_.back().intersected(scenePixels()), std::nullopt};
     // As the canvas clamps them.
     const auto uvAt = [&](Vec2 at) -> std::optional<Vec2> {
-        for (const Vertex& corner : quad) {
-            if (viewport_.toOutput(corner.position) == at) {
-                return Vec2{std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(corner.uv.y, 0.0f, 1.0f)};
-            }
+        for (size_t i = 0; i < quad.size(); ++i) {
+            if (corners[i] == at)
+                return Vec2{std::clamp(quad[i].uv.x, 0.0f, 1.0f), std::clamp(quad[i].uv.y, 0.0f, 1.0f)};
         }
         return std::nullopt;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -78,7 +79,12 @@ private:
     };
 
     void add(Kind kind, size_t index, uint64_t hash, Rect reach);
-    std::optional<Solid> solidOf(const Paint& paint, const Quad& quad) const;
+    /// A quad's corners in output pixels, in its own order.
+    using Corners = std::array<Vec2, std::tuple_size_v<Quad>>;
+
+    /// What a quad may hide, given its corners in output pixels and their least and greatest.
+    std::optional<Solid> solidOf(const Paint& paint, const Quad& quad, const Corners& corners, Vec2 low,
+                                 Vec2 high) const;
     /// The output pixels that a quad hides whole: those wholly inside the part of it that the canvas finds opaque.
     Rect hiddenBy(size_t quad, const Canvas& canvas) const;
     /// The areas less what a quad drawn after every change that reaches them hides (see damageSince). `order` gives,

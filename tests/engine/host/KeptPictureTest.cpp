@@ -179,7 +179,9 @@ TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgai
     writeImage("framed.png", panel);
 
     // The panel at a scale and a place where the edges of what it hides fall between its pixels, and between the
-    // output's.
+    // output's: scaled, at 1.845 output pixels to one of its own, the first and last rows of the output wholly within
+    // the band between its rounded corners lie less than half of its pixel inside the band's edges, where a filtered
+    // sample still reads the corners' row beyond them.
     const auto drawUnder = [&](const std::string& file, float scale = 1, Vec2 at = {320, 480}) {
         scene().removeAllChildren();
         scene().add<ColorLayer>(Color::hex(0x3a2440));
