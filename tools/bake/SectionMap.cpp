@@ -124,10 +124,10 @@ SectionMap planSectionMap(int startId, const Value& nodeTable) {
     SectionMap map;
     map.height = std::max(SectionMap::kLeastHeight, kStartY + (static_cast<int>(rows.size()) - 1) * rowStep + kTopRoom);
     if (map.height * kDensities.back() > SectionMap::kTallestPicture) {
-        throw std::invalid_argument(fmt::format("the map of node {} holds {} rows: {} points high, its picture at {}x "
-                                                "would pass {} pixels",
-                                                startId, rows.size(), map.height, kDensities.back(),
-                                                SectionMap::kTallestPicture));
+        throw std::invalid_argument(
+            fmt::format("the map of node {} holds {} rows: {} points high, its picture at {}x "
+                        "would pass {} pixels",
+                        startId, rows.size(), map.height, kDensities.back(), SectionMap::kTallestPicture));
     }
     std::map<int, Point> places;
     for (int depth = 0; depth < std::ssize(rows); ++depth) {
