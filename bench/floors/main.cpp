@@ -572,7 +572,8 @@ int main(int argc, char** argv) {
         bench::Settings settings;
         const bool startsOnly = !arguments.empty() && arguments[0] == "starts";
         settings.startsOnly = startsOnly;
-        for (size_t i = startsOnly ? 1 : 0; i + 1 < arguments.size(); i += 2) {
+        for (size_t i = startsOnly ? 1 : 0; i < arguments.size(); i += 2) {
+            if (i + 1 == arguments.size()) throw std::invalid_argument("no value for " + arguments[i]);
             if (arguments[i] == "--repeats")
                 settings.repeats = std::stoi(arguments[i + 1]);
             else if (arguments[i] == "--rounds")

@@ -62,7 +62,9 @@ public:
     explicit DelayRecipe(double duration) : duration_(std::max(duration, 0.0)) {}
 
     double duration() const override { return duration_; }
-    bool onlyMoves() const override { return true; }
+    // A pause changes nothing, but what follows it may move at once and fast, which the speed of the samples in the
+    // pause cannot foresee: a loop that pauses is sampled at every ambient frame.
+    bool onlyMoves() const override { return duration_ == 0; }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(duration_); }
 
 private:

@@ -21,6 +21,18 @@ bool allOnlyMove(const std::vector<Action>& actions) {
     return std::ranges::all_of(actions, [](const Action& action) { return action.recipe().onlyMoves(); });
 }
 
+/// Whether the parts that take time take the same time.
+bool partsLastAlike(const std::vector<Action>& actions) {
+    std::optional<double> length;
+    for (const Action& action : actions) {
+        const double duration = action.recipe().duration();
+        if (duration == 0) continue;
+        if (length && *length != duration) return false;
+        length = duration;
+    }
+    return true;
+}
+
 /// One action inside a group, started when it is first sought.
 class Member {
 public:
@@ -59,7 +71,9 @@ public:
         return rounds_ == kEndless ? 0 : kEndless;
     }
     bool setsVisibility() const override { return anySetsVisibility(actions_); }
-    bool onlyMoves() const override { return allOnlyMove(actions_); }
+    // The speed of its last samples foresees a part only as long as the others: a slow part and then a quick one
+    // keep every ambient sample.
+    bool onlyMoves() const override { return allOnlyMove(actions_) && partsLastAlike(actions_); }
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 
 private:

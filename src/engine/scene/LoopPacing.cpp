@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ActionRecipe.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ Rect extentOf(const Node& node) {
 }  // namespace
 
 bool LoopPacing::isDue(double sinceShown) const {
-    return sinceShown * speed_ >= 1 || sinceShown >= kLongestWait;
+    return hasReached(sinceShown * speed_, 1) || hasReached(sinceShown, kLongestWait);
 }
 
 void LoopPacing::showed(const std::vector<Node*>& nodes, double sinceShown) {

@@ -41,7 +41,6 @@ protected:
     std::unique_ptr<Node> cloneSelf() const override;
 
 private:
-    struct Pacing;
     struct Playback;
 
     void build(const WidgetSpec& root, Size parent);

@@ -313,6 +313,38 @@ TEST_F(PaceTest, ASlowMoveIsSampledOnceItWouldShowAndKeepsItsTiming) {
     EXPECT_NEAR(steps, 30, 1);
 }
 
+TEST_F(PaceTest, ALoopThatPausesOrChangesItsSpeedIsShownWhereItIsAtEveryAmbientFrame) {
+    // Beside drifting petals, a badge that waits and then hops, or creeps and then jumps; its twin does the same at
+    // every frame. Shown where it is at each ambient frame, it is never more than a frame and a half of the hop away.
+    scene()
+        .add<Sprite>("tile.png")
+        .runAction(act::forever(act::sequence({act::place({0, 0}), act::moveBy(1, {0, 30})})));
+    Sprite& twin = scene().add<Sprite>("tile.png");
+    const std::vector<std::pair<std::string, std::function<Action()>>> cases{
+        {"a pause, then a hop",
+         [] {
+             return act::sequence({act::delay(2), act::moveBy(0.1, {0, 10}), act::moveBy(0.1, {0, -10})});
+         }},
+        {"a creep, then a jump",
+         [] {
+             return act::sequence({act::moveBy(2, {0, 1}), act::moveBy(0.1, {0, 10}), act::moveBy(0.1, {0, -11})});
+         }},
+    };
+    for (const auto& [name, loop] : cases) {
+        SCOPED_TRACE(name);
+        for (Sprite* node : {&sprite, &twin}) {
+            node->stopAllActions();
+            node->setPosition({200, 200});
+        }
+        sprite.runAction(act::forever(loop()));
+        twin.runAction(act::everyFrame(act::forever(loop())));
+        float furthest = 0;
+        engine.run(6,
+                   [&](double) { furthest = std::max(furthest, std::abs(sprite.position().y - twin.position().y)); });
+        EXPECT_LE(furthest, 10 / 0.1 * 1.5 / 30 + 1e-3);
+    }
+}
+
 TEST_F(PaceTest, AtRestTheLoopSleepsUntilTheNextThingAndDrawsNothing) {
     Second second = settleAndRunASecond(sprite);
     EXPECT_EQ(director().timeToNextStep(), std::nullopt);
