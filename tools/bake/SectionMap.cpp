@@ -6,6 +6,9 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <stdexcept>
+
+#include "bake/Canvas.h"
 
 namespace bake {
 namespace {
@@ -113,13 +116,19 @@ SectionMap planSectionMap(int startId, const Value& nodeTable) {
     Stops stops;
     explore(startId, 0, nodeTable, stops);
     const auto rows = lanesOf(startId, stops);
-    const int gaps = std::max(static_cast<int>(rows.size()) - 1, 1);
-    const int rowStep = std::max(kLeastRowStep, std::min(kMaxRowStep, kMaxClimb / gaps));
+    const int rowGaps = std::max(static_cast<int>(rows.size()) - 1, 1);
+    const int rowStep = std::max(kLeastRowStep, std::min(kMaxRowStep, kMaxClimb / rowGaps));
 
     std::mt19937 random(startId);
     const int firstSide = random() % 2 == 0 ? 1 : -1;
     SectionMap map;
     map.height = std::max(SectionMap::kLeastHeight, kStartY + (static_cast<int>(rows.size()) - 1) * rowStep + kTopRoom);
+    if (map.height * kDensities.back() > SectionMap::kTallestPicture) {
+        throw std::invalid_argument(
+            fmt::format("the map of node {} holds {} rows: {} points high, its picture at {}x "
+                        "would pass {} pixels",
+                        startId, rows.size(), map.height, kDensities.back(), SectionMap::kTallestPicture));
+    }
     std::map<int, Point> places;
     for (int depth = 0; depth < std::ssize(rows); ++depth) {
         const int gaps = static_cast<int>(rows[depth].size()) - 1;

@@ -12,6 +12,8 @@ struct SectionMap {
     /// Larger than any screen, so that there is always something to drag. A map of many rows is taller.
     static constexpr int kWidth = 800;
     static constexpr int kLeastHeight = 1500;
+    /// No picture, at the highest density it is baked at, may be taller than so many pixels.
+    static constexpr int kTallestPicture = 4096;
 
     struct Point {
         int x, y;

@@ -2,7 +2,6 @@
 
 #include "devserver/Player.h"
 #include "devserver/PreparedAccounts.h"
-#include "engine/base/Random.h"
 #include "playtest/Commands.h"
 #include "playtest/Messages.h"
 
@@ -74,10 +73,11 @@ void setFrontier(Harness& harness, Arguments& arguments) {
     harness.changeAccount([section = arguments.integer()](Player& player) { devserver::openSection(player, section); });
 }
 
-/// The server's dice start again from a seed, so that what a journey meets by chance from there on does not hang on
-/// how an earlier stretch of it went.
-void reseed(Harness& harness, Arguments& arguments) {
-    harness.changeAccount([seed = arguments.integer()](Player& player) { player.random() = engine::Random(seed); });
+/// Every card at its full health, whatever fights went before: a journey then wounds those it means to cure.
+void heal(Harness& harness, Arguments&) {
+    harness.changeAccount([](Player& player) {
+        for (cs::CardRecord& card : *player.account().mutable_cards()->mutable_cards()) card.set_hp(card.maxhp());
+    });
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void addAccountCommands(Commands& commands) {
     commands.add("server state", setState);
     commands.add("server give", give);
     commands.add("server section", setFrontier);
-    commands.add("server seed", reseed);
+    commands.add("server heal", heal);
 }
 
 }  // namespace playtest

@@ -1,18 +1,23 @@
 #include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "support/play/PlayTest.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
 namespace {
 
 using namespace engine;
 
-void collectPictures(Node& node, std::vector<const Sprite*>& pictures) {
-    if (const auto* picture = dynamic_cast<const Sprite*>(&node)) pictures.push_back(picture);
-    for (Node* child : node.children()) collectPictures(*child, pictures);
+/// The pictures and the coloured pieces under a node: the plate is made of the latter.
+void collectDrawn(Node& node, std::vector<const Node*>& drawn) {
+    if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ColorLayer*>(&node)) drawn.push_back(&node);
+    for (Node* child : node.children()) collectDrawn(*child, drawn);
 }
 
 /// The mall's privileges on a screen of that height.
@@ -21,9 +26,9 @@ protected:
     VipPrivileges() : PlayTest({.size = {640, GetParam()}}) {}
 };
 
-// The plate of a level's privileges is as long as its lines, which stand whole on the page: no picture of the page
-// but the crown's mark behind it reaches further down than the plate's edge under the last line. Level 1 holds two
-// lines and level 8 seven.
+// The plate of a level's privileges is as long as its lines, which stand whole on the page: its lower edge lies just
+// under the last line, and nothing drawn on the page but the crown's mark behind it reaches further down. Level 1
+// holds two lines and level 8 seven.
 TEST_P(VipPrivileges, ThePlateIsAsLongAsTheLevelsLines) {
     constexpr float kEdge = 4;
     play("login veteran\ntap CheckBox_Shop\ntap ViewPriviledgeBtn\nsee VipNum\nwait 0.5");
@@ -34,12 +39,15 @@ TEST_P(VipPrivileges, ThePlateIsAsLongAsTheLevelsLines) {
         ASSERT_EQ(std::ssize(rows), lines + 1) << "page " << page << ": a margin and the lines";
         const float foot = rows.back()->worldBox().bottom();
         EXPECT_GE(foot, shown.worldBox().bottom()) << "page " << page;
-        std::vector<const Sprite*> pictures;
-        collectPictures(shown, pictures);
-        for (const Sprite* picture : pictures) {
-            if (picture->name() == "Mark") continue;
-            EXPECT_GE(picture->worldBox().bottom(), foot - kEdge) << "page " << page << ", " << picture->name();
+        std::vector<const Node*> drawn;
+        collectDrawn(shown, drawn);
+        float plateFoot = foot;
+        for (const Node* piece : drawn) {
+            if (piece->name() == "Mark") continue;
+            EXPECT_GE(piece->worldBox().bottom(), foot - kEdge) << "page " << page << ", " << piece->name();
+            if (dynamic_cast<const ColorLayer*>(piece)) plateFoot = std::min(plateFoot, piece->worldBox().bottom());
         }
+        EXPECT_LT(plateFoot, foot) << "page " << page << ": the plate's lower edge shows under the last line";
     }
 }
 

@@ -92,7 +92,7 @@ TEST_P(LineupHeight, TheCampsHallStandsAboveTheRowOfCards) {
     EXPECT_GE(camp.bottom() + kWallTop * camp.size.height, row - 10) << "the hall behind the cards";
     if (GetParam() >= 1100) {
         EXPECT_LE(camp.bottom() + kRoofTop * camp.size.height, widget("CheckBox_01").worldBox().bottom())
-            << "the roof behind the tabs";
+            << "the roof under the tabs";
     }
 }
 
