@@ -26,3 +26,10 @@ protected:
 
     playtest::Harness harness;
 };
+
+/// A test of the whole client on a screen 640 points wide and as high as the test's parameter, for what a layout does
+/// at every height.
+class HeightPlayTest : public PlayTest, public testing::WithParamInterface<float> {
+protected:
+    HeightPlayTest() : PlayTest({.size = {640, GetParam()}}) {}
+};

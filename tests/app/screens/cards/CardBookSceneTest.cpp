@@ -28,10 +28,7 @@ TEST_F(CardBook, TheSwipeGuideLetsOnlyLongLeftSwipesThrough) {
 }
 
 /// The book on a screen of that height.
-class CardBookHeight : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    CardBookHeight() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class CardBookHeight : public HeightPlayTest {};
 
 // The book reaches from the top of the screen (but for a margin of 20 on the tallest) to its foot, or to the hint
 // where there is room for it; page one's three rows lie between the top bar and that, and share the height evenly

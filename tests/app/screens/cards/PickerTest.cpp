@@ -225,10 +225,8 @@ TEST_F(Picker, TheCurePickerListsTheWorstWoundFirstAndChecksThePrice) {
 }
 
 /// The cure picker on a screen of that height.
-class CurePickerHeight : public PlayTest, public testing::WithParamInterface<float> {
+class CurePickerHeight : public HeightPlayTest {
 protected:
-    CurePickerHeight() : PlayTest({.size = {640, GetParam()}}) {}
-
     /// The top of what is shown of the node and what it holds.
     static float shownTop(const Node& node) {
         float top = node.worldBox().size.height > 0 ? node.worldBox().top() : -1e9f;

@@ -21,9 +21,9 @@ TEST_F(VentureScreen, ACostIsGreenWhileThePurseCoversItAndRedOnceItFallsShort) {
 }
 
 /// The venture teams, opened from the exploration on a screen of that height.
-class VentureHeight : public PlayTest, public testing::WithParamInterface<float> {
+class VentureHeight : public HeightPlayTest {
 protected:
-    VentureHeight() : PlayTest({.size = {640, GetParam()}}) {
+    VentureHeight() {
         play("login veteran\ntap Button_Fight\ntap Button_Explore\ntap ventureBtn\nsee Team_1/\"待命中\"");
     }
 };

@@ -72,9 +72,9 @@ TEST_F(Forge, TheResultListsTheFirstSixBonuses) {
 }
 
 /// The forge with an arm just forged, waiting to be taken, on a screen of that height.
-class ForgedOnHeight : public PlayTest, public testing::WithParamInterface<float> {
+class ForgedOnHeight : public HeightPlayTest {
 protected:
-    ForgedOnHeight() : PlayTest({.size = {640, GetParam()}}) {
+    ForgedOnHeight() {
         play("login veteran\ntap Button_Forge\nwait 1.5\ntap item@1\nwait 0.4\ntap forgeBtn\nsee ForgedArm\nwait 1");
     }
 };

@@ -10,11 +10,9 @@ namespace {
 using namespace engine;
 
 /// The manor, which opens with the castle's panel, on a screen of that height.
-class ManorHeight : public PlayTest, public testing::WithParamInterface<float> {
+class ManorHeight : public HeightPlayTest {
 protected:
-    ManorHeight() : PlayTest({.size = {640, GetParam()}}) {
-        play("login veteran\ntap CheckBox_Manor\nsee Panel_Castle\nwait 1");
-    }
+    ManorHeight() { play("login veteran\ntap CheckBox_Manor\nsee Panel_Castle\nwait 1"); }
 };
 
 // The buildings lie under the top bar and their names clear of the open panel's ribbon; on a tall screen they leave

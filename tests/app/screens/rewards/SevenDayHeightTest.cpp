@@ -7,10 +7,7 @@ namespace {
 using namespace engine;
 
 /// The seven-day screen on a screen of that height.
-class SevenDayHeight : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    SevenDayHeight() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class SevenDayHeight : public HeightPlayTest {};
 
 // The list is the screen's height less 560, and its day's three tasks fill it to its foot.
 TEST_P(SevenDayHeight, TheListKeepsItsHeightAndADaysThreeTasksFillIt) {

@@ -7,10 +7,7 @@ namespace {
 using namespace engine;
 
 /// The monthly sign-in, and the login scene's list of servers, on a screen of that height.
-class TallDialogHeight : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    TallDialogHeight() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class TallDialogHeight : public HeightPlayTest {};
 
 // The panel grows with the screen: where it holds the whole month, the rows spread over it and leave no empty band
 // under the last one; where it does not, the rows keep their step and scroll.

@@ -48,10 +48,7 @@ TEST_F(ActivityPage, ItsAddressNamesThePlayerHerRegionAndHerWorld) {
 }
 
 /// The activity page on a screen of that height.
-class ActivityHeight : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    ActivityHeight() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class ActivityHeight : public HeightPlayTest {};
 
 // A tall screen shows a lit street in the room that the page leaves at the foot of the panel: under the page's icons,
 // which end 230 points under the middle of the screen, and over the panel's word. A short one has no such room.

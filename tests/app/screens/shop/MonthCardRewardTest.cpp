@@ -6,10 +6,7 @@ namespace {
 using namespace engine;
 
 /// The month card on a screen of that height.
-class MonthCardReward : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    MonthCardReward() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class MonthCardReward : public HeightPlayTest {};
 
 // The rewards that are claimed show over the row of the daily rewards, cover its tiles, and leave the card's picture
 // in sight.

@@ -21,10 +21,7 @@ void collectDrawn(Node& node, std::vector<const Node*>& drawn) {
 }
 
 /// The mall's privileges on a screen of that height.
-class VipPrivileges : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    VipPrivileges() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class VipPrivileges : public HeightPlayTest {};
 
 // The plate of a level's privileges is as long as its lines, which stand whole on the page: its lower edge lies just
 // under the last line, and nothing drawn on the page but the crown's mark behind it reaches further down. Level 1

@@ -53,10 +53,7 @@ TEST_F(LineupEditor, TheTutorialFillsTwoSlotsWithTheBestCards) {
 }
 
 /// The team screen on a screen of that height.
-class LineupHeight : public PlayTest, public testing::WithParamInterface<float> {
-protected:
-    LineupHeight() : PlayTest({.size = {640, GetParam()}}) {}
-};
+class LineupHeight : public HeightPlayTest {};
 
 // The row of cards lies whole in its page; where the page is taller than the row needs, the row stands at its foot and
 // leaves the camp in sight above it.
