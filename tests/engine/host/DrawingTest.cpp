@@ -252,11 +252,11 @@ TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) 
         const std::vector<Label*> labels = show(rows(), 60);
         room.shootScene();
         for (Label* label : labels) label->removeFromParent();
+        // Those of the frame before stay through the next one, and go after it.
         room.shootScene();
-        EXPECT_LE(room.canvas.glyphArea(), GlyphAtlas::kAreaKept + 500'000) << screen;
+        room.shootScene();
+        EXPECT_LE(room.canvas.glyphArea(), GlyphAtlas::kAreaKept) << screen;
     }
-    room.shootScene();
-    EXPECT_LE(room.canvas.glyphArea(), GlyphAtlas::kAreaKept);
     // The texts in view kept their glyphs, and all draw as on a canvas of their own.
     const long kept = room.canvas.glyphArea();
     const Image drawn = room.shootScene();

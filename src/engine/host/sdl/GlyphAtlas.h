@@ -17,10 +17,10 @@ class Typeface;
 class GlyphAtlas {
 public:
     static constexpr int kLargestSize = 256;
-    /// What the glyphs may take on the pages, in pixels, their borders included: a quarter of a page. Beyond it those
-    /// drawn longest ago go, so that the glyphs of the screens left behind do not crowd the pictures of the next onto
-    /// a page of their own.
-    static constexpr long kAreaKept = 1024L * 1024;
+    /// What the glyphs may take on the pages, in pixels, their borders included: an eighth of a page, more than a
+    /// screen's text needs. Beyond it those found longest ago go, so that the glyphs of the screens left behind do not
+    /// crowd the pictures of the next onto a second page.
+    static constexpr long kAreaKept = 512L * 1024;
 
     struct Slot {
         /// Null for a character without ink.
