@@ -66,8 +66,9 @@ class CardCommentsHeight : public HeightPlayTest {};
 
 // The board's title ribbon stands under the card's name in the heading of the detail behind it, not over it.
 TEST_P(CardCommentsHeight, TheTitleRibbonStandsUnderTheCardsName) {
-    play("login veteran\nopen TeamLayer\nwait 1\nhold Image_Slot1/RoleIcon\nsee CardDetailLayer\nwait 0.5\n"
-         "tap commentBtn\nsee AddCommentBtn\nwait 0.5");
+    play(
+        "login veteran\nopen TeamLayer\nwait 1\nhold Image_Slot1/RoleIcon\nsee CardDetailLayer\nwait 0.5\n"
+        "tap commentBtn\nsee AddCommentBtn\nwait 0.5");
     EXPECT_LE(widget("TitleNode").worldBox().top(), widget("Heading/name").worldBox().bottom());
 }
 

@@ -11,9 +11,10 @@ using namespace engine;
 class EventSpeakers : public HeightPlayTest {
 protected:
     EventSpeakers() {
-        play("server state Explore info { TsNum: 65 MaxGird: 7 SeekOne { EventID: 12 } SeekOne { EventID: 50 } "
-             "SeekOne { EventID: 41 } SeekOne { EventID: 31 } SeekOne { EventID: 60 SectionID: 6011 } }\n"
-             "login veteran\ntap Button_Fight\ntap Button_Explore\nsee eventLabel\nwait 1");
+        play(
+            "server state Explore info { TsNum: 65 MaxGird: 7 SeekOne { EventID: 12 } SeekOne { EventID: 50 } "
+            "SeekOne { EventID: 41 } SeekOne { EventID: 31 } SeekOne { EventID: 60 SectionID: 6011 } }\n"
+            "login veteran\ntap Button_Fight\ntap Button_Explore\nsee eventLabel\nwait 1");
     }
 
     void expectOnScreen(std::string_view speaker) {
