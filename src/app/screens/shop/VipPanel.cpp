@@ -31,7 +31,8 @@ constexpr Color kPlain{255, 255, 255, 255};
 constexpr float kMarkGap = 18;
 /// A mark lower than this does not read, and is left out.
 constexpr float kLeastMark = 120;
-constexpr float kMarkMost = 1.4f;
+/// The mark is drawn as large as the tallest screen's room for it, and never enlarged.
+constexpr float kMarkMost = 1;
 
 void setLine(Node& line, std::string text) {
     const bool highlighted = std::erase(text, kHighlightMark) > 0;
