@@ -127,8 +127,9 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
 // pages are large, and each costs all of its memory once pictures fill it.
 TEST_F(TexturePagesTest, AFullPagePutsAPictureOnATallerShelfBeforeItOpensAnother) {
     std::vector<TexturePages::Slot> slots;
-    // A shelf each, with some room left across it.
-    const int high = (pages.height() - 8) / 4 - 12;
+    // A shelf each, with some room left across it; under the page's white, four shelves of 504 rows leave 28 below.
+    ASSERT_EQ(pages.height(), 2048);
+    const int high = 500;
     for (int i = 0; i < 4; ++i) slots.push_back(pages.reserve(pages.width() - 200, high));
     ASSERT_EQ(pages.pageCount(), 1);
     // Too tall for the rows left below, and far lower than the shelves.
