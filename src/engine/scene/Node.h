@@ -265,7 +265,9 @@ protected:
     virtual void onLeastTextSizeChanged(bool /*isMoving*/) {}
 
     /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree,
-    /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready.
+    /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready. What
+    /// it draws must follow from the placement and what the node holds, each change of which calls markDirty: a frame
+    /// takes the last one's drawing of a node above it that has not changed since.
     virtual void draw(Canvas&, const Placement&) const {}
     /// Called before and after the drawing of the node and all below it.
     virtual void beginDrawing(Canvas&) const {}
