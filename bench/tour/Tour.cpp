@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <typeinfo>
+#include <utility>
 
 #include "app/Client.h"
 #include "app/shell/Globals.h"
@@ -410,7 +411,9 @@ Tour::Tour(playtest::Options options) : harness_(std::move(options)) {
 }
 
 Tour::~Tour() {
-    if (visits_ == 0) return;
+    // One list for the run, though a run makes several tours.
+    static bool isListed = false;
+    if (visits_ == 0 || std::exchange(isListed, true)) return;
     std::fprintf(stderr, "screens that the visit does not open on their own:\n");
     for (const Unmeasured& screen : unmeasuredScreens()) {
         std::fprintf(stderr, "  %s: %s\n", screen.name.c_str(), screen.reason.c_str());
@@ -485,7 +488,8 @@ Rest Tour::rest(double settle, double seconds, double longestSettle) {
         steppedSeconds += time;
         if (pace == Pace::EveryFrame) everyFrameSeconds += time;
         pace = director().pace();
-        ambientSteps += pace == Pace::Ambient;
+        // A twinkle that sleeps until the turn of its frame leaves no pace between turns, but it is an ambient loop.
+        ambientSteps += pace == Pace::Ambient || Stage::current().runsAmbientLoops();
         harnessMs += threadMilliseconds() - start;
     };
     // A moment's work, such as a timer's call, does not make a screen one that moves at every frame, even on a screen

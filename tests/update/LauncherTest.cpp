@@ -69,13 +69,22 @@ TEST_F(LauncherStart, EveryEntryOfALargeArchiveReadsBackWhole) {
     files().unmountArchives();
 }
 
+/// A start with nothing searched but what the launcher searches itself.
+class LauncherOwnSearch : public engine::StageTest {
+protected:
+    LauncherOwnSearch() : StageTest({640, 1136}, engine::ContentSearch::ByCode) {}
+};
+
 // The game paints the bands beside a screen of another shape in the palette's ink; the launcher's screen, shown
-// before the game's content is read, has them so from its first frame, and not black.
-TEST_F(LauncherStart, ItsFirstFrameHasTheBandsOfTheGame) {
-    ASSERT_NE(engine::parseColor("ink"), engine::Color::black());
+// before the game's content is read, has them so from its first frame, and not black. The palette is found where the
+// launcher itself looks for the baked content.
+TEST_F(LauncherOwnSearch, ItsFirstFrameHasTheBandsOfTheGame) {
+    ASSERT_FALSE(files().exists(engine::kPaletteFile)) << "nothing but the launcher searches the baked content";
     const Launcher launcher({.server = engine::kClosedUrl}, [] {});
     step();
     ASSERT_EQ(scene().name(), "LauncherScene");
+    ASSERT_TRUE(files().exists(engine::kPaletteFile));
+    ASSERT_NE(engine::parseColor("ink"), engine::Color::black());
     EXPECT_EQ(engine::director().bands(), engine::parseColor("ink"));
 }
 

@@ -75,6 +75,11 @@ bool ActionRunner::hasEndlessActions() const {
         entries_, [](const auto& entry) { return !entry->ended && std::isinf(entry->action.recipe().duration()); });
 }
 
+bool ActionRunner::hasAmbientLoops() const {
+    return std::ranges::any_of(entries_,
+                               [](const auto& entry) { return !entry->ended && entry->run && entry->isAmbient(); });
+}
+
 void ActionRunner::beginFrame() {
     dueCount_ = entries_.size();
 }

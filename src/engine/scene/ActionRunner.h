@@ -22,6 +22,9 @@ public:
     bool hasActions() const;
     /// Whether one of them never ends, such as a bob or a spin.
     bool hasEndlessActions() const;
+    /// Whether one of them is an ambient loop that has started, however long it waits for its next change (a
+    /// twinkle wakes only at the turns of its frames).
+    bool hasAmbientLoops() const;
 
     /// Only the actions that were there at this call take part in the frame.
     void beginFrame();

@@ -37,6 +37,11 @@ std::optional<double> NodeClock::timeToNextStep(double untilAmbientFrame) const 
     return soonest;
 }
 
+bool NodeClock::runsAmbientLoops() const {
+    if (!isRunning() || !isShown()) return false;
+    return (isUpdating && updatePace == Pace::Ambient) || actions.hasAmbientLoops();
+}
+
 bool NodeClock::hasWork() const {
     return isRunning() && (isUpdating || timers.hasTimers() || actions.hasActions());
 }

@@ -25,6 +25,8 @@ public:
     /// Nothing when it is not running or has no work. Ambient work waits for the next frame that samples it; on a node
     /// that is not shown, for ever.
     std::optional<double> timeToNextStep(double untilAmbientFrame) const;
+    /// Whether ambient work runs on it that shows, however long it waits for its next change.
+    bool runsAmbientLoops() const;
     /// Whether it has work, however long that waits: whether `timeToNextStep` gives anything, without asking when.
     bool hasWork() const;
     /// Runs its timers and its actions through `seconds`; `ambientFrame` tells whether the frame samples ambient work.

@@ -79,12 +79,16 @@ std::optional<Pace> Stage::pace() const {
     return std::nullopt;
 }
 
+bool Stage::runsAmbientLoops() const {
+    return std::ranges::any_of(clocks_, [](const auto& clock) { return clock->runsAmbientLoops(); });
+}
+
 std::vector<std::pair<const Node*, Pace>> Stage::busyNodes() const {
     std::vector<std::pair<const Node*, Pace>> busy;
     for (const auto& clock : clocks_) {
         if (clock->timeToNextStep(std::numeric_limits<double>::infinity()) == 0) {
             busy.emplace_back(clock->node, Pace::EveryFrame);
-        } else if (clock->timeToNextStep(0) == 0) {
+        } else if (clock->timeToNextStep(0) == 0 || clock->runsAmbientLoops()) {
             busy.emplace_back(clock->node, Pace::Ambient);
         }
     }

@@ -36,6 +36,9 @@ public:
     std::optional<double> timeToNextStep() const;
     /// What keeps the frame loop awake: work at every frame, ambient loops only, or nothing but timers.
     std::optional<Pace> pace() const;
+    /// Whether an ambient loop runs where it shows, though it may wait past the next ambient frame for its next
+    /// change, as a twinkle waits for the turn of its frame; `pace` then tells of nothing but timers.
+    bool runsAmbientLoops() const;
     /// The nodes whose work keeps the frame loop awake, with its pace, for a bench that names them.
     std::vector<std::pair<const Node*, Pace>> busyNodes() const;
     /// Whether the last frame sampled ambient work.

@@ -136,6 +136,12 @@ TEST_F(PaceTest, AFrameAnimationWakesTheLoopAtItsTurnsAloneAndKeepsItsTiming) {
     EXPECT_NEAR(static_cast<double>(drawn), kFrames, 1);
     // The first may come a frame late: the run before stopped a frame short of its end.
     for (size_t i = 2; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 1.0 / kFrames, 1e-4) << i;
+    // Between its turns it is still an ambient loop, though nothing wakes the loop before the next one; hidden, it
+    // is none.
+    EXPECT_TRUE(Stage::current().runsAmbientLoops());
+    star.setVisible(false);
+    EXPECT_FALSE(Stage::current().runsAmbientLoops());
+    star.setVisible(true);
 
     // Beside a bob sampled thirty times a second, it turns on the bob's samples and adds no wake of its own.
     sprite.runAction(act::forever(act::sequence({act::place({100, 100}), act::moveBy(1, {0, 30})})));

@@ -31,9 +31,9 @@ void PrintTo(const Rect& rect, std::ostream* out) {
     *out << testing::PrintToString(rect.size) << " at " << testing::PrintToString(rect.origin);
 }
 
-StageTest::StageTest(Size displayPixels)
+StageTest::StageTest(Size displayPixels, ContentSearch search)
     : engine({.writableFolder = folder.path(), .clock = &clock, .seed = 1}, displayPixels) {
-    files().addSearchPath("res/");
+    if (search == ContentSearch::ByFixture) files().addSearchPath("res/");
     director().replaceScene(std::make_unique<Scene>());
     engine.step(0);
 }

@@ -13,14 +13,18 @@ void PrintTo(Vec2 point, std::ostream* out);
 void PrintTo(Size size, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
 
+/// Who makes the baked content under "res/" found: the fixture, or the code under test, whose own search it is.
+enum class ContentSearch { ByFixture, ByCode };
+
 /// An offscreen engine with an empty running scene, a clock that the test moves and a fresh writable folder.
-/// The baked content is searched under "res/", and what the test writes comes before it.
+/// The baked content is searched under "res/", unless the code under test is to search it, and what the test writes
+/// comes before it.
 class StageTest : public testing::Test {
 protected:
     static constexpr int64_t kStartTime = 1'780'000'000;
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit StageTest(Size displayPixels = {640, 1136});
+    explicit StageTest(Size displayPixels = {640, 1136}, ContentSearch search = ContentSearch::ByFixture);
 
     Scene& scene() const { return *director().runningScene(); }
 

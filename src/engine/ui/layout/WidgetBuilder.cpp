@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/base/Fitting.h"
 #include "engine/scene/content/Fields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -34,9 +35,7 @@ std::optional<float> fittingScale(Fields& fields, const Node& node) {
     const Size own = node.size();
     if (own.width <= 0 || own.height <= 0) throw ContentError("a widget that fits needs a size");
     const Size room = box.value_or(fields.variables().parent);
-    const float across = room.width / own.width;
-    const float down = room.height / own.height;
-    const float scale = *fit == Fit::Inside ? std::min(across, down) : std::max(across, down);
+    const float scale = *fit == Fit::Inside ? scaleInside(own, room) : scaleCovering(own, room);
     return most ? std::min(scale, *most) : scale;
 }
 

@@ -1,5 +1,8 @@
 #include "app/screens/battle/BattleTest.h"
 
+#include "engine/base/Geometry.h"
+#include "engine/ui/ProgressBar.h"
+
 namespace game {
 namespace {
 
@@ -41,6 +44,21 @@ TEST_F(BattleResult, AnEarlyTapShowsTheFinalValuesForGood) {
             count CardIcon 2
             tap 320 480
             see MainLayer)");
+}
+
+// Each card's sparkle stands at the end of its bar's fill, and at 0 % clear of the card's frame.
+TEST_F(BattleResult, TheSparkleRidesTheEndOfTheFillClearOfTheFrame) {
+    play("server card 1 Exp: 0");
+    fightUntilAward("Star: 1 RoleExp: 900 Gold: 40 CardExps: [0, 100, 200, 100, 100, 100] MvpIdx: 2");
+    play("tap Panel_Center\ntap 320 480\nwait 4");
+    for (int tile = 1; tile <= 6; ++tile) {
+        const std::string name = fmt::format("CardInfo{}/", tile);
+        const auto& bar = widget<engine::ProgressBar>(name + "ExpBar");
+        const engine::Rect track = bar.worldBox();
+        const engine::Rect sparkle = widget(name + "ExpEff").worldBox();
+        EXPECT_NEAR(sparkle.center().x, track.left() + track.size.width * bar.percent() / 100, 0.5) << tile;
+        EXPECT_GE(sparkle.left(), widget(name + "CardBorder").worldBox().right() + 4) << tile;
+    }
 }
 
 TEST_F(BattleResult, ADropIsRevealedBeforeLeaving) {

@@ -61,5 +61,18 @@ TEST_F(CommentOverlays, EachLikeCountsOnItsOwnCommentAndOneThatIsGoneOnNone) {
         see ListView/@3/NiceNum "33")");
 }
 
+/// A card's comments, opened from its detail on a screen of that height.
+class CardCommentsHeight : public HeightPlayTest {};
+
+// The board's title ribbon stands under the card's name in the heading of the detail behind it, not over it.
+TEST_P(CardCommentsHeight, TheTitleRibbonStandsUnderTheCardsName) {
+    play(
+        "login veteran\nopen TeamLayer\nwait 1\nhold Image_Slot1/RoleIcon\nsee CardDetailLayer\nwait 0.5\n"
+        "tap commentBtn\nsee AddCommentBtn\nwait 0.5");
+    EXPECT_LE(widget("TitleNode").worldBox().top(), widget("Heading/name").worldBox().bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CardCommentsHeight, testing::Values(960.f, 1136.f, 1386.f));
+
 }  // namespace
 }  // namespace game

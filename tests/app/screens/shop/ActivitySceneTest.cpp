@@ -50,25 +50,34 @@ TEST_F(ActivityPage, ItsAddressNamesThePlayerHerRegionAndHerWorld) {
 /// The activity page on a screen of that height.
 class ActivityHeight : public HeightPlayTest {};
 
-// A tall screen shows a lit street in the room that the page leaves at the foot of the panel: under the page's icons,
-// which end 230 points under the middle of the screen, and over the panel's word. A short one has no such room.
-TEST_P(ActivityHeight, ATallScreenShowsAStreetUnderThePagesIcons) {
+// The panel's garland and its lit street stand whole in the room that the page leaves them at every height: the
+// garland under the panel's top and its corner ornaments, over the page's lettering, which begins 190 points over the
+// middle of the screen; the street over the panel's word and under the page's icons, which end 230 points under it.
+// Each keeps a size that reads, and shows whole.
+TEST_P(ActivityHeight, TheGarlandAndTheStreetFitTheRoomThatThePageLeaves) {
+    constexpr float kLetteringTop = 190;
     constexpr float kIconsFoot = 230;
+    constexpr float kCorner = 34;
     play("login veteran\nopen ActivityScene\nsee Word\nwait 1");
-    const Node& town = runningScene().get("Town");
-    if (GetParam() < 1000) {
-        EXPECT_EQ(town.opacity(), 0);
-        return;
+    const float middle = screenSize().height / 2;
+    const Rect panel = runningScene().get("Town").parent()->worldBox();
+    for (const char* name : {"Garland", "Town"}) {
+        const Node& part = runningScene().get(name);
+        const Rect box = part.worldBox();
+        EXPECT_EQ(part.opacity(), 255) << name;
+        EXPECT_GE(box.left(), panel.left() + 8) << name;
+        EXPECT_LE(box.right(), panel.right() - 8) << name;
+        EXPECT_GE(box.size.width, panel.size.width * 0.4f) << name;
     }
-    EXPECT_EQ(town.opacity(), 255);
-    const Rect street = town.worldBox();
-    EXPECT_LE(street.top(), screenSize().height / 2 - kIconsFoot);
+    const Rect garland = runningScene().get("Garland").worldBox();
+    const Rect street = runningScene().get("Town").worldBox();
+    EXPECT_LE(garland.top(), panel.top() - kCorner);
+    EXPECT_GE(garland.bottom(), middle + kLetteringTop);
+    EXPECT_LE(street.top(), middle - kIconsFoot);
     EXPECT_GE(street.bottom(), widget("Word").worldBox().top() - 4);
-    EXPECT_GE(street.left(), 0);
-    EXPECT_LE(street.right(), screenSize().width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ActivityHeight, testing::Values(960.f, 1136.f, 1250.f, 1386.f));
+INSTANTIATE_TEST_SUITE_P(Heights, ActivityHeight, testing::Values(960.f, 1050.f, 1136.f, 1250.f, 1386.f));
 
 }  // namespace
 }  // namespace game

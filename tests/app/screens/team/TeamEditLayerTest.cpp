@@ -74,8 +74,9 @@ TEST_P(LineupHeight, TheRowOfCardsStandsAtTheFootOfATallPage) {
 }
 
 // The camp's picture covers the well. Its hall, between the top of its wall and the top of its roof (0.47 and 0.59 of
-// the way up the picture), stands above the row of cards, and wholly under the team's tabs where the screen is tall.
-TEST_P(LineupHeight, TheCampsHallStandsAboveTheRowOfCards) {
+// the way up the picture), never runs under the team's tabs: where the room between the row of cards and the tabs
+// holds it, it stands on the row, and elsewhere lower, behind the cards.
+TEST_P(LineupHeight, TheCampsHallStandsUnderTheTabs) {
     constexpr float kWallTop = 0.47f;
     constexpr float kRoofTop = 0.59f;
     play("login veteran\nopen TeamLayer\nwait 2");
@@ -85,15 +86,19 @@ TEST_P(LineupHeight, TheCampsHallStandsAboveTheRowOfCards) {
     EXPECT_GE(camp.right(), well.right());
     EXPECT_LE(camp.bottom(), well.bottom());
     EXPECT_GE(camp.top(), well.top());
+    const float wall = camp.bottom() + kWallTop * camp.size.height;
+    const float roof = camp.bottom() + kRoofTop * camp.size.height;
+    const float tabs = widget("CheckBox_01").worldBox().bottom();
     const float row = widget("Image_Slot1/Panel_Card").parent()->worldBox().top();
-    EXPECT_GE(camp.bottom() + kWallTop * camp.size.height, row - 10) << "the hall behind the cards";
-    if (GetParam() >= 1100) {
-        EXPECT_LE(camp.bottom() + kRoofTop * camp.size.height, widget("CheckBox_01").worldBox().bottom())
-            << "the roof under the tabs";
+    EXPECT_LE(roof, tabs + 1) << "the roof under the tabs";
+    if (tabs - row >= roof - wall) {
+        EXPECT_NEAR(wall, row, 10) << "the hall on the row of cards";
+    } else {
+        EXPECT_LT(wall, row) << "the hall behind the cards";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, LineupHeight, testing::Values(960.f, 1136.f, 1250.f, 1386.f));
+INSTANTIATE_TEST_SUITE_P(Heights, LineupHeight, testing::Values(960.f, 1050.f, 1136.f, 1250.f, 1386.f));
 
 }  // namespace
 }  // namespace game

@@ -1,0 +1,39 @@
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "support/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// The exploration with a boss's event first, on a screen of that height.
+class EventSpeakers : public HeightPlayTest {
+protected:
+    EventSpeakers() {
+        play(
+            "server state Explore info { TsNum: 65 MaxGird: 7 SeekOne { EventID: 12 } SeekOne { EventID: 50 } "
+            "SeekOne { EventID: 41 } SeekOne { EventID: 31 } SeekOne { EventID: 60 SectionID: 6011 } }\n"
+            "login veteran\ntap Button_Fight\ntap Button_Explore\nsee eventLabel\nwait 1");
+    }
+
+    void expectOnScreen(std::string_view speaker) {
+        const Rect box = widget(speaker).worldBox();
+        EXPECT_GE(box.left(), 0) << speaker;
+        EXPECT_LE(box.right(), screenSize().width) << speaker;
+        EXPECT_GT(box.size.width, 400) << speaker;
+    }
+};
+
+// The card that speaks for the team, and the boss who answers, stand whole on the screen once they have come in.
+TEST_P(EventSpeakers, StandWholeOnTheScreen) {
+    play("tap event_1/eventIcon\nsee roleAside\nwait 0.5");
+    expectOnScreen("roleImg");
+    play("tap maskLayer\nsee bossAside\nwait 0.5");
+    expectOnScreen("bossImg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, EventSpeakers, testing::Values(960.f, 1386.f));
+
+}  // namespace
+}  // namespace game
