@@ -85,7 +85,8 @@ void Node::rescaled() {
 }
 
 void Node::beginScaling() {
-    ++scalings_;
+    // The texts beneath are placed otherwise while it scales, though the scale may not have moved yet.
+    if (scalings_++ == 0) markDirty();
 }
 
 void Node::endScaling() {

@@ -139,12 +139,19 @@ TEST_F(KeptPictureTest, WhatDidNotChangeIsTakenFromTheLastFrameAndAChangeInItOrA
          },
          1, 1},
         {"the panel's opacity, which its children take", [&] { panel.setOpacity(200); }, 1, 1},
-        {"the nested square hidden", [&] { nested.hide(); }, 1, 0},
         {"the panel's place",
          [&] {
              panel.setPosition({70, 990});
          },
-         1, 0},
+         1, 1},
+        {"a clip around the box, which itself did not change", [&] { panel.setClipping(true); }, 1, 1},
+        // New content: the walk that prepares it draws too.
+        {"a square added beside the nested one",
+         [&] {
+             box.add<CountedSquare>(Size{10, 10}).setPosition({60, 60});
+         },
+         2, 2},
+        {"the nested square hidden", [&] { nested.hide(); }, 1, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.change);
@@ -156,6 +163,23 @@ TEST_F(KeptPictureTest, WhatDidNotChangeIsTakenFromTheLastFrameAndAChangeInItOrA
         EXPECT_EQ(nested.drawings - nestedBefore, test.nested);
         EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
     }
+}
+
+TEST_F(KeptPictureTest, AScaleThatBeginsWhereItStandsIsDrawnAsAWholeDrawingDrawsIt) {
+    // While a node scales, the texts beneath it are no longer placed on whole pixels: the node's panel, which did not
+    // move, may not be taken from the frame before as it was.
+    Node& panel = scene().add<Node>(Size{300, 100}).setPosition({100, 600});
+    Node& holder = panel.add<Node>(Size{300, 100});
+    holder.add<Label>("WKQZ").setPosition({150.3F, 50.4F});
+    step();
+    ASSERT_TRUE(picture.draw(director(), viewport));
+    holder.runAction(act::scaleTo(1, 1.0F));
+    int differing = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        step();
+        if (picture.draw(director(), viewport) && read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(KeptPictureTest, TheGlyphsOfATextThatMovesIntoViewAreMadeBeforeTheDrawing) {
