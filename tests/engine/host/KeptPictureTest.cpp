@@ -289,7 +289,8 @@ TEST_F(KeptPictureTest, ACutKeepsAllThatAPictureShowsOfOnePixel) {
             step();
             picture.draw(director(), viewport);
             const Image before = read(picture.texture());
-            Node& dot = scene().add<Sprite>(name).setScale(7.3f).setRotation(pose.rotation).setPosition({310.4f, 480.7f});
+            Node& dot =
+                scene().add<Sprite>(name).setScale(7.3f).setRotation(pose.rotation).setPosition({310.4f, 480.7f});
             dot.setFlipped(pose.acrossX, pose.acrossY);
             step();
             picture.draw(director(), viewport);
