@@ -65,6 +65,11 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// Nothing for an empty rectangle, whatever the signs of its sides.
+constexpr float areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
+}
+
 /// Anchor points, as shares of a node's size.
 namespace anchor {
 inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5, 0}, kBottomRight{1, 0};

@@ -66,10 +66,6 @@ Vec2 rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
 }
 
-float area(const Rect& rect) {
-    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
-}
-
 bool areNear(const Rect& a, const Rect& b) {
     return a.left() - kNear <= b.right() && b.left() - kNear <= a.right() && a.bottom() - kNear <= b.top() &&
            b.bottom() - kNear <= a.top();
@@ -106,7 +102,7 @@ std::vector<Rect> merged(const std::vector<Rect>& rects, Size output) {
         float bestGrowth = std::numeric_limits<float>::infinity();
         for (size_t i = 0; i < result.size(); ++i) {
             for (size_t j = i + 1; j < result.size(); ++j) {
-                const float growth = area(result[i].united(result[j])) - area(result[i]) - area(result[j]);
+                const float growth = areaOf(result[i].united(result[j])) - areaOf(result[i]) - areaOf(result[j]);
                 if (growth < bestGrowth) std::tie(bestGrowth, bestI, bestJ) = std::tuple(growth, i, j);
             }
         }
@@ -114,7 +110,7 @@ std::vector<Rect> merged(const std::vector<Rect>& rects, Size output) {
         result.erase(result.begin() + static_cast<std::ptrdiff_t>(bestJ));
     }
     float total = 0;
-    for (const Rect& rect : result) total += area(rect);
+    for (const Rect& rect : result) total += areaOf(rect);
     if (total > kWholeShare * output.width * output.height) return {Rect{{}, output}};
     return result;
 }
@@ -533,7 +529,7 @@ std::vector<Rect> FrameRecord::withoutHidden(const std::vector<Rect>& areas, con
                 const Rect under = piece.intersected(hidden);
                 // Each piece costs a pass over the frame's commands and a few batches: a sliver is not cut out.
                 const size_t cut = left.size() + pieces.size() - p + 3;
-                if (area(under) < kLeastHidden * area(piece) || cut > kMostPieces) {
+                if (areaOf(under) < kLeastHidden * areaOf(piece) || cut > kMostPieces) {
                     left.push_back(piece);
                     continue;
                 }

@@ -29,6 +29,8 @@ Uint32 offscreenVideo() {
 class KeptPictureTest : public StageTest {
 protected:
     KeptPictureTest() : StageTest(kPixels) {
+        // The reference draws all of every quad, where the kept picture leaves out what its picture does not show.
+        wholeCanvas.setCutting(false);
         useFullFont();
         Image image(40, 40, Color::hex(0xe9c46a));
         for (int y = 0; y < 20; ++y) std::fill_n(&image.at(0, y), 40, Color::hex(0xb3282d, 160));
@@ -58,7 +60,7 @@ protected:
         return image;
     }
 
-    /// The frame drawn whole, on a canvas of its own.
+    /// The frame drawn whole, on a canvas of its own that draws every quad whole.
     Image drawnWhole() { return drawnWhole(viewport); }
     Image drawnWhole(const Viewport& shown) {
         SDL_SetRenderTarget(renderer.get(), whole.get());
@@ -359,6 +361,59 @@ TEST_F(KeptPictureTest, WhereAMovingPictureHasNoAlphaNothingIsDrawnAgain) {
     const double haze = drift("haze.png");
     EXPECT_GT(glow, 0);
     EXPECT_LT(glow, 0.3 * haze);
+}
+
+// A small picture, on a shared page, of no alpha but one pixel at an edge, a corner or the middle, magnified so that
+// its filtered spot spreads beyond that pixel, turned or mirrored: where it comes onto a still screen, the kept
+// picture and a whole drawing, both cut to what shows of it, are what a drawing of all of its quad gives.
+TEST_F(KeptPictureTest, ACutKeepsAllThatAPictureShowsOfOnePixel) {
+    constexpr int kSide = 40;
+    constexpr int kLast = kSide - 1;
+    const std::array<std::pair<int, int>, 9> pixels{
+        {{0, 0}, {kLast, 0}, {0, kLast}, {kLast, kLast}, {20, 0}, {0, 19}, {kLast, 21}, {18, kLast}, {20, 20}}};
+    struct Pose {
+        const char* name;
+        float rotation;
+        bool acrossX, acrossY;
+    };
+    const std::array<Pose, 4> poses{{{"straight", 0, false, false},
+                                     {"turned", 23, false, false},
+                                     {"mirrored and turned", -31, true, false},
+                                     {"upside down", 0, false, true}}};
+    SdlCanvas cutCanvas{*renderer};
+    int file = 0;
+    for (const auto& [x, y] : pixels) {
+        Image image(kSide, kSide, Color::hex(0x2a9d8f, 0));
+        image.at(x, y) = Color::hex(0xffd166);
+        const std::string name = "dot" + std::to_string(file++) + ".png";
+        writeImage(name, image);
+        for (const Pose& pose : poses) {
+            scene().removeAllChildren();
+            scene().add<ColorLayer>(Color::hex(0x3a2440));
+            step();
+            picture.draw(director(), viewport);
+            const Image before = read(picture.texture());
+            Node& dot =
+                scene().add<Sprite>(name).setScale(7.3f).setRotation(pose.rotation).setPosition({310.4f, 480.7f});
+            dot.setFlipped(pose.acrossX, pose.acrossY);
+            step();
+            picture.draw(director(), viewport);
+            const Image uncut = drawnWhole();
+            SDL_SetRenderTarget(renderer.get(), whole.get());
+            cutCanvas.beginFrame(viewport);
+            director().draw(cutCanvas);
+            cutCanvas.endFrame();
+            const auto differing = [](const Image& drawn, const Image& from) {
+                int count = 0;
+                for (size_t i = 0; i < drawn.pixels.size(); ++i) count += drawn.pixels[i] != from.pixels[i] ? 1 : 0;
+                return count;
+            };
+            const std::string where = std::to_string(x) + "," + std::to_string(y) + " " + pose.name;
+            ASSERT_GT(differing(uncut, before), 0) << where;
+            EXPECT_EQ(differing(read(whole.get()), uncut), 0) << "whole, " << where;
+            EXPECT_EQ(differing(read(picture.texture()), uncut), 0) << "kept, " << where;
+        }
+    }
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in

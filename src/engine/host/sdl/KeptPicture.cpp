@@ -17,10 +17,6 @@ constexpr size_t kShownKept = 4;
 /// Above this share of the output, the whole picture is copied in one.
 constexpr float kWholeShare = 0.85f;
 
-float areaOf(const Rect& rect) {
-    return rect.size.width * rect.size.height;
-}
-
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
             static_cast<int>(rect.size.height)};

@@ -33,10 +33,6 @@ SDL_Color premultiplied(Color color, Blend blend = Blend::Normal) {
     return {result.r, result.g, result.b, blend == Blend::Additive ? Uint8{0} : result.a};
 }
 
-float areaOf(const Rect& rect) {
-    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
-}
-
 Vec2 rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
 }
@@ -139,7 +135,7 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     // Where the picture has no alpha, it changes nothing: a large part of its quad so is cut away, and not
     // rasterised, at the cost of a batch of its own.
     std::optional<Rect> cut;
-    if (!found.visiblePart.isWhole() && areaOf(shown) > kLeastCut) {
+    if (isCutting_ && !found.visiblePart.isWhole() && areaOf(shown) > kLeastCut) {
         std::array<Vec2, 4> at;
         for (size_t i = 0; i < at.size(); ++i) at[i] = {corners[i].position.x, corners[i].position.y};
         const auto part = shownBox(quad, at, found.visiblePart);

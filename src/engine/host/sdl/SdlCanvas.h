@@ -20,6 +20,9 @@ public:
     /// The colour of the bands beside the scene, where the output has another shape; black at first.
     void setBands(Color color) { bands_ = color; }
     Color bands() const { return bands_; }
+    /// Whether a large quad is cut to where its picture shows (see drawQuad); on at first. A canvas that draws all of
+    /// every quad gives the picture that the cut must keep.
+    void setCutting(bool isCutting) { isCutting_ = isCutting; }
     void beginFrame(const Viewport& viewport);
     /// Starts a frame that keeps the target's picture and draws only over the areas that follow: between
     /// beginArea and endArea, what is drawn is cut to the area, which is cleared first.
@@ -94,6 +97,7 @@ private:
     GlyphAtlas glyphs_;
     Viewport viewport_;
     Color bands_ = Color::black();
+    bool isCutting_ = true;
     /// Within the preparing walk: nothing reaches the renderer but uploads.
     bool isPreparing_ = false;
     /// The output that the last preparing walk was for; none before the first.
