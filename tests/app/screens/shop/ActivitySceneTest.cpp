@@ -52,12 +52,12 @@ class ActivityHeight : public HeightPlayTest {};
 
 // The panel's garland and its lit street stand whole in the room that the page leaves them at every height: the
 // garland under the panel's top and its corner ornaments, over the page's lettering, which begins 190 points over the
-// middle of the screen; the street over the panel's word and under the page's icons, which end 230 points under it.
+// middle of the screen; the street over the panel's word and under the page's icons, which end 236 points under it.
 // Each keeps a size that reads, and shows whole: a street that would be drawn at less than 0.6 of its size, as on the
 // short screen, is left out.
 TEST_P(ActivityHeight, TheGarlandAndTheStreetFitTheRoomThatThePageLeaves) {
     constexpr float kLetteringTop = 190;
-    constexpr float kIconsFoot = 230;
+    constexpr float kIconsFoot = 236;
     constexpr float kCorner = 34;
     play("login veteran\nopen ActivityScene\nsee Word\nwait 1");
     const float middle = screenSize().height / 2;
