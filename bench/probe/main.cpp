@@ -6,9 +6,10 @@
 //       logs in, as soon as the list of worlds has come, and enters the exploration scene, on which nothing moves.
 //       It waits SETTLE seconds there, then prints the frames drawn and the processor time that the whole process
 //       used over the next SECONDS of real time, and quits.
-//   start-probe rest WEB_PORT DIRECTORY_PORT SETTLE SECONDS SCREEN [game options]
+//   start-probe rest WEB_PORT DIRECTORY_PORT SETTLE SECONDS SCREEN[,SCREEN...] [game options]
 //       the same on another screen (home, team, manor, forge, settings over home, or a battle), printing besides the
-//       processor time of each thread, read from /proc.
+//       processor time of each thread, read from /proc. Several screens are visited in turn in the one window, each
+//       from home, and after each the resident memory is printed, now and at its peak so far.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Client.h"
 #include "app/screens/explore/ExploreScene.h"
@@ -39,6 +41,15 @@ double monotonicSeconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// A line of /proc/self/status, in kilobytes.
+long statusKb(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stol(line.substr(key.size()));
+    }
+    return 0;
 }
 
 /// User and system time of every thread of the process.
@@ -77,8 +88,8 @@ std::map<int, std::pair<std::string, double>> threadSeconds() {
 
 struct Watch {
     bool still = false;
-    /// For the rest: the screen to watch, opened from home.
-    std::string screen;
+    /// For the rest: the screens to watch, each opened from home, in turn.
+    std::vector<std::string> screens;
     double settle = 0;
     double seconds = 0;
 };
@@ -109,7 +120,7 @@ public:
             return;
         }
         if (onLogin) return logIn(director);
-        if (!watch_.screen.empty()) return watchRest(director);
+        if (!watch_.screens.empty()) return watchRest(director);
         const bool onStill = dynamic_cast<game::ExploreScene*>(director.runningScene()) && !director.isInTransition();
         if (!stillSince_) {
             if (!director.isInTransition() && !enteredStill_) {
@@ -143,16 +154,17 @@ private:
             if (!firstFrameAt_) firstFrameAt_ = now;
             if (now < *firstFrameAt_ + watch_.settle) return;
             game::MyApp& app = game::app();
-            if (watch_.screen == "team") app.enterTeamLayer();
-            if (watch_.screen == "manor") app.enterManorScene();
-            if (watch_.screen == "forge") app.enterForgeScene();
-            if (watch_.screen == "battle") app.enterNorBattleLayer();
-            if (watch_.screen == "settings") tap(director, "Mask");
+            const std::string& screen = this->screen();
+            if (screen == "team") app.enterTeamLayer();
+            if (screen == "manor") app.enterManorScene();
+            if (screen == "forge") app.enterForgeScene();
+            if (screen == "battle") app.enterNorBattleLayer();
+            if (screen == "settings") tap(director, "Mask");
             stillSince_ = now;
             return;
         }
         if (!windowStart_ && now >= *stillSince_ + watch_.settle) {
-            if (watch_.screen == "battle" && !fought_) {
+            if (screen() == "battle" && !fought_) {
                 // From the sections to the first one's fight, and on to the formation it waits on.
                 for (const char* step : {"section_1", "fightBtn", "team_1", "startBtn"}) tap(director, step);
                 if (!firstOf("chooseLayout", *director.runningScene())) return;
@@ -166,7 +178,7 @@ private:
             threadsAtStart_ = threadSeconds();
         } else if (windowStart_ && now >= *windowStart_ + watch_.seconds) {
             const double wall = now - *windowStart_;
-            fmt::print("rest {} {:.2f} {} {:.4f}\n", watch_.screen, wall, director.drawCount() - drawsAtStart_,
+            fmt::print("rest {} {:.2f} {} {:.4f}\n", screen(), wall, director.drawCount() - drawsAtStart_,
                        (processorSeconds() - processorAtStart_) / wall);
             for (const auto& [id, thread] : threadSeconds()) {
                 const auto before = threadsAtStart_.find(id);
@@ -174,9 +186,19 @@ private:
                 if (spent > 0)
                     fmt::print("thread {} {} {:.4f}\n", id == getpid() ? "main" : thread.first, id, spent / wall);
             }
-            director.quit();
+            fmt::print("memory {} resident {} peak {}\n", screen(), statusKb("VmRSS:"), statusKb("VmHWM:"));
+            std::fflush(stdout);
+            if (++screenIndex_ == watch_.screens.size()) return director.quit();
+            // The next one from home, in the same window, with what the canvas keeps.
+            game::app().enterMainLayer();
+            firstFrameAt_ = now;
+            stillSince_.reset();
+            windowStart_.reset();
+            fought_ = false;
         }
     }
+
+    const std::string& screen() const { return watch_.screens[screenIndex_]; }
 
     /// Touches the first match of the target that is on screen, if there is one.
     static void tap(Director& director, std::string_view target) {
@@ -210,6 +232,7 @@ private:
     double processorAtStart_ = 0;
     std::optional<double> firstFrameAt_;
     bool fought_ = false;
+    size_t screenIndex_ = 0;
     std::map<int, std::pair<std::string, double>> threadsAtStart_;
 };
 
@@ -217,7 +240,7 @@ private:
 
 int main(int argc, char** argv) {
     const std::string_view usage =
-        "usage: start-probe start|still|rest WEB_PORT DIRECTORY_PORT [SETTLE SECONDS [SCREEN]] [options]";
+        "usage: start-probe start|still|rest WEB_PORT DIRECTORY_PORT [SETTLE SECONDS [SCREEN[,SCREEN...]]] [options]";
     if (argc < 4) {
         fmt::print(stderr, "{}\n", usage);
         return 2;
@@ -233,7 +256,10 @@ int main(int argc, char** argv) {
         watch.settle = std::stod(argv[4]);
         watch.seconds = std::stod(argv[5]);
         used = 6;
-        if (rests) watch.screen = argv[used++];
+        if (rests) {
+            std::istringstream screens(argv[used++]);
+            for (std::string screen; std::getline(screens, screen, ',');) watch.screens.push_back(screen);
+        }
     }
     game::DeploymentSettings settings;
     settings.pointAt("127.0.0.1", static_cast<uint16_t>(std::stoi(argv[2])));

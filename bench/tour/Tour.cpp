@@ -429,7 +429,11 @@ double Tour::frame() {
     const double start = threadMilliseconds(), driverAtStart = driverMs;
     harness_.client().engine().step(Harness::kFrame);
     const bool drawing = director().needsDrawing();
-    if (drawing) {
+    if (drawing && lasting_) {
+        // As a window draws: into the picture that it keeps, where the frame changed, and then onto the window.
+        display_->kept->draw(director(), Viewport(screenSize(), screenSize()));
+        display_->kept->show();
+    } else if (drawing) {
         SDL_SetRenderTarget(display_->renderer.get(), display_->picture.get());
         // Checked, the whole drawing is by the kept picture's own canvas, as a window's would be: a picture on a
         // page lies where the drawing in part finds it, and a filtered sample is the same to the last bit.

@@ -102,7 +102,9 @@ public:
     /// Opens the screen from home with cold caches (unless the canvas is kept), then watches it for `frames` frames.
     Visit visit(const Screen& screen, int frames);
     /// From now on a visit opens its screen with the caches and the canvas as the screens before left them, as in a
-    /// window, where the canvas lasts: its glyphs and the pages of its pictures.
+    /// window, where the canvas lasts: its glyphs and the pages of its pictures. Frames are drawn as a window draws
+    /// them, into the picture that it keeps and then onto the window, which lets the graphics driver free what the
+    /// canvas let go of (see Display::renew).
     void keepCanvas() { lasting_ = true; }
     /// A round of screen changes, which ends on a fresh home screen.
     void round();

@@ -26,6 +26,8 @@ constexpr float kWholeShare = 0.85f;
 constexpr float kLeastHidden = 0.125f;
 constexpr size_t kMostPieces = 8;
 constexpr size_t kMostPiecesInAll = 32;
+/// In output pixels: a quad whose box is smaller reaches all of it, whatever of its picture shows.
+constexpr float kLeastTrimmed = 48 * 48;
 /// The pixels around a quad's corners that filtering and rounding may touch.
 constexpr float kFringe = 2;
 /// A clip still open at the end of the frame.
@@ -154,8 +156,14 @@ void FrameRecord::drawQuad(const Paint& paint, const Quad& quad) {
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
+    // A small quad's reach is not worth the reckoning.
+    const bool isLarge = (high.x - low.x) * (high.y - low.y) > kLeastTrimmed;
+    const VisiblePart visible = paint.texture && isLarge ? canvas_->visiblePart(paint) : VisiblePart{};
+    const auto shown = visible.isWhole() ? std::optional(std::pair(low, high)) : shownBox(quad, corners, visible);
+    if (!shown) return;  // it changes no pixel
+    const auto [from, to] = *shown;
     const Rect reach =
-        Rect::between(low.x - kFringe, low.y - kFringe, high.x + kFringe, high.y + kFringe).intersected(clips_.back());
+        Rect::between(from.x - kFringe, from.y - kFringe, to.x + kFringe, to.y + kFringe).intersected(clips_.back());
     if (reach.isEmpty()) return;
     uint64_t hash = context();
     if (paint.texture) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/scene/Picture.h"
 #include "engine/scene/Transform.h"
@@ -59,6 +61,20 @@ struct GlyphRun {
     float madeAt = 0;
 };
 
+/// Where a picture shows at all (see Canvas::visiblePart): outside it, every filtered sample reads pixels of no alpha.
+struct VisiblePart {
+    /// In texture coordinates as a quad's corners hold them.
+    Rect box{{0, 0}, {1, 1}};
+    /// The picture's size in pixels, and the least and greatest x + y and x - y, in its pixels from its top left
+    /// corner, where a sample may read a pixel that shows: the box's corners cut off, so that a round picture, turned,
+    /// reaches little beyond its own size. None leaves the box whole.
+    Size pixels;
+    float leastSum = 0, mostSum = 0, leastDifference = 0, mostDifference = 0;
+
+    bool isWhole() const { return box == Rect{{0, 0}, {1, 1}} && pixels == Size{}; }
+    bool isEmpty() const { return box.isEmpty(); }
+};
+
 /// What a frame is drawn on, in scene coordinates. Consecutive quads of one paint are drawn as one batch.
 class Canvas {
 public:
@@ -96,12 +112,21 @@ public:
     /// of it with a full alpha at every corner hides what lies beneath it, however its samples are filtered: all of it
     /// for a plain colour or a picture with no pixel that lets anything through, none where the canvas cannot tell.
     virtual Rect opaquePart(const Paint& /*paint*/) const { return {}; }
+    /// The part of the paint's picture, in the same coordinates, outside which a quad of it changes nothing beneath it,
+    /// however its samples are filtered: there its pixels have no alpha, and so no colour. Empty for a picture with
+    /// nothing to show; all of it for a plain colour, or where the canvas cannot tell.
+    virtual VisiblePart visiblePart(const Paint& /*paint*/) const { return {}; }
 
     void fillRect(const Rect& target, const Placement& placement);
     /// Stretches a picture over `target`. `part` chooses some of it, in shares from its lower left corner.
     void drawPicture(const Picture& picture, const Rect& target, const Placement& placement,
                      Blend blend = Blend::Normal, Grey grey = Grey::None, const Rect& part = kWhole);
 };
+
+/// The least and greatest corners of the box that a quad can change, given where its corners are drawn, in its own
+/// order, and the part of its picture that shows at all (see Canvas::visiblePart). None when it shows none of it.
+std::optional<std::pair<Vec2, Vec2>> shownBox(const Quad& quad, std::span<const Vec2, 4> corners,
+                                              const VisiblePart& visible);
 
 /// Takes a frame's drawing and draws nothing: for a frame that need not be seen, or one whose drawing is watched.
 class BlindCanvas : public Canvas {

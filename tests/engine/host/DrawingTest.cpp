@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "engine/base/Text.h"
 #include "engine/host/Viewport.h"
 #include "engine/host/sdl/SdlCanvas.h"
 #include "engine/scene/Label.h"
@@ -219,6 +220,52 @@ TEST_F(DrawingTest, GlyphsOfEverySizeAreDrawnHoweverManyPagesTheyTake) {
         squares.push_back(&square);
     }
     for (const Label* square : squares) EXPECT_EQ(colorAt(square->position()), kBlue) << square->fontSize();
+}
+
+// What the glyphs take is bounded: those of texts that have gone are let go of once the bound is passed, the oldest
+// first, so that a window that has shown many screens does not keep their glyphs on pages that the next one's pictures
+// need; those that the last frame drew stay, and every text is drawn as a canvas that never had the others draws it.
+TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) {
+    useFullFont();
+    // Five characters of 150 pixels a row: four rows take some 450,000 pixels of the pages.
+    auto rows = [next = char32_t{0x4e00}]() mutable {
+        std::vector<std::string> texts;
+        for (int row = 0; row < 4; ++row) {
+            std::u32string text;
+            for (int i = 0; i < 5; ++i) text += next++;
+            texts.push_back(encodeUtf8(text));
+        }
+        return texts;
+    };
+    const auto show = [&](const std::vector<std::string>& texts, float x) {
+        std::vector<Label*> labels;
+        for (size_t row = 0; row < texts.size(); ++row) {
+            auto& label = scene().add<Label>(texts[row], "", 100);
+            label.setColor(kBlue).setAnchor({0, 0.5f}).setPosition({x, 130 + 200.0f * static_cast<float>(row)});
+            labels.push_back(&label);
+        }
+        return labels;
+    };
+    Darkroom room;
+    const std::vector<Label*> stays = show({"一二三四五", "六七八九十"}, 20);
+    for (int screen = 0; screen < 6; ++screen) {
+        const std::vector<Label*> labels = show(rows(), 60);
+        room.shootScene();
+        for (Label* label : labels) label->removeFromParent();
+        // Those of the frame before stay through the next one, and go after it.
+        room.shootScene();
+        room.shootScene();
+        EXPECT_LE(room.canvas.glyphArea(), GlyphAtlas::kAreaKept) << screen;
+    }
+    // The texts in view kept their glyphs, and all draw as on a canvas of their own.
+    const long kept = room.canvas.glyphArea();
+    const Image drawn = room.shootScene();
+    EXPECT_EQ(room.canvas.glyphArea(), kept);
+    Darkroom fresh;
+    EXPECT_TRUE(drawn.pixels == fresh.shootScene().pixels);
+    show(rows(), 60);
+    for (Label* label : stays) label->removeFromParent();
+    EXPECT_TRUE(room.shootScene().pixels == fresh.shootScene().pixels);
 }
 
 TEST_F(DrawingTest, APictureDecodedAheadIsDrawnAsItWouldHaveBeen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Texture.h"
 
@@ -27,9 +28,14 @@ public:
     void endLayer() override { --layers; }
     float pixelsPerPoint() const override { return 1; }
     Rect opaquePart(const Paint& paint) const override { return paint.texture ? texturesOpaque : kWhole; }
+    VisiblePart visiblePart(const Paint& paint) const override {
+        return paint.texture ? texturesVisible : VisiblePart{};
+    }
 
     /// What of every picture lets nothing through.
     Rect texturesOpaque;
+    /// What of every picture shows at all.
+    VisiblePart texturesVisible;
 
     std::vector<Vec2> quads;
     int clips = 0;
@@ -273,6 +279,83 @@ TEST(FrameRecordTest, WhatAStillOpaqueQuadDrawnAfterEveryChangeHidesIsNoDamage) 
         EXPECT_TRUE(anyHolds(areas, low)) << mirrored;
         EXPECT_FALSE(anyHolds(areas, viewport.toOutput(Vec2{250, 430}))) << mirrored;
     }
+}
+
+// A picture with no alpha around what it shows, as a glow, a streak or a petal has, changes nothing there: where it
+// comes or goes only what shows of it is damage, and an area there does not draw it, whichever way it lies.
+TEST(FrameRecordTest, WhereAPictureHasNoAlphaItIsNoDamageAndIsNotDrawn) {
+    const Viewport viewport({640, 960}, {640, 960});
+    CountingCanvas canvas;
+    const Texture glow("glow.png", "", {1, 1});
+    const Vec2 centre{200, 200};
+    Quad upright = square({100, 100}, 200);
+    Quad mirrored = upright;
+    for (Vertex& corner : mirrored) corner.uv.x = 1 - corner.uv.x;
+    // An eighth of a turn about its middle.
+    Quad turned = upright;
+    for (Vertex& corner : turned) {
+        const Vec2 from = corner.position - centre;
+        corner.position = centre + Vec2{from.x - from.y, from.x + from.y} * std::sqrt(0.5f);
+    }
+    const VisiblePart middle{.box = Rect::between(0.25f, 0.25f, 0.75f, 0.75f)};
+    // A round picture of 100 pixels, all of its box but for the corners beyond its diagonals.
+    const VisiblePart round{
+        .pixels = {100, 100}, .leastSum = 29, .mostSum = 171, .leastDifference = -71, .mostDifference = 71};
+    struct Case {
+        Quad quad;
+        VisiblePart visible;
+        Vec2 shows;
+        Vec2 showsNot;
+    };
+    const std::vector<Case> cases{
+        {upright, middle, {200, 200}, {115, 200}},
+        // The left half of its picture, on the right of a quad that turns it over.
+        {mirrored, {.box = Rect::between(0, 0, 0.5f, 1)}, {250, 200}, {130, 200}},
+        // The middle, turned, reaches 70 points from the centre along each axis; its corners 141.
+        {turned, middle, {265, 200}, {200, 330}},
+        // Turned, the round picture's diagonals lie along the axes, 100 points from the centre.
+        {turned, round, {295, 200}, {200, 320}},
+    };
+    FrameRecord before, after;
+    const auto damage = [&](const Quad& quad, const VisiblePart& visible) {
+        canvas.texturesVisible = visible;
+        before.begin(viewport, canvas);
+        before.drawQuad({}, square({0, 0}, 640));
+        after.begin(viewport, canvas);
+        after.drawQuad({}, square({0, 0}, 640));
+        after.drawQuad({.texture = &glow}, quad);
+        return after.damageSince(before);
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& shown = cases[i];
+        const std::vector<Rect> areas = damage(shown.quad, shown.visible);
+        EXPECT_TRUE(anyHolds(areas, viewport.toOutput(shown.shows))) << i;
+        EXPECT_FALSE(anyHolds(areas, viewport.toOutput(shown.showsNot))) << i;
+        // Where the canvas cannot tell, all that the quad covers.
+        const std::vector<Rect> whole = damage(shown.quad, {});
+        EXPECT_TRUE(anyHolds(whole, viewport.toOutput(shown.showsNot))) << i;
+        EXPECT_LT(areaOf(areas), 0.6f * areaOf(whole)) << i;
+    }
+
+    // An area over what shows of it draws it; one over the rest of its quad draws only the background.
+    canvas.texturesVisible = middle;
+    after.begin(viewport, canvas);
+    after.drawQuad({}, square({0, 0}, 640));
+    Quad moved = upright;
+    for (Vertex& corner : moved) corner.position.x += 10;
+    after.drawQuad({.texture = &glow}, moved);
+    CountingCanvas into;
+    after.replay(into, viewport.toOutput(Rect{{104, 104}, {30, 30}}));
+    EXPECT_EQ(into.quads, (std::vector<Vec2>{{0, 0}}));
+    into.quads.clear();
+    after.replay(into, viewport.toOutput(Rect{{250, 240}, {10, 10}}));
+    EXPECT_EQ(into.quads, (std::vector<Vec2>{{0, 0}, {110, 100}}));
+
+    // A picture with nothing to show is no drawing at all.
+    canvas.texturesVisible = {.box = {}};
+    after.begin(viewport, canvas);
+    after.drawQuad({.texture = &glow}, upright);
+    EXPECT_EQ(after.commandCount(), 0u);
 }
 
 }  // namespace

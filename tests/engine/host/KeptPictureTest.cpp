@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/scene/Label.h"
@@ -213,6 +214,47 @@ TEST_F(KeptPictureTest, WhatAStillPanelHidesOfAFigureMovingUnderItIsNotDrawnAgai
     EXPECT_GT(underPanel, 0);
     EXPECT_LT(underPanel, 0.75 * throughWindow);
     EXPECT_LT(drawUnder("panel.png", 1.23f, {320.3f, 480.35f}), throughWindow);
+}
+
+// A glow that drifts and turns over a screen, its picture of no alpha around a soft blob: only what shows of it is
+// drawn again, and every frame is what a whole drawing gives, its filtered edge too. The same blob in a haze of the
+// least alpha is drawn again over all of its picture.
+TEST_F(KeptPictureTest, WhereAMovingPictureHasNoAlphaNothingIsDrawnAgain) {
+    const auto blob = [](uint8_t around) {
+        Image image(300, 300, Color::hex(0xf4a261, around));
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const float away = std::hypot(static_cast<float>(x - 150), static_cast<float>(y - 140)) / 40;
+                if (away < 1) image.at(x, y).a = std::max(around, static_cast<uint8_t>(255 * (1 - away)));
+            }
+        }
+        return image;
+    };
+    writeImage("glow.png", blob(0));
+    writeImage("haze.png", blob(1));
+    const auto drift = [&](const std::string& file) {
+        scene().removeAllChildren();
+        scene().add<ColorLayer>(Color::hex(0x3a2440));
+        for (int i = 0; i < 6; ++i) scene().add<Sprite>("tile.png").setPosition({60.0f + 90 * i, 300.0f + 70 * i});
+        Node& glow = scene().add<Sprite>(file).setScale(1.37f).setRotation(17).setPosition({300.3f, 500.6f});
+        glow.runAction(act::forever(act::sequence({act::moveBy(1, {53.3f, 31.7f}), act::moveBy(1, {-53.3f, -31.7f})})));
+        glow.runAction(act::forever(act::rotateBy(3, 360)));
+        step();
+        picture.draw(director(), viewport);
+        const double drawnBefore = picture.outputsDrawn();
+        int differing = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            picture.draw(director(), viewport);
+            if (read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << file;
+        return picture.outputsDrawn() - drawnBefore;
+    };
+    const double glow = drift("glow.png");
+    const double haze = drift("haze.png");
+    EXPECT_GT(glow, 0);
+    EXPECT_LT(glow, 0.3 * haze);
 }
 
 // A screen of another shape than the output's lies between bands of the director's colour, in a kept picture as in

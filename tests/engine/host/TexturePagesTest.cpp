@@ -123,6 +123,26 @@ TEST_F(TexturePagesTest, AFullPageOpensAnotherAndRoomGivenBackIsTakenAgain) {
     EXPECT_FALSE(pages.reserve(1, pages.height() + 1));
 }
 
+// Once a page has no room below its shelves, a picture goes on a taller shelf with room before another page is made:
+// pages are large, and each costs all of its memory once pictures fill it.
+TEST_F(TexturePagesTest, AFullPagePutsAPictureOnATallerShelfBeforeItOpensAnother) {
+    std::vector<TexturePages::Slot> slots;
+    // A shelf each, with some room left across it; under the page's white, four shelves of 504 rows leave 28 below.
+    ASSERT_EQ(pages.height(), 2048);
+    const int high = 500;
+    for (int i = 0; i < 4; ++i) slots.push_back(pages.reserve(pages.width() - 200, high));
+    ASSERT_EQ(pages.pageCount(), 1);
+    // Too tall for the rows left below, and far lower than the shelves.
+    slots.push_back(pages.reserve(40, 40));
+    EXPECT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(slots.back().texture(), slots[0].texture());
+    expectApart(slots);
+    // One that no shelf has room for still opens another.
+    slots.push_back(pages.reserve(pages.width() - 8, high));
+    EXPECT_EQ(pages.pageCount(), 2);
+    expectApart(slots);
+}
+
 // An emptied shelf that a lower picture takes is cut, and what is left of it becomes a shelf of its own, however the
 // list of shelves has to grow for it.
 TEST_F(TexturePagesTest, AnEmptiedShelfCutForALowerPictureKeepsThePlacesApart) {

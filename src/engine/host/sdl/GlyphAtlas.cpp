@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-/// When the glyphs take more than this, they start afresh.
-constexpr long kAreaKept = 16L * 512 * 512;
 constexpr float kSpreadStep = 0.25f;
 constexpr float kLargestSpread = 32;
 
@@ -19,11 +17,13 @@ constexpr float kLargestSpread = 32;
 const GlyphAtlas::Slot& GlyphAtlas::find(const Typeface& face, char32_t character, int size, float spread) {
     const int steps = static_cast<int>(std::lround(std::min(spread, kLargestSpread) / kSpreadStep));
     const auto [entry, isNew] = slots_.try_emplace(Key{character, size, steps, &face});
+    entry->second.lastFound = frame_;
     if (!isNew) return entry->second;
     if (const auto& glyph = raster(face, character, size)) {
         const GlyphImage grown = glyph->spread(static_cast<float>(steps) * kSpreadStep);
         entry->second = pack(grown.image, Vec2(grown.penX, grown.penY));
         entry->second.isColoured = grown.isColoured;
+        entry->second.lastFound = frame_;
     }
     return entry->second;
 }
@@ -89,7 +89,25 @@ void GlyphAtlas::clear() {
 
 void GlyphAtlas::trim() {
     rasters_.clear();
-    if (area_ > kAreaKept) clear();
+    const uint64_t last = frame_++;
+    if (area_ <= kAreaKept) return;
+    // Down to a margin below the bound, so that the next screen's glyphs do not have this done again at every frame.
+    constexpr long kAreaAfterTrim = kAreaKept / 4 * 3;
+    std::vector<decltype(slots_)::iterator> byAge;
+    byAge.reserve(slots_.size());
+    for (auto entry = slots_.begin(); entry != slots_.end(); ++entry) {
+        if (entry->second.lastFound < last) byAge.push_back(entry);
+    }
+    std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.lastFound; });
+    for (const auto& entry : byAge) {
+        if (area_ <= kAreaAfterTrim) break;
+        if (entry->second.place) {
+            const SDL_Rect outer = entry->second.place.outer();
+            area_ -= static_cast<long>(outer.w) * outer.h;
+        }
+        // Its place on the page is given back with it, and the page goes with its last.
+        slots_.erase(entry);
+    }
 }
 
 }  // namespace engine

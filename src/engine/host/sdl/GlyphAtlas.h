@@ -17,6 +17,10 @@ class Typeface;
 class GlyphAtlas {
 public:
     static constexpr int kLargestSize = 256;
+    /// What the glyphs may take on the pages, in pixels, their borders included: an eighth of a page, more than a
+    /// screen's text needs. Beyond it those found longest ago go, so that the glyphs of the screens left behind do not
+    /// crowd the pictures of the next onto a second page.
+    static constexpr long kAreaKept = 512L * 1024;
 
     struct Slot {
         /// Null for a character without ink.
@@ -27,14 +31,19 @@ public:
         /// In its own colours, premultiplied, which a text's colour does not tint.
         bool isColoured = false;
         TexturePages::Slot place;
+        /// The frame that last looked it up, to draw it or to get it ready.
+        uint64_t lastFound = 0;
     };
 
     explicit GlyphAtlas(TexturePages& pages) : pages_(pages) {}
 
     /// The size and the outline's spread are in pixels.
     const Slot& find(const Typeface& face, char32_t character, int size, float spread);
-    /// Starts afresh when it has grown too large. Only between frames.
+    /// Once the glyphs take more than kAreaKept, lets go of those found longest ago, down to three quarters of it,
+    /// but never of one that the last frame found. Only between frames.
     void trim();
+    /// The pixels that the glyphs take on the pages, their borders included.
+    long area() const { return area_; }
     /// Drops every glyph, which the renderer has lost with its device; they are packed again when next drawn.
     void clear();
     /// Keeps the pixels of the glyphs found from now on until `uploadPacked`, which hands them to the renderer a shelf
@@ -77,6 +86,8 @@ private:
     std::unordered_map<Key, std::optional<GlyphImage>, KeyHash> rasters_;
     /// The pixels that the glyphs take on the pages, their borders included.
     long area_ = 0;
+    /// Counts the frames, from 1 for the first.
+    uint64_t frame_ = 1;
     bool isHolding_ = false;
     /// In the order packed, so that those of one shelf follow each other.
     std::vector<Held> held_;

@@ -19,6 +19,8 @@ constexpr float kSizesPerDoubling = 3;
 constexpr float kNegligible = 1e-3f;
 /// In output pixels, within the clip.
 constexpr float kLargestColourOnPage = 128 * 128;
+/// In output pixels: so many of a quad's where its picture shows nothing are worth a batch of its own to leave out.
+constexpr float kLeastCut = 128 * 128;
 
 SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
     constexpr auto kUncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -29,6 +31,10 @@ SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
 SDL_Color premultiplied(Color color, Blend blend = Blend::Normal) {
     const Color result = color.a == 255 ? color : modulate(color, {color.a, color.a, color.a, 255});
     return {result.r, result.g, result.b, blend == Blend::Additive ? Uint8{0} : result.a};
+}
+
+float areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
 }
 
 Vec2 rounded(Vec2 point) {
@@ -130,17 +136,42 @@ void SdlCanvas::drawQuad(const Paint& paint, const Quad& quad) {
     }
     const TextureStore::Found found = textures_.find(*paint.texture, {paint.grey, threshold});
     if (!found.texture) return;
+    // Where the picture has no alpha, it changes nothing: a large part of its quad so is cut away, and not
+    // rasterised, at the cost of a batch of its own.
+    std::optional<Rect> cut;
+    if (!found.visiblePart.isWhole() && areaOf(shown) > kLeastCut) {
+        std::array<Vec2, 4> at;
+        for (size_t i = 0; i < at.size(); ++i) at[i] = {corners[i].position.x, corners[i].position.y};
+        const auto part = shownBox(quad, at, found.visiblePart);
+        if (!part) return;
+        const auto [from, to] = *part;
+        const Rect showing = clips_.back().intersected(
+            Rect::between(std::floor(from.x) - 1, std::floor(from.y) - 1, std::ceil(to.x) + 1, std::ceil(to.y) + 1));
+        if (showing.isEmpty()) return;
+        if (areaOf(shown) - areaOf(showing) > kLeastCut) cut = showing;
+    }
     const Rect& uv = found.uv;
     for (SDL_Vertex& corner : corners) {
         corner.tex_coord = {uv.origin.x + corner.tex_coord.x * uv.size.width,
                             uv.origin.y + corner.tex_coord.y * uv.size.height};
     }
+    if (!cut) return append(found.texture, corners);
+    flush();
+    clips_.push_back(*cut);
+    applyClip();
     append(found.texture, corners);
+    flush();
+    clips_.pop_back();
+    applyClip();
 }
 
 Rect SdlCanvas::opaquePart(const Paint& paint) const {
     if (paint.blend != Blend::Normal) return {};
     return paint.texture ? textures_.opaquePart(*paint.texture, {paint.grey, std::nullopt}) : kWhole;
+}
+
+VisiblePart SdlCanvas::visiblePart(const Paint& paint) const {
+    return paint.texture ? textures_.visiblePart(*paint.texture, {paint.grey, std::nullopt}) : VisiblePart{};
 }
 
 void SdlCanvas::forgetTextures() {

@@ -45,12 +45,17 @@ public:
     /// through, drawn in by half a pixel and 1/16 where it does not reach the picture's edge, so that no filtered
     /// sample within it reads a pixel beyond it (see TextureStore).
     Rect opaquePart(const Paint& paint) const override;
+    /// Of a picture that has been drawn, the box of its pixels with any alpha and its diagonals, and as far beyond them
+    /// as a filtered sample reaches, so that no sample outside reads one (see TextureStore).
+    VisiblePart visiblePart(const Paint& paint) const override;
     /// The renderer's copies of textures, in all their variants, decoded or on their way.
     size_t textureCopies() const { return textures_.copyCount(); }
     /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.
     uint64_t batchCount() const { return batchCount_; }
     /// How many pages the small pictures and glyphs share.
     size_t pageCount() const { return pages_.pageCount(); }
+    /// The pixels that the glyphs take on those pages.
+    long glyphArea() const { return glyphs_.area(); }
     size_t layerTargets() const { return layerTargets_.size(); }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.

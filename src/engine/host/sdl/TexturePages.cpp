@@ -118,11 +118,19 @@ TexturePages::Slot TexturePages::placeOn(Page& page, int width, int height) {
         if (rest.height > 0) page.shelves.insert(page.shelves.begin() + static_cast<std::ptrdiff_t>(index) + 1, rest);
         return take(page, page.shelves[index], width, height);
     }
-    if (page.bottom + height > this->height()) return {};
-    const int opened = std::min(shelfHeight(height), this->height() - page.bottom);
-    page.shelves.push_back({page.bottom, opened, {{0, width_}}});
-    page.bottom += opened;
-    return take(page, page.shelves.back(), width, height);
+    if (page.bottom + height <= this->height()) {
+        const int opened = std::min(shelfHeight(height), this->height() - page.bottom);
+        page.shelves.push_back({page.bottom, opened, {{0, width_}}});
+        page.bottom += opened;
+        return take(page, page.shelves.back(), width, height);
+    }
+    // With no room left below, a taller shelf that has room takes it, the least tall first: what is left unused above
+    // it costs less than another page, which is all resident as soon as pictures fill it.
+    Shelf* taller = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.height >= height && hasRoom(shelf) && (!taller || shelf.height < taller->height)) taller = &shelf;
+    }
+    return taller ? take(page, *taller, width, height) : Slot{};
 }
 
 TexturePages::Slot TexturePages::take(Page& page, Shelf& shelf, int width, int height) {

@@ -1,5 +1,7 @@
 #include "engine/host/sdl/TextureStore.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Canvas.h"
 
@@ -86,6 +88,53 @@ Rect sampledWithin(const Rect& pixels, const Image& image) {
     return Rect::between(left, top, right, bottom);
 }
 
+/// Where a filtered sample reads only pixels of no alpha, whose premultiplied colour is nothing: beyond the box of the
+/// pixels with any alpha by half a pixel and a little, and beyond their diagonals, x + y and x - y, by as much as a
+/// sample reaches along them.
+VisiblePart sampledVisible(const Image& image) {
+    constexpr float kBeyond = 0.5f + 1.0f / 16;
+    constexpr float kLittle = 1.0f / 16;
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    int leastSum = std::numeric_limits<int>::max(), mostSum = std::numeric_limits<int>::min();
+    int leastDifference = leastSum, mostDifference = mostSum;
+    for (int y = 0; y < image.height; ++y) {
+        const Color* row = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width);
+        int first = 0;
+        while (first < image.width && row[first].a == 0) ++first;
+        if (first == image.width) continue;
+        int last = image.width - 1;
+        while (row[last].a == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+        leastSum = std::min(leastSum, first + y);
+        mostSum = std::max(mostSum, last + y);
+        leastDifference = std::min(leastDifference, first - y);
+        mostDifference = std::max(mostDifference, last - y);
+    }
+    if (right < left) return {.box = {}};
+    const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
+    const float boxLeft = std::max(static_cast<float>(left) - kBeyond, 0.0f);
+    const float boxTop = std::max(static_cast<float>(top) - kBeyond, 0.0f);
+    const float boxRight = std::min(static_cast<float>(right + 1) + kBeyond, width);
+    const float boxBottom = std::min(static_cast<float>(bottom + 1) + kBeyond, height);
+    // A sample at (x, y) reads the pixels whose centres lie within one pixel of it on each axis: a pixel at (i, j), its
+    // corner, is read from x + y between i + j - 1 and i + j + 3, and x - y between i - j - 2 and i - j + 2.
+    VisiblePart visible{.box = Rect::between(boxLeft / width, boxTop / height, boxRight / width, boxBottom / height),
+                        .pixels = {width, height},
+                        .leastSum = static_cast<float>(leastSum) - 1 - kLittle,
+                        .mostSum = static_cast<float>(mostSum) + 3 + kLittle,
+                        .leastDifference = static_cast<float>(leastDifference) - 2 - kLittle,
+                        .mostDifference = static_cast<float>(mostDifference) + 2 + kLittle};
+    // Diagonals that cut off none of the box's corners tell nothing more, and a whole box nothing at all.
+    if (boxLeft + boxTop >= visible.leastSum && boxRight + boxBottom <= visible.mostSum &&
+        boxLeft - boxBottom >= visible.leastDifference && boxRight - boxTop <= visible.mostDifference) {
+        visible.pixels = {};
+    }
+    return visible;
+}
+
 /// `value * alpha / 255`, rounded as `modulate` rounds, without a division: this runs for every pixel of every
 /// picture that is opened.
 uint8_t premultiplied(uint8_t value, uint8_t alpha) {
@@ -110,7 +159,8 @@ std::optional<TextureStore::Prepared> TextureStore::prepared(std::string_view en
         pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha), alpha};
     }
     const Rect opaque = isOpaque ? Canvas::kWhole : sampledWithin(largestOpaque(*image), *image);
-    return Prepared{std::move(*image), opaque};
+    const VisiblePart visible = isOpaque ? VisiblePart{} : sampledVisible(*image);
+    return Prepared{std::move(*image), opaque, visible};
 }
 
 TextureStore::Found TextureStore::find(const Texture& texture, Variant variant) {
@@ -140,15 +190,28 @@ TextureStore::Copy TextureStore::make(const Prepared& prepared) {
         copy.own = upload(renderer_, image);
         copy.found.texture = copy.own.get();
     }
-    if (copy.found.texture) copy.found.opaquePart = prepared.opaquePart;
+    if (copy.found.texture) {
+        copy.found.opaquePart = prepared.opaquePart;
+        copy.found.visiblePart = prepared.visiblePart;
+    }
     return copy;
 }
 
-Rect TextureStore::opaquePart(const Texture& texture, Variant variant) const {
+const TextureStore::Found* TextureStore::found(const Texture& texture, Variant variant) const {
     const auto copies = copies_.find(&texture);
-    if (copies == copies_.end()) return {};
+    if (copies == copies_.end()) return nullptr;
     const auto copy = copies->second.variants.find(variant);
-    return copy == copies->second.variants.end() ? Rect{} : copy->second.found.opaquePart;
+    return copy == copies->second.variants.end() ? nullptr : &copy->second.found;
+}
+
+Rect TextureStore::opaquePart(const Texture& texture, Variant variant) const {
+    const Found* copy = found(texture, variant);
+    return copy ? copy->opaquePart : Rect{};
+}
+
+VisiblePart TextureStore::visiblePart(const Texture& texture, Variant variant) const {
+    const Found* copy = found(texture, variant);
+    return copy && copy->texture ? copy->visiblePart : VisiblePart{};
 }
 
 void TextureStore::prefetch(const Texture& texture, Variant variant) {

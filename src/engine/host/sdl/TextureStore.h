@@ -12,6 +12,7 @@
 
 #include "engine/host/sdl/Sdl.h"
 #include "engine/host/sdl/TexturePages.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Picture.h"
 #include "engine/scene/Texture.h"
 
@@ -36,6 +37,8 @@ public:
         /// Where, in the copy's own coordinates, a quad of it of a full alpha hides what is beneath (see
         /// Canvas::opaquePart).
         Rect opaquePart;
+        /// Where, in the same coordinates, a quad of it can change what is beneath (see Canvas::visiblePart).
+        VisiblePart visiblePart;
     };
 
     TextureStore(SDL_Renderer& renderer, TexturePages& pages) : renderer_(renderer), pages_(pages) {}
@@ -47,6 +50,9 @@ public:
     void prefetch(const Texture& texture, Variant variant);
     /// Where a copy that is already there is opaque (see Canvas::opaquePart); none for one that is not there yet.
     Rect opaquePart(const Texture& texture, Variant variant) const;
+    /// Where a copy that is already there shows at all (see Canvas::visiblePart); all of it for one that is not there
+    /// yet.
+    VisiblePart visiblePart(const Texture& texture, Variant variant) const;
     /// How many copies there are, decoded or on their way.
     size_t copyCount() const;
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may have an old address.
@@ -59,6 +65,7 @@ private:
     struct Prepared {
         Image image;
         Rect opaquePart;
+        VisiblePart visiblePart;
     };
     /// Decodes pictures on a few threads, taking them in the order asked.
     class Decoder {
@@ -91,6 +98,8 @@ private:
     };
 
     static std::optional<Prepared> prepared(std::string_view encoded, Variant variant);
+    /// The copy of a texture, if it is there.
+    const Found* found(const Texture& texture, Variant variant) const;
     Copy make(const Prepared& prepared);
 
     SDL_Renderer& renderer_;

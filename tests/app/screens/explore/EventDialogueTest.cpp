@@ -22,6 +22,8 @@ protected:
         EXPECT_GE(box.left(), 0) << speaker;
         EXPECT_LE(box.right(), screenSize().width) << speaker;
         EXPECT_GT(box.size.width, 400) << speaker;
+        // Over the aside a speaker reaches up to the event row and leaves its tab to be seen.
+        EXPECT_LE(box.top(), widget("showBtn").worldBox().bottom() + 0.5f) << speaker;
     }
 };
 
@@ -33,7 +35,7 @@ TEST_P(EventSpeakers, StandWholeOnTheScreen) {
     expectOnScreen("bossImg");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, EventSpeakers, testing::Values(960.f, 1386.f));
+INSTANTIATE_TEST_SUITE_P(Heights, EventSpeakers, testing::Values(960.f, 1136.f, 1386.f));
 
 }  // namespace
 }  // namespace game

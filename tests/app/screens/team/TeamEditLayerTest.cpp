@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/data/Model.h"
 #include "app/data/cards/CardManager.h"
 #include "app/data/equipment/ArmManager.h"
@@ -95,6 +97,19 @@ TEST_P(LineupHeight, TheCampsHallStandsUnderTheTabs) {
         EXPECT_NEAR(wall, row, 10) << "the hall on the row of cards";
     } else {
         EXPECT_LT(wall, row) << "the hall behind the cards";
+    }
+}
+
+// Each card's health is written within the fill of its bar, clear of the bar's rounded ends, whatever its figures.
+TEST_P(LineupHeight, TheHealthStandsWithinItsBar) {
+    constexpr float kRoundedEnd = 10;
+    play("login veteran\nopen TeamLayer\nwait 2");
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string card = "Image_Slot" + std::to_string(slot);
+        const Rect bar = widget(card + "/HpBar").worldBox();
+        const Rect figure = widget(card + "/HpFont").worldBox();
+        EXPECT_GE(figure.left(), bar.left() + kRoundedEnd - 0.5f) << card;
+        EXPECT_LE(figure.right(), bar.right() - kRoundedEnd + 0.5f) << card;
     }
 }
 
