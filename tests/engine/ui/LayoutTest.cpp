@@ -146,9 +146,9 @@ TEST_F(LayoutTest, AFittedWidgetScalesEvenlyToLieInsideOrCoverItsRoom) {
         EXPECT_EQ(screen.get("Icon").worldBox(), Rect::between(0, screen.size().height - 20, 20, screen.size().height));
     }
 
-    for (const char* keys : {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fitLeast": 0.5)",
-                             R"("fitGap": [1, 1])", R"("fitText": 16)",
-                             R"("fit": "stretch", "size": 5)", R"("fit": "cover", "size": 5, "scale": 2)"}) {
+    for (const char* keys :
+         {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fitLeast": 0.5)", R"("fitGap": [1, 1])",
+          R"("fitText": 16)", R"("fit": "stretch", "size": 5)", R"("fit": "cover", "size": 5, "scale": 2)"}) {
         const Layout& faulty = addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", {}}}]}})", keys));
         EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("Culprit"))) << keys;
         EXPECT_TRUE(faulty.children().empty()) << keys;
@@ -169,10 +169,10 @@ TEST_F(LayoutTest, AWidgetFitsAgainIntoARoomByItsDeclaredFit) {
         float scale;
         bool shows;
     } cases[] = {
-        {Rect{{0, 0}, {300, 140}}, 1, true},         // the height, less the gaps, binds
-        {Rect{{50, 100}, {80, 400}}, 0.6f, true},     // the width binds
-        {Rect{{0, 0}, {500, 500}}, 1.5f, true},       // never larger than the most
-        {Rect{{0, 0}, {300, 80}}, 0.4f, false},       // too small to read: left out
+        {Rect{{0, 0}, {300, 140}}, 1, true},       // the height, less the gaps, binds
+        {Rect{{50, 100}, {80, 400}}, 0.6f, true},  // the width binds
+        {Rect{{0, 0}, {500, 500}}, 1.5f, true},    // never larger than the most
+        {Rect{{0, 0}, {300, 80}}, 0.4f, false},    // too small to read: left out
     };
     for (const auto& [room, scale, shows] : cases) {
         mark.setVisible(!shows);

@@ -31,7 +31,8 @@ std::optional<float> fittingScale(Fields& fields, Node& node) {
     const auto least = fields.number("fitLeast");
     const auto gap = fields.pair("fitGap");
     if (!fit) {
-        if (box || most || least || gap) throw ContentError("\"fitBox\", \"fitMax\", \"fitLeast\" and \"fitGap\" go with \"fit\"");
+        if (box || most || least || gap)
+            throw ContentError("\"fitBox\", \"fitMax\", \"fitLeast\" and \"fitGap\" go with \"fit\"");
         return std::nullopt;
     }
     const Size own = node.size();
