@@ -51,14 +51,15 @@ TEST_F(BattleResult, AnEarlyTapShowsTheFinalValuesForGood) {
 // the end of the fill from empty to full, and at 0 % clear of the card's frame.
 TEST_F(BattleResult, TheSparkleRidesTheEndOfTheFillClearOfTheFrame) {
     const int most = db::cardlvlDef.require(1)->maxExp;
-    play(fmt::format("server card 1 Lvl: 1 Exp: 0\nserver card 2 Lvl: 1 Exp: {}\nserver card 3 Lvl: 1 Exp: {}",
-                     most / 2, most));
+    const int half = most / 2;
+    play(fmt::format("server card 1 Lvl: 1 Exp: 0\nserver card 2 Lvl: 1 Exp: {}\nserver card 3 Lvl: 1 Exp: {}", half,
+                     most));
     fightUntilAward("Star: 1 RoleExp: 900 Gold: 40 CardExps: [0, 0, 0] MvpIdx: 2");
     play("tap Panel_Center\ntap 320 480\nwait 4");
     const struct {
         int tile;
         double percent;
-    } cases[] = {{1, 0}, {2, 100.0 * (most / 2) / most}, {3, 100}};
+    } cases[] = {{1, 0}, {2, 100.0 * half / most}, {3, 100}};
     for (const auto& [tile, percent] : cases) {
         const std::string name = fmt::format("CardInfo{}/", tile);
         const auto& sparkle = widget(name + "ExpEff");
