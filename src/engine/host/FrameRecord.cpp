@@ -121,7 +121,14 @@ std::vector<Rect> merged(const std::vector<Rect>& rects, Size output) {
 
 }  // namespace
 
-void FrameRecord::begin(const Viewport& viewport, Canvas& canvas) {
+void FrameRecord::begin(const Viewport& viewport, Canvas& canvas, const FrameRecord* last) {
+    const bool isLike = last && last != this && last->canvas_ && last->viewport_.output() == viewport.output() &&
+                        last->viewport_.scene() == viewport.scene();
+    last_ = isLike ? last : nullptr;
+    nodes_.clear();
+    nodeIndex_.clear();
+    openNodes_.clear();
+    layerCommands_ = 0;
     viewport_ = viewport;
     canvas_ = &canvas;
     isPreparing_ = false;
@@ -334,12 +341,14 @@ void FrameRecord::popClip() {
 
 void FrameRecord::beginLayer() {
     if (!isRecording()) return canvas_->beginLayer();
+    ++layerCommands_;
     add(Kind::BeginLayer, 0, context(), clips_.back());
     erasing_.push_back(0);
 }
 
 void FrameRecord::beginErasing(float alphaThreshold) {
     if (!isRecording()) return canvas_->beginErasing(alphaThreshold);
+    ++layerCommands_;
     add(Kind::BeginErasing, thresholds_.size(), mixBytes(context(), alphaThreshold), clips_.back());
     thresholds_.push_back(alphaThreshold);
     if (!erasing_.empty()) erasing_.back() = mixBytes(1, alphaThreshold);
@@ -349,9 +358,91 @@ void FrameRecord::beginErasing(float alphaThreshold) {
 
 void FrameRecord::endLayer() {
     if (!isRecording()) return canvas_->endLayer();
+    ++layerCommands_;
     if (!erasing_.empty()) erasing_.pop_back();
     for (OpenClip& clip : openClips_) clip.isSkippable &= clip.layers <= erasing_.size();
     add(Kind::EndLayer, 0, context(), clips_.back());
+}
+
+void FrameRecord::beginNode(const NodeDrawing& drawing) {
+    if (!isRecording()) return;
+    openNodes_.emplace_back(static_cast<uint32_t>(nodes_.size()), layerCommands_);
+    const auto first = static_cast<uint32_t>(commands_.size());
+    nodes_.push_back({drawing.node, drawing.walk, drawing.parentWorld, drawing.alpha, drawing.parentSettled, context(),
+                      first, first, 0, false});
+}
+
+void FrameRecord::endNode() {
+    if (!isRecording() || openNodes_.empty()) return;
+    const auto [index, layers] = openNodes_.back();
+    openNodes_.pop_back();
+    NodeCommands& node = nodes_[index];
+    node.end = static_cast<uint32_t>(commands_.size());
+    node.nodesEnd = static_cast<uint32_t>(nodes_.size());
+    node.isTakeable = layerCommands_ == layers;
+    nodeIndex_[node.node] = index;
+}
+
+bool FrameRecord::drawKept(const NodeDrawing& drawing) {
+    if (!isRecording() || !last_) return false;
+    const auto found = last_->nodeIndex_.find(drawing.node);
+    if (found == last_->nodeIndex_.end()) return false;
+    const uint32_t at = found->second;
+    const NodeCommands& kept = last_->nodes_[at];
+    // A node changed in the walk that drew it, or after, may look otherwise; one made since, at the same address, too.
+    if (!kept.isTakeable || drawing.changedIn >= kept.walk || kept.parentWorld != drawing.parentWorld ||
+        kept.alpha != drawing.alpha || kept.parentSettled != drawing.parentSettled || kept.context != context()) {
+        return false;
+    }
+    // The nodes beneath come along, so that a later frame may take any of them alone.
+    const auto commandShift = static_cast<int64_t>(commands_.size()) - kept.first;
+    const auto nodeShift = static_cast<int64_t>(nodes_.size()) - at;
+    for (uint32_t i = at; i < kept.nodesEnd; ++i) {
+        NodeCommands inner = last_->nodes_[i];
+        inner.first = static_cast<uint32_t>(inner.first + commandShift);
+        inner.end = static_cast<uint32_t>(inner.end + commandShift);
+        inner.nodesEnd = static_cast<uint32_t>(inner.nodesEnd + nodeShift);
+        nodeIndex_[inner.node] = static_cast<uint32_t>(nodes_.size());
+        nodes_.push_back(inner);
+    }
+    takeCommands(*last_, kept.first, kept.end);
+    return true;
+}
+
+void FrameRecord::takeCommands(const FrameRecord& from, uint32_t first, uint32_t end) {
+    const auto base = static_cast<int64_t>(commands_.size()) - first;
+    for (uint32_t i = first; i < end; ++i) {
+        Command command = from.commands_[i];
+        switch (command.kind) {
+            case Kind::Quad:
+                command.index = static_cast<uint32_t>(quads_.size());
+                quads_.push_back(from.quads_[from.commands_[i].index]);
+                solids_.push_back(from.solids_[from.commands_[i].index]);
+                break;
+            case Kind::Glyphs: {
+                Run run = from.runs_[command.index];
+                const auto glyphs = from.glyphs_.begin() + static_cast<std::ptrdiff_t>(run.first);
+                run.first = glyphs_.size();
+                glyphs_.insert(glyphs_.end(), glyphs, glyphs + static_cast<std::ptrdiff_t>(run.count));
+                command.index = static_cast<uint32_t>(runs_.size());
+                runs_.push_back(run);
+                break;
+            }
+            case Kind::PushClip: {
+                const uint32_t clipEnd = from.clipEnds_[command.index];
+                clipBoxes_.push_back(from.clipBoxes_[command.index]);
+                clipEnds_.push_back(clipEnd == kNoEnd ? kNoEnd : static_cast<uint32_t>(clipEnd + base));
+                command.index = static_cast<uint32_t>(clipBoxes_.size() - 1);
+                break;
+            }
+            // Balanced within a node's commands, and without layers in those that are taken.
+            case Kind::PopClip:
+            case Kind::BeginLayer:
+            case Kind::BeginErasing:
+            case Kind::EndLayer: break;
+        }
+        commands_.push_back(command);
+    }
 }
 
 std::vector<Rect> FrameRecord::damageSince(const FrameRecord& before, const Canvas* canvas) const {
@@ -476,9 +567,7 @@ void FrameRecord::replay(Canvas& canvas, const Rect& pixels, size_t from) const 
             case Kind::Glyphs:
                 if (!command.reach.intersected(pixels).isEmpty()) {
                     const Run& run = runs_[command.index];
-                    canvas.drawGlyphs(
-                        {{glyphs_.data() + run.first, run.count}, run.fontSize, run.color, run.spread, run.madeAt},
-                        run.transform);
+                    canvas.drawGlyphs(glyphsOf(run), run.transform);
                 }
                 break;
             case Kind::PushClip:
@@ -496,6 +585,36 @@ void FrameRecord::replay(Canvas& canvas, const Rect& pixels, size_t from) const 
             case Kind::EndLayer: canvas.endLayer(); break;
         }
     }
+}
+
+GlyphRun FrameRecord::glyphsOf(const Run& run) const {
+    return {{glyphs_.data() + run.first, run.count}, run.fontSize, run.color, run.spread, run.madeAt};
+}
+
+void FrameRecord::prepareGlyphs(Canvas& canvas, const std::vector<Rect>& areas, const FrameRecord& before) const {
+    // A run that the last frame had too has its glyphs already; each look-up costs about as much as drawing one.
+    std::vector<uint64_t> drawnBefore;
+    if (before.canvas_ && before.viewport_.output() == viewport_.output() &&
+        before.viewport_.scale() == viewport_.scale()) {
+        for (const Command& command : before.commands_) {
+            if (command.kind == Kind::Glyphs) drawnBefore.push_back(command.hash);
+        }
+        std::ranges::sort(drawnBefore);
+    }
+    bool isPreparing = false;
+    for (const Command& command : commands_) {
+        if (command.kind != Kind::Glyphs || std::ranges::binary_search(drawnBefore, command.hash)) continue;
+        if (std::ranges::none_of(areas, [&](const Rect& area) { return !command.reach.intersected(area).isEmpty(); })) {
+            continue;
+        }
+        if (!isPreparing) {
+            isPreparing = canvas.beginPreparing(true);
+            if (!isPreparing) return;
+        }
+        const Run& run = runs_[command.index];
+        canvas.drawGlyphs(glyphsOf(run), run.transform);
+    }
+    if (isPreparing) canvas.endPreparing();
 }
 
 void FrameRecord::replay(Canvas& canvas) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/host/Viewport.h"
@@ -18,8 +19,10 @@ namespace engine {
 /// order are matched; the others, old and new, are the damage, each over the box of output pixels that it can reach.
 class FrameRecord final : public Canvas {
 public:
-    /// Starts afresh. `canvas` will draw the record; it gets the preparing walk, and tells the display's scale.
-    void begin(const Viewport& viewport, Canvas& canvas);
+    /// Starts afresh. `canvas` will draw the record; it gets the preparing walk, and tells the display's scale. What
+    /// did not change since `last`, the record of the frame before, for the same viewport, is taken from it rather
+    /// than walked again (see drawKept); `last` must be left as it is until this record is done.
+    void begin(const Viewport& viewport, Canvas& canvas, const FrameRecord* last = nullptr);
 
     void drawQuad(const Paint& paint, const Quad& quad) override;
     void drawGlyphs(const GlyphRun& run, const Transform& transform) override;
@@ -31,6 +34,11 @@ public:
     void beginLayer() override;
     void beginErasing(float alphaThreshold) override;
     void endLayer() override;
+    /// Takes the node's commands from the last record when it drew them there under the same placement, clip and
+    /// layers, has not changed since, and drew no layer: a layer's erasing reaches the clips around it.
+    bool drawKept(const NodeDrawing& drawing) override;
+    void beginNode(const NodeDrawing& drawing) override;
+    void endNode() override;
     float pixelsPerPoint() const override { return viewport_.scale(); }
 
     /// Where this frame differs from `before`, in output pixels (the origin at the top left), as a few rectangles;
@@ -46,6 +54,11 @@ public:
     void replay(Canvas& canvas, const Rect& pixels, size_t from = 0) const;
     /// Draws all of it.
     void replay(Canvas& canvas) const;
+    /// Has the canvas make, in a preparing walk of its own, the glyphs of the texts that reach into the areas and that
+    /// `before`, the last frame's record, did not draw as they are, before anything is drawn: a text that comes into
+    /// view by moving brings nothing new for the walk before the frame, and a glyph made in the middle of the drawing
+    /// waits for all that was queued before it.
+    void prepareGlyphs(Canvas& canvas, const std::vector<Rect>& areas, const FrameRecord& before) const;
 
     size_t commandCount() const { return commands_.size(); }
 
@@ -78,7 +91,27 @@ private:
         std::optional<std::pair<Vec2, Vec2>> uv;
     };
 
+    /// A node's commands, from `first` to `end`, and what they were drawn under.
+    struct NodeCommands {
+        const Node* node;
+        /// The walk that drew them.
+        uint64_t walk;
+        Transform parentWorld;
+        float alpha;
+        std::optional<Transform> parentSettled;
+        uint64_t context;
+        uint32_t first, end;
+        /// Past the last of the nodes beneath it, which follow it among the nodes.
+        uint32_t nodesEnd;
+        /// Whether they can be taken whole: they hold no layer.
+        bool isTakeable;
+    };
+
+    /// Appends another record's commands from `first` to `end`, which hold no layer, with what they draw.
+    void takeCommands(const FrameRecord& from, uint32_t first, uint32_t end);
+
     void add(Kind kind, size_t index, uint64_t hash, Rect reach);
+    GlyphRun glyphsOf(const Run& run) const;
     /// A quad's corners in output pixels, in its own order.
     using Corners = std::array<Vec2, std::tuple_size_v<Quad>>;
 
@@ -124,6 +157,15 @@ private:
     /// (0 while it is not).
     std::vector<Rect> clips_;
     std::vector<uint64_t> erasing_;
+    /// The record of the frame before, if it was for the same viewport.
+    const FrameRecord* last_ = nullptr;
+    /// The nodes' commands, in the order the nodes began, and where each node's are among them.
+    std::vector<NodeCommands> nodes_;
+    std::unordered_map<const Node*, uint32_t> nodeIndex_;
+    /// While recording: the nodes begun and not yet ended, with the count of layer commands as each began.
+    std::vector<std::pair<uint32_t, size_t>> openNodes_;
+    /// Layer commands recorded so far.
+    size_t layerCommands_ = 0;
 };
 
 }  // namespace engine

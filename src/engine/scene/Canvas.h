@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Node;
 class Typeface;
 
 /// Where and how a node's own picture appears.
@@ -75,6 +77,21 @@ struct VisiblePart {
     bool isEmpty() const { return box.isEmpty(); }
 };
 
+/// A node about to be drawn, with what it is drawn under: what a canvas that keeps the last frame's drawing needs to
+/// tell whether the node's drawing there would be the same now.
+struct NodeDrawing {
+    const Node* node = nullptr;
+    /// The walk of the tree in which the node, or any node beneath it, last changed, and the walk under way: each
+    /// drawing of a tree is a walk of its own, and one that began after the last change draws the same again.
+    uint64_t changedIn = 0;
+    uint64_t walk = 0;
+    /// What it is drawn under: its parent's world transform, the alpha passed on to it, and the parent's world
+    /// transform with the scales in motion at 1, while one above moves.
+    Transform parentWorld;
+    float alpha = 1;
+    std::optional<Transform> parentSettled;
+};
+
 /// What a frame is drawn on, in scene coordinates. Consecutive quads of one paint are drawn as one batch.
 class Canvas {
 public:
@@ -94,6 +111,14 @@ public:
     /// goes.
     virtual bool beginPreparing(bool /*treeChanged*/) { return false; }
     virtual void endPreparing() {}
+
+    /// Before a node that has children is walked: a canvas that keeps the last frame's drawing may put the node's
+    /// drawing from there in place of the walk, where it was made under the same placement, in the same clip, and
+    /// nothing beneath has changed since. True when it did, and the node is not walked.
+    virtual bool drawKept(const NodeDrawing& /*drawing*/) { return false; }
+    /// Around the walk of a node that drawKept did not take, so that the next frame may.
+    virtual void beginNode(const NodeDrawing& /*drawing*/) {}
+    virtual void endNode() {}
 
     /// Cuts what follows to a rectangle, within the clips before it.
     virtual void pushClip(const Rect& box) = 0;

@@ -100,6 +100,7 @@ Node& Node::adopt(std::unique_ptr<Node> child, int z) {
     added.parent_ = this;
     added.z_ = z;
     drawOrder_.clear();
+    noteChanged();
     if (added.leastTextSize_ == 0 && keepsTextsAbove()) added.tellLeastTextSize(false);
     if (stage_) {
         const Weak<Node> survivor(&added);
@@ -138,7 +139,9 @@ std::unique_ptr<Node> Node::unlink() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     auto self = std::move(*place);
     siblings.erase(place);
-    std::exchange(parent_, nullptr)->drawOrder_.clear();
+    Node* const parent = std::exchange(parent_, nullptr);
+    parent->drawOrder_.clear();
+    parent->noteChanged();
     return self;
 }
 

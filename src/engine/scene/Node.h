@@ -274,7 +274,9 @@ protected:
     virtual void onLeastTextSizeChanged(bool /*isMoving*/) {}
 
     /// Draws the node's own picture, between the children of negative z and the others. It must not change the tree,
-    /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready.
+    /// and may be called more than once a frame: a canvas may walk the tree first only to get its pictures ready. What
+    /// it draws must follow from the placement and what the node holds, each change of which calls markDirty: a frame
+    /// takes the last one's drawing of a node above it that has not changed since.
     virtual void draw(Canvas&, const Placement&) const {}
     /// Called before and after the drawing of the node and all below it.
     virtual void beginDrawing(Canvas&) const {}
@@ -328,6 +330,10 @@ private:
         bool clips = false;
     };
 
+    /// What it draws, or what a node beneath it draws, may have changed: it and the nodes above it learn the walk
+    /// that it changed in (see Renderer).
+    void noteChanged();
+
     Node& adopt(std::unique_ptr<Node> child, int z);
     Node& adoptPart(std::unique_ptr<Node> part, int z);
     Node* findNode(std::string_view path);
@@ -380,6 +386,10 @@ private:
     Looks looks_;
     float drawnZoom_ = 1;
     int scalings_ = 0;
+    /// How many walks of a tree to draw it have begun (see Renderer), and the count as it or a node beneath it last
+    /// changed: a node made or changed after a walk began may look otherwise than that walk drew it.
+    static inline uint64_t walks_ = 0;
+    uint64_t changedIn_ = walks_;
     std::shared_ptr<NodeClock> clock_;
     std::unique_ptr<NodeInput> input_;
     std::vector<Subscription> untilExit_;

@@ -70,7 +70,13 @@ void Node::whileAlive(Subscription subscription) {
 }
 
 void Node::markDirty() {
+    noteChanged();
     if (stage_ && !stage_->isDirty() && isShowing()) stage_->setDirty(true);
+}
+
+void Node::noteChanged() {
+    // Those above a node that knows of this walk know of it too.
+    for (Node* node = this; node && node->changedIn_ != walks_; node = node->parent_) node->changedIn_ = walks_;
 }
 
 void Node::markNewContent() {

@@ -8,9 +8,25 @@
 
 namespace engine {
 
+void Renderer::draw(const Node& root) {
+    walk_ = ++Node::walks_;
+    visit(root, {}, 1, std::nullopt);
+}
+
 void Renderer::visit(const Node& node, const Transform& parentWorld, float inheritedAlpha,
                      const std::optional<Transform>& parentSettled) {
     if (!node.isVisible()) return;
+    // A leaf draws at about the cost of putting its drawing in again.
+    if (node.children_.empty()) return walk(node, parentWorld, inheritedAlpha, parentSettled);
+    const NodeDrawing drawing{&node, node.changedIn_, walk_, parentWorld, inheritedAlpha, parentSettled};
+    if (canvas_.drawKept(drawing)) return;
+    canvas_.beginNode(drawing);
+    walk(node, parentWorld, inheritedAlpha, parentSettled);
+    canvas_.endNode();
+}
+
+void Renderer::walk(const Node& node, const Transform& parentWorld, float inheritedAlpha,
+                    const std::optional<Transform>& parentSettled) {
     const Transform own = node.transform();
     Transform world = parentWorld * own;
     std::optional<Transform> settled;

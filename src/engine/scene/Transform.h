@@ -20,6 +20,8 @@ struct Transform {
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 
+    constexpr bool operator==(const Transform&) const = default;
+
     bool isInvertible() const { return a * d != b * c; }
     /// The identity when there is no inverse.
     Transform inverse() const;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Label.h"
@@ -94,6 +95,85 @@ TEST_F(KeptPictureTest, EveryFrameIsWhatAWholeDrawingGivesThoughOnlyWhatChangedI
     // After the first, whole, frame, most of the picture was kept.
     EXPECT_LT(picture.outputsDrawn(), 1 + 59 * 0.5);
     EXPECT_GT(picture.outputsDrawn(), 1 + 59 * 0.02);
+}
+
+/// A square that counts its drawings.
+class CountedSquare final : public Node {
+public:
+    explicit CountedSquare(Size size) : Node(size) {}
+
+    mutable int drawings = 0;
+
+protected:
+    void draw(Canvas& canvas, const Placement& placement) const override {
+        ++drawings;
+        canvas.fillRect({{}, size()}, placement);
+    }
+};
+
+TEST_F(KeptPictureTest, WhatDidNotChangeIsTakenFromTheLastFrameAndAChangeInItOrAboveItIsDrawn) {
+    // A still panel beside the pictures that move: a square, and a box that holds another.
+    Node& panel = scene().add<Node>(Size{200, 200}).setPosition({60, 1000});
+    panel.setCascadeOpacity(true);
+    auto& square = panel.add<CountedSquare>(Size{40, 40});
+    Node& box = panel.add<Node>(Size{100, 100}).setPosition({80, 80});
+    box.setClipping(true);
+    auto& nested = box.add<CountedSquare>(Size{30, 30});
+    nested.setPosition({20, 20});
+    step();
+    ASSERT_TRUE(picture.draw(director(), viewport));
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        /// Whether each square is drawn again.
+        int square, nested;
+    };
+    const Case cases[] = {
+        {"nothing in the panel", [] {}, 0, 0},
+        {"the nested square's colour", [&] { nested.setColor(Color::hex(0xb3282d)); }, 1, 1},
+        {"the square's colour", [&] { square.setColor(Color::hex(0x2a6f97)); }, 1, 0},
+        {"the box's place",
+         [&] {
+             box.setPosition({90, 70});
+         },
+         1, 1},
+        {"the panel's opacity, which its children take", [&] { panel.setOpacity(200); }, 1, 1},
+        {"the nested square hidden", [&] { nested.hide(); }, 1, 0},
+        {"the panel's place",
+         [&] {
+             panel.setPosition({70, 990});
+         },
+         1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        test.make();
+        step();
+        const int squareBefore = square.drawings, nestedBefore = nested.drawings;
+        ASSERT_TRUE(picture.draw(director(), viewport));
+        EXPECT_EQ(square.drawings - squareBefore, test.square);
+        EXPECT_EQ(nested.drawings - nestedBefore, test.nested);
+        EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
+    }
+}
+
+TEST_F(KeptPictureTest, TheGlyphsOfATextThatMovesIntoViewAreMadeBeforeTheDrawing) {
+    // Beyond the edge as it comes on stage, so that the walk before the first frame makes none of its glyphs; moving
+    // brings nothing new for the next walks.
+    Label& arriving = scene().add<Label>("WKQZ");
+    arriving.setPosition({-300, 520}).runAction(act::moveBy(1, {600, 0}));
+    step();
+    ASSERT_TRUE(picture.draw(director(), viewport));
+    const uint64_t madeAtFirst = picture.canvas().glyphsMadeWhileDrawing();
+    int differing = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        step();
+        if (picture.draw(director(), viewport) && read(picture.texture()).pixels != drawnWhole().pixels) ++differing;
+    }
+    EXPECT_GT(arriving.visibleBox().size.width, 0);
+    EXPECT_EQ(picture.canvas().glyphsMadeWhileDrawing(), madeAtFirst);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {

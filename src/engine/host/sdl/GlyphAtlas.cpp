@@ -44,6 +44,7 @@ GlyphAtlas::Slot GlyphAtlas::pack(const Image& image, Vec2 pen) {
         held_.push_back({slot.place.texture(), outer, TexturePages::bordered(image)});
     } else {
         pages_.upload(slot.place, image);
+        ++uploadsWhileDrawing_;
     }
     slot.page = slot.place.texture();
     slot.box = {-pen, Size(image.width, image.height)};

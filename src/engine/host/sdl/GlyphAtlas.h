@@ -50,6 +50,8 @@ public:
     /// at a time: each upload waits for the drawing queued with the page, so they are best made before any.
     void holdUploads() { isHolding_ = true; }
     void uploadPacked();
+    /// How many glyphs went to their page at once, as they were drawn, rather than ahead of the drawing.
+    uint64_t uploadsWhileDrawing() const { return uploadsWhileDrawing_; }
 
 private:
     struct Held {
@@ -89,6 +91,7 @@ private:
     /// Counts the frames, from 1 for the first.
     uint64_t frame_ = 1;
     bool isHolding_ = false;
+    uint64_t uploadsWhileDrawing_ = 0;
     /// In the order packed, so that those of one shelf follow each other.
     std::vector<Held> held_;
 };

@@ -55,9 +55,10 @@ bool KeptPicture::draw(Director& director, const Viewport& viewport, bool whole)
     canvas_.setBands(director.bands());
     canvas_.beginKeptFrame(viewport);
     FrameRecord& now = records_[1 - last_];
-    now.begin(viewport, canvas_);
+    now.begin(viewport, canvas_, &records_[last_]);
     director.draw(now);
     const std::vector<Rect> areas = whole ? std::vector{Rect{{}, output}} : now.damageSince(records_[last_], &canvas_);
+    now.prepareGlyphs(canvas_, areas, records_[last_]);
     for (const Rect& area : areas) {
         const std::optional<size_t> cover = now.coverOf(area, canvas_);
         canvas_.beginArea(area, cover.has_value());

@@ -52,6 +52,8 @@ public:
     size_t textureCopies() const { return textures_.copyCount(); }
     /// How many batches have been handed to the renderer, each one call of its own, since the canvas was made.
     uint64_t batchCount() const { return batchCount_; }
+    /// How many glyphs were made in the middle of a drawing, each upload waiting for what was queued before it.
+    uint64_t glyphsMadeWhileDrawing() const { return glyphs_.uploadsWhileDrawing(); }
     /// How many pages the small pictures and glyphs share.
     size_t pageCount() const { return pages_.pageCount(); }
     /// The pixels that the glyphs take on those pages.
