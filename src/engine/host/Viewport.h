@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fitting.h"
 #include "engine/base/Geometry.h"
 #include "engine/host/Host.h"
 
@@ -23,7 +24,7 @@ public:
     Viewport(Size scene, Size output)
         : scene_(scene),
           output_(output),
-          scale_(std::min(output.width / scene.width, output.height / scene.height)),
+          scale_(scaleInside(scene, output)),
           topLeft_(std::floor((output.width - scene.width * scale_) / 2 + 0.5f),
                    std::floor((output.height - scene.height * scale_) / 2 + 0.5f)) {}
 

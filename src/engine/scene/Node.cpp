@@ -28,6 +28,7 @@ Node::Node(const Node& other)
       z_(other.z_),
       isModal_(other.isModal_),
       leastTextSize_(other.leastTextSize_),
+      fitRule_(other.fitRule_),
       pose_(other.pose_),
       looks_(other.looks_) {
     if (!other.input_) return;
@@ -289,6 +290,21 @@ Node& Node::setOpacity(float opacity) {
 
 Node& Node::setCascadeOpacity(bool cascade) {
     return change(looks_.cascadesOpacity, cascade);
+}
+
+Node& Node::setFitRule(FitRule rule) {
+    fitRule_ = rule;
+    return *this;
+}
+
+bool Node::fitInto(const Rect& room) {
+    const FitRule rule = fitRule_.value_or(FitRule{});
+    const float scale = rule.scaleIn(size(), room.size);
+    const Rect inner = rule.within(room);
+    setScale(scale);
+    setPosition(inner.origin + Vec2{anchor().x * inner.size.width, anchor().y * inner.size.height});
+    setVisible(rule.shows(scale));
+    return isVisible();
 }
 
 Node& Node::setClipping(bool clipping) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Fitting.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/LiveCount.h"
 #include "engine/base/Scheduler.h"
@@ -170,6 +172,13 @@ public:
     /// least size asks, at the scales from here up to that node; 0 where none does or those scales draw it at less
     /// than a sixteenth of its size, as an entrance that grows from nothing does.
     float leastTextSize() const;
+    /// The fit that the layout declared for the node, kept so that a screen can fit it again into a room it measures.
+    Node& setFitRule(FitRule rule);
+    const std::optional<FitRule>& fitRule() const { return fitRule_; }
+    /// Scales the node by its fit (inside, without limits, where it declared none) and stands its anchor on the same
+    /// point of the room, a rectangle in its parent's space; a node that would be smaller than its least scale is left
+    /// out. Whether it shows.
+    bool fitInto(const Rect& room);
 
     // Time. Actions and timers run only while the node is on stage, and end with it.
 
@@ -371,6 +380,7 @@ private:
     bool isPart_ = false;
     bool isModal_ = false;
     float leastTextSize_ = 0;
+    std::optional<FitRule> fitRule_;
     bool hasEntered_ = false;
     Pose pose_;
     Looks looks_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fitting.h"
 #include "engine/scene/Handler.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ TableView& TableView::setCellFit(Size box) {
 
 float TableView::cellScale() const {
     if (!cellFit_ || cellSize_.width <= 0 || cellSize_.height <= 0) return 1;
-    return std::min(cellFit_->width / cellSize_.width, cellFit_->height / cellSize_.height);
+    return scaleInside(cellSize_, *cellFit_);
 }
 
 TableView& TableView::onFillCell(std::function<void(Node&, int)> handler) {

@@ -146,12 +146,49 @@ TEST_F(LayoutTest, AFittedWidgetScalesEvenlyToLieInsideOrCoverItsRoom) {
         EXPECT_EQ(screen.get("Icon").worldBox(), Rect::between(0, screen.size().height - 20, 20, screen.size().height));
     }
 
-    for (const char* keys : {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fitText": 16)",
-                             R"("fit": "stretch", "size": 5)", R"("fit": "cover", "size": 5, "scale": 2)"}) {
+    for (const char* keys :
+         {R"("at": [1, 1], "fit": "inside")", R"("fitMax": 1)", R"("fitLeast": 0.5)", R"("fitGap": [1, 1])",
+          R"("fitText": 16)", R"("fit": "stretch", "size": 5)", R"("fit": "cover", "size": 5, "scale": 2)"}) {
         const Layout& faulty = addLayout(fmt::format(R"({{"children": [{{"name": "Culprit", {}}}]}})", keys));
         EXPECT_THAT(log.takeFaults(), ElementsAre(HasSubstr("Culprit"))) << keys;
         EXPECT_TRUE(faulty.children().empty()) << keys;
     }
+}
+
+// A screen measures a room and fits the widget into it again by the fit its layout declared: the gap kept from the
+// room's edges, never larger than the most scale, left out below the least, its anchor on the same point of the room.
+TEST_F(LayoutTest, AWidgetFitsAgainIntoARoomByItsDeclaredFit) {
+    Layout& layout = addLayout(R"({"children": [{"name": "Room", "size": [300, 300], "children": [
+        {"name": "Mark", "size": 100, "anchor": "bottom", "at": [7, 7], "fit": "inside", "fitMax": 1.5, "fitLeast": 0.5,
+         "fitGap": [10, 20]}]}]})");
+    Node& mark = layout.get("Mark");
+    EXPECT_FLOAT_EQ(mark.scaleX(), 1.5f) << "fitted into its parent as it is built, and left where the layout put it";
+    EXPECT_EQ(mark.position(), Vec2(7, 7));
+    const struct {
+        Rect room;
+        float scale;
+        bool shows;
+    } cases[] = {
+        {Rect{{0, 0}, {300, 140}}, 1, true},       // the height, less the gaps, binds
+        {Rect{{50, 100}, {80, 400}}, 0.6f, true},  // the width binds
+        {Rect{{0, 0}, {500, 500}}, 1.5f, true},    // never larger than the most
+        {Rect{{0, 0}, {300, 80}}, 0.4f, false},    // too small to read: left out
+    };
+    for (const auto& [room, scale, shows] : cases) {
+        mark.setVisible(!shows);
+        EXPECT_EQ(mark.fitInto(room), shows) << room.size.width << "x" << room.size.height;
+        EXPECT_EQ(mark.isVisible(), shows);
+        EXPECT_FLOAT_EQ(mark.scaleX(), scale);
+        EXPECT_FLOAT_EQ(mark.scaleY(), scale);
+        EXPECT_EQ(mark.position(), Vec2(room.center().x, room.bottom() + 20));
+    }
+    const std::unique_ptr<Node> copy = mark.clone();
+    copy->fitInto(Rect{{0, 0}, {500, 500}});
+    EXPECT_FLOAT_EQ(copy->scaleX(), 1.5f) << "a copy keeps the rule";
+
+    Node plain(Size{100, 50});
+    plain.fitInto(Rect{{0, 0}, {50, 50}});
+    EXPECT_FLOAT_EQ(plain.scaleX(), 0.5f) << "a node that declares no fit lies inside the room";
 }
 
 TEST_F(LayoutTest, AFittedWidgetShrinksButKeepsItsTextsAtTheLeastSize) {

@@ -25,7 +25,9 @@ constexpr int kFrameZ = 98;
 constexpr int kToolBarZ = 99;
 constexpr float kEffectScale = 4;
 constexpr float kPageHeight = 630;
-/// How far the page reaches below the middle of the screen.
+/// How far the page reaches below the middle of the screen. Where the platform shows it, it covers the panel from
+/// there up 630 points: over the picture it stands for, and over the edges of the street and the garland next to it,
+/// whose rooms the layout measures from that picture, not from the page.
 constexpr float kPageDrop = 290;
 
 std::string pageAddress() {
@@ -39,7 +41,6 @@ std::string pageAddress() {
 ActivityScene::ActivityScene() {
     add<Sprite>("bg/mapbg.png").setPosition(screenCenter());
     addAt<Layout>(kFrameZ, "Json/Activity/ActivityFrame.json");
-    addAt<Sprite>(kFrameZ, "activity/xianshi.png").setPosition(screenCenter());
     addAt<MainMenuLayer>(kToolBarZ);
     addEffect();
     addBackKeyPadEvent();

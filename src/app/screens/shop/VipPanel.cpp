@@ -10,7 +10,6 @@
 #include "app/shell/Globals.h"
 #include "app/shell/widgets/Buttons.h"
 #include "db/EconomyTables.h"
-#include "engine/base/Fitting.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -27,27 +26,16 @@ namespace {
 constexpr char kHighlightMark = 'Y';
 constexpr Color kHighlighted{255, 143, 35, 255};
 constexpr Color kPlain{255, 255, 255, 255};
-/// Between the crown's mark and the plate above it, and the page's foot below it.
-constexpr float kMarkGap = 18;
-/// A mark lower than this does not read, and is left out.
-constexpr float kLeastMark = 120;
-/// The mark is drawn as large as the tallest screen's room for it, and never enlarged.
-constexpr float kMarkMost = 1;
-
 void setLine(Node& line, std::string text) {
     const bool highlighted = std::erase(text, kHighlightMark) > 0;
     line.label("Line").setText(text).setColor(highlighted ? kHighlighted : kPlain);
 }
 
-/// The crown's mark stands in the room that the level's lines leave under their plate, as large as it fits there.
+/// The crown's mark stands in the room that the level's lines leave under their plate, by the fit its layout declares.
 void placeMark(Node& page) {
     const std::vector<Node*> lines = page.get<ListView>("ListView").items();
     const float plateFoot = page.toLocal(lines.back()->worldBox().origin).y;
-    const Size room{page.size().width, plateFoot - 2 * kMarkGap};
-    Sprite& mark = page.image("Mark");
-    mark.setVisible(room.height >= kLeastMark);
-    mark.setScale(std::min(scaleInside(mark.size(), room), kMarkMost));
-    mark.setPosition({room.width / 2, kMarkGap + room.height / 2});
+    page.image("Mark").fitInto(Rect{{}, {page.size().width, plateFoot}});
 }
 
 void fillPage(Node& page, const db::VipDef& level) {

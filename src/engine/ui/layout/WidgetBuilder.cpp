@@ -23,20 +23,28 @@ Variables variablesOf(const WidgetSpec& spec, Size parent) {
 
 enum class Fit { Inside, Cover };
 
-/// The even scale at which the widget lies inside, or covers, the box that "fit" names.
-std::optional<float> fittingScale(Fields& fields, const Node& node) {
+/// The even scale at which the widget lies inside, or covers, the box that "fit" names; the node keeps the rule.
+std::optional<float> fittingScale(Fields& fields, Node& node) {
     const auto fit = fields.choice<Fit>("fit", {{"inside", Fit::Inside}, {"cover", Fit::Cover}});
     const auto box = fields.size("fitBox");
     const auto most = fields.number("fitMax");
+    const auto least = fields.number("fitLeast");
+    const auto gap = fields.pair("fitGap");
     if (!fit) {
-        if (box || most) throw ContentError("\"fitBox\" and \"fitMax\" go with \"fit\"");
+        if (box || most || least || gap)
+            throw ContentError("\"fitBox\", \"fitMax\", \"fitLeast\" and \"fitGap\" go with \"fit\"");
         return std::nullopt;
     }
     const Size own = node.size();
     if (own.width <= 0 || own.height <= 0) throw ContentError("a widget that fits needs a size");
-    const Size room = box.value_or(fields.variables().parent);
-    const float scale = *fit == Fit::Inside ? scaleInside(own, room) : scaleCovering(own, room);
-    return most ? std::min(scale, *most) : scale;
+    FitRule rule{.covers = *fit == Fit::Cover};
+    if (most) rule.most = *most;
+    if (least) rule.least = *least;
+    if (gap) rule.gap = {gap->x, gap->y};
+    node.setFitRule(rule);
+    const float scale = rule.scaleIn(own, box.value_or(fields.variables().parent));
+    if (!rule.shows(scale)) node.setVisible(false);
+    return scale;
 }
 
 /// Whether the widget fits a box.

@@ -1,5 +1,6 @@
 #include "app/screens/battle/BattleTest.h"
 
+#include "db/CardTables.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/ProgressBar.h"
 
@@ -46,18 +47,26 @@ TEST_F(BattleResult, AnEarlyTapShowsTheFinalValuesForGood) {
             see MainLayer)");
 }
 
-// Each card's sparkle stands at the end of its bar's fill, and at 0 % clear of the card's frame.
+// Each card's sparkle stands 1.7 points along its bar's box for every percent of the level's experience, from 5: at
+// the end of the fill from empty to full, and at 0 % clear of the card's frame.
 TEST_F(BattleResult, TheSparkleRidesTheEndOfTheFillClearOfTheFrame) {
-    play("server card 1 Exp: 0");
-    fightUntilAward("Star: 1 RoleExp: 900 Gold: 40 CardExps: [0, 100, 200, 100, 100, 100] MvpIdx: 2");
+    const int most = db::cardlvlDef.require(1)->maxExp;
+    const int half = most / 2;
+    play(fmt::format("server card 1 Lvl: 1 Exp: 0\nserver card 2 Lvl: 1 Exp: {}\nserver card 3 Lvl: 1 Exp: {}", half,
+                     most));
+    fightUntilAward("Star: 1 RoleExp: 900 Gold: 40 CardExps: [0, 0, 0] MvpIdx: 2");
     play("tap Panel_Center\ntap 320 480\nwait 4");
-    for (int tile = 1; tile <= 6; ++tile) {
+    const struct {
+        int tile;
+        double percent;
+    } cases[] = {{1, 0}, {2, 100.0 * half / most}, {3, 100}};
+    for (const auto& [tile, percent] : cases) {
         const std::string name = fmt::format("CardInfo{}/", tile);
-        const auto& bar = widget<engine::ProgressBar>(name + "ExpBar");
-        const engine::Rect track = bar.worldBox();
-        const engine::Rect sparkle = widget(name + "ExpEff").worldBox();
-        EXPECT_NEAR(sparkle.center().x, track.left() + track.size.width * bar.percent() / 100, 0.5) << tile;
-        EXPECT_GE(sparkle.left(), widget(name + "CardBorder").worldBox().right() + 4) << tile;
+        const auto& sparkle = widget(name + "ExpEff");
+        EXPECT_NEAR(sparkle.position().x, 1.7 * percent + 5, 0.01) << tile;
+        const engine::Rect track = widget<engine::ProgressBar>(name + "ExpBar").worldBox();
+        EXPECT_NEAR(sparkle.worldBox().center().x, track.left() + track.size.width * percent / 100, 0.5) << tile;
+        EXPECT_GE(sparkle.worldBox().left(), widget(name + "CardBorder").worldBox().right() + 4) << tile;
     }
 }
 

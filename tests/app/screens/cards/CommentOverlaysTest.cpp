@@ -1,4 +1,7 @@
 #include "CardScreenTest.h"
+
+#include <algorithm>
+
 #include "app/screens/cards/BarrageLayer.h"
 #include "app/screens/cards/CommentLayer.h"
 
@@ -64,12 +67,16 @@ TEST_F(CommentOverlays, EachLikeCountsOnItsOwnCommentAndOneThatIsGoneOnNone) {
 /// A card's comments, opened from its detail on a screen of that height.
 class CardCommentsHeight : public HeightPlayTest {};
 
-// The board's title ribbon stands under the card's name in the heading of the detail behind it, not over it.
-TEST_P(CardCommentsHeight, TheTitleRibbonStandsUnderTheCardsName) {
+// The board's title ribbon stands under the card's name and stars in the heading of the detail behind it, not over
+// them, and the board reaches down as near the screen's foot as it did when it stood in the middle.
+TEST_P(CardCommentsHeight, TheTitleRibbonStandsUnderTheCardsNameAndStars) {
     play(
         "login veteran\nopen TeamLayer\nwait 1\nhold Image_Slot1/RoleIcon\nsee CardDetailLayer\nwait 0.5\n"
         "tap commentBtn\nsee AddCommentBtn\nwait 0.5");
-    EXPECT_LE(widget("TitleNode").worldBox().top(), widget("Heading/name").worldBox().bottom());
+    const float ribbon = widget("TitleNode").worldBox().top();
+    EXPECT_LE(ribbon, widget("Heading/name").worldBox().bottom());
+    EXPECT_LE(ribbon, widget("Heading/Star1").worldBox().bottom());
+    EXPECT_LE(widget("CommentBg").worldBox().bottom(), std::max(75.f, (GetParam() - 980) / 2) + 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CardCommentsHeight, testing::Values(960.f, 1136.f, 1386.f));

@@ -23,6 +23,8 @@ constexpr float kNameSize = 25;
 constexpr float kNameOutline = 2;
 constexpr Vec2 kMvpRise{0, 10};
 constexpr double kMvpRiseTime = 1;
+constexpr double kMarkerPerPercent = 1.7;
+constexpr double kMarkerStart = 5;
 
 }  // namespace
 
@@ -79,11 +81,8 @@ void MemberTile::count(double seconds) {
 }
 
 void MemberTile::showBar(double percent) {
-    ProgressBar& bar = get<ProgressBar>("ExpBar");
-    bar.setPercent(percent).show();
-    // The marker stands at the end of the fill: the bar's left end at 0 %, its right end at 100 %.
-    const float fill = static_cast<float>(percent / 100);
-    get("ExpEff").setX(bar.position().x + (fill - bar.anchor().x) * bar.size().width * bar.scaleX());
+    get<ProgressBar>("ExpBar").setPercent(percent).show();
+    get("ExpEff").setX(kMarkerPerPercent * percent + kMarkerStart);
 }
 
 Node* MemberTile::setMarks() {
