@@ -15,12 +15,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Client.h"
@@ -259,6 +262,16 @@ int main(int argc, char** argv) {
         if (rests) {
             std::istringstream screens(argv[used++]);
             for (std::string screen; std::getline(screens, screen, ',');) watch.screens.push_back(screen);
+            // Home is where every other is opened from.
+            constexpr std::array kScreens{"home", "team", "manor", "forge", "battle", "settings"};
+            const auto known = [&](const std::string& screen) {
+                return std::ranges::find(kScreens, screen) != kScreens.end();
+            };
+            const std::string_view list = argv[used - 1];
+            if (watch.screens.empty() || list.ends_with(',') || !std::ranges::all_of(watch.screens, known)) {
+                fmt::print(stderr, "{}\n", usage);
+                return 2;
+            }
         }
     }
     game::DeploymentSettings settings;

@@ -350,7 +350,7 @@ std::vector<Unmeasured> unmeasuredScreens() {
     };
 }
 
-/// Draws into a picture of the screen's size, in a window that shows nothing.
+/// Draws into a picture of the screen's size, in a hidden window: of a pixel, or of the output once the canvas lasts.
 struct Tour::Display {
     /// Waits until the rasteriser has done the frame, as a display's refresh would make it. Without a display the
     /// rasteriser's threads fall behind, and hold on to the memory of every frame still to be done.
@@ -418,6 +418,12 @@ Tour::~Tour() {
     for (const Unmeasured& screen : unmeasuredScreens()) {
         std::fprintf(stderr, "  %s: %s\n", screen.name.c_str(), screen.reason.c_str());
     }
+}
+
+void Tour::keepCanvas() {
+    lasting_ = true;
+    const Size size = screenSize();
+    SDL_SetWindowSize(display_->window.get(), static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 void Tour::play(std::string_view script) {

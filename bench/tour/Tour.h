@@ -104,8 +104,9 @@ public:
     /// From now on a visit opens its screen with the caches and the canvas as the screens before left them, as in a
     /// window, where the canvas lasts: its glyphs and the pages of its pictures. Frames are drawn as a window draws
     /// them, into the picture that it keeps and then onto the window, which lets the graphics driver free what the
-    /// canvas let go of (see Display::renew).
-    void keepCanvas() { lasting_ = true; }
+    /// canvas let go of (see Display::renew). The window takes the output's size, so that its back buffers weigh as
+    /// a window's do.
+    void keepCanvas();
     /// A round of screen changes, which ends on a fresh home screen.
     void round();
 

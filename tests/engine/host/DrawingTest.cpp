@@ -227,10 +227,11 @@ TEST_F(DrawingTest, GlyphsOfEverySizeAreDrawnHoweverManyPagesTheyTake) {
 // need; those that the last frame drew stay, and every text is drawn as a canvas that never had the others draws it.
 TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) {
     useFullFont();
-    // Five characters of 150 pixels a row: four rows take some 450,000 pixels of the pages.
+    // Five characters of 180 pixels a row: eight rows take some 1,000,000 pixels of the pages, which with the two rows
+    // that stay pass the bound at this scale.
     auto rows = [next = char32_t{0x4e00}]() mutable {
         std::vector<std::string> texts;
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 8; ++row) {
             std::u32string text;
             for (int i = 0; i < 5; ++i) text += next++;
             texts.push_back(encodeUtf8(text));
@@ -240,8 +241,8 @@ TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) 
     const auto show = [&](const std::vector<std::string>& texts, float x) {
         std::vector<Label*> labels;
         for (size_t row = 0; row < texts.size(); ++row) {
-            auto& label = scene().add<Label>(texts[row], "", 100);
-            label.setColor(kBlue).setAnchor({0, 0.5f}).setPosition({x, 130 + 200.0f * static_cast<float>(row)});
+            auto& label = scene().add<Label>(texts[row], "", 120);
+            label.setColor(kBlue).setAnchor({0, 0.5f}).setPosition({x, 130 + 100.0f * static_cast<float>(row)});
             labels.push_back(&label);
         }
         return labels;
@@ -249,13 +250,19 @@ TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) 
     Darkroom room;
     const std::vector<Label*> stays = show({"一二三四五", "六七八九十"}, 20);
     for (int screen = 0; screen < 6; ++screen) {
-        const std::vector<Label*> labels = show(rows(), 60);
+        const std::vector<Label*> labels = show(rows(), 20);
         room.shootScene();
+        // Over the bound with everything in view, nothing is let go of, nor made again.
+        const uint64_t made = room.canvas.glyphsMadeWhileDrawing();
+        room.shootScene();
+        EXPECT_GT(room.canvas.glyphArea(), room.canvas.glyphAreaKept()) << screen;
+        EXPECT_EQ(room.canvas.glyphsMadeWhileDrawing(), made) << screen;
         for (Label* label : labels) label->removeFromParent();
         // Those of the frame before stay through the next one, and go after it.
         room.shootScene();
+        EXPECT_GT(room.canvas.glyphArea(), room.canvas.glyphAreaKept()) << screen;
         room.shootScene();
-        EXPECT_LE(room.canvas.glyphArea(), GlyphAtlas::kAreaKept) << screen;
+        EXPECT_LE(room.canvas.glyphArea(), room.canvas.glyphAreaKept()) << screen;
     }
     // The texts in view kept their glyphs, and all draw as on a canvas of their own.
     const long kept = room.canvas.glyphArea();
@@ -263,7 +270,7 @@ TEST_F(DrawingTest, TheGlyphsOfTextsThatWentGoBeyondTheBoundAndThoseInViewStay) 
     EXPECT_EQ(room.canvas.glyphArea(), kept);
     Darkroom fresh;
     EXPECT_TRUE(drawn.pixels == fresh.shootScene().pixels);
-    show(rows(), 60);
+    show(rows(), 20);
     for (Label* label : stays) label->removeFromParent();
     EXPECT_TRUE(room.shootScene().pixels == fresh.shootScene().pixels);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -200,6 +201,30 @@ TEST_F(KeptPictureTest, TheGlyphsOfATextThatMovesIntoViewAreMadeBeforeTheDrawing
     EXPECT_GT(arriving.visibleBox().size.width, 0);
     EXPECT_EQ(picture.canvas().glyphsMadeWhileDrawing(), madeAtFirst);
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(KeptPictureTest, TextStillShowingKeepsItsGlyphsThoughAFrameDrawsOnlyElsewhere) {
+    // Nine rows of five large characters, more than the atlas keeps, on a ground that changes on the third frame.
+    auto& ground = scene().add<ColorLayer>(Color::hex(0x204060), Size{620, 900});
+    ground.setPosition({10, 40});
+    char32_t next = 0x4e00;
+    for (int row = 0; row < 9; ++row) {
+        std::u32string text;
+        for (int i = 0; i < 5; ++i) text += next++;
+        ground.add<Label>(encodeUtf8(text), "", 120).setAnchor({0, 0.5f}).setPosition({10, 50 + 100.0f * row});
+    }
+    step();
+    ASSERT_TRUE(picture.draw(director(), viewport, true));
+    ASSERT_GT(picture.canvas().glyphArea(), picture.canvas().glyphAreaKept());
+    const uint64_t madeAtFirst = picture.canvas().glyphsMadeWhileDrawing();
+    // The next frame does not look the text up, for nothing over it changes, and it still shows.
+    step();
+    picture.draw(director(), viewport);
+    ground.setColor(Color::hex(0x406020));
+    step();
+    ASSERT_TRUE(picture.draw(director(), viewport));
+    EXPECT_EQ(picture.canvas().glyphsMadeWhileDrawing(), madeAtFirst);
+    EXPECT_EQ(read(picture.texture()).pixels, drawnWhole().pixels);
 }
 
 TEST_F(KeptPictureTest, AFrameThatLooksTheSameDrawsNothing) {

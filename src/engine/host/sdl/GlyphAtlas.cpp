@@ -88,20 +88,25 @@ void GlyphAtlas::clear() {
     area_ = 0;
 }
 
+void GlyphAtlas::setScale(float scale) {
+    areaKept_ = std::min(kLargestAreaKept, static_cast<long>(static_cast<double>(kAreaKept) * scale * scale));
+}
+
 void GlyphAtlas::trim() {
     rasters_.clear();
-    const uint64_t last = frame_++;
-    if (area_ <= kAreaKept) return;
+    // What was found since the last whole drawing may still be showing, though only a part was drawn since.
+    const uint64_t inView = std::min(frame_++, drawnWhole_);
+    if (area_ <= areaKept_) return;
     // Down to a margin below the bound, so that the next screen's glyphs do not have this done again at every frame.
-    constexpr long kAreaAfterTrim = kAreaKept / 4 * 3;
+    const long areaAfterTrim = areaKept_ / 4 * 3;
     std::vector<decltype(slots_)::iterator> byAge;
     byAge.reserve(slots_.size());
     for (auto entry = slots_.begin(); entry != slots_.end(); ++entry) {
-        if (entry->second.lastFound < last) byAge.push_back(entry);
+        if (entry->second.lastFound < inView) byAge.push_back(entry);
     }
     std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.lastFound; });
     for (const auto& entry : byAge) {
-        if (area_ <= kAreaAfterTrim) break;
+        if (area_ <= areaAfterTrim) break;
         if (entry->second.place) {
             const SDL_Rect outer = entry->second.place.outer();
             area_ -= static_cast<long>(outer.w) * outer.h;

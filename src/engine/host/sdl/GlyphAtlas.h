@@ -17,10 +17,12 @@ class Typeface;
 class GlyphAtlas {
 public:
     static constexpr int kLargestSize = 256;
-    /// What the glyphs may take on the pages, in pixels, their borders included: an eighth of a page, more than a
-    /// screen's text needs. Beyond it those found longest ago go, so that the glyphs of the screens left behind do not
-    /// crowd the pictures of the next onto a second page.
+    /// What the glyphs may take on the pages, in pixels, their borders included, where a point of the scene is a pixel:
+    /// an eighth of a page, more than a screen's text needs. Beyond it those found longest ago go, so that the glyphs
+    /// of the screens left behind do not crowd the pictures of the next onto a second page.
     static constexpr long kAreaKept = 512L * 1024;
+    /// A glyph's pixels grow with the square of the scale: the bound grows with them, up to a quarter of a page.
+    static constexpr long kLargestAreaKept = long{TexturePages::kLargestSide} * TexturePages::kLargestSide / 4;
 
     struct Slot {
         /// Null for a character without ink.
@@ -40,10 +42,16 @@ public:
     /// The size and the outline's spread are in pixels.
     const Slot& find(const Typeface& face, char32_t character, int size, float spread);
     /// Once the glyphs take more than kAreaKept, lets go of those found longest ago, down to three quarters of it,
-    /// but never of one that the last frame found. Only between frames.
+    /// but never of one found since the last whole drawing: a frame drawn only where it changed leaves the rest of the
+    /// picture showing glyphs that it did not look up. Only between frames.
     void trim();
+    /// The frame now drawn covers the whole output.
+    void drawingWhole() { drawnWhole_ = frame_; }
     /// The pixels that the glyphs take on the pages, their borders included.
     long area() const { return area_; }
+    /// The bound on `area` at the output's scale, in pixels of the output a point.
+    void setScale(float scale);
+    long areaKept() const { return areaKept_; }
     /// Drops every glyph, which the renderer has lost with its device; they are packed again when next drawn.
     void clear();
     /// Keeps the pixels of the glyphs found from now on until `uploadPacked`, which hands them to the renderer a shelf
@@ -88,8 +96,11 @@ private:
     std::unordered_map<Key, std::optional<GlyphImage>, KeyHash> rasters_;
     /// The pixels that the glyphs take on the pages, their borders included.
     long area_ = 0;
+    long areaKept_ = kAreaKept;
     /// Counts the frames, from 1 for the first.
     uint64_t frame_ = 1;
+    /// The last frame drawn whole; until the first, every glyph is in view.
+    uint64_t drawnWhole_ = 0;
     bool isHolding_ = false;
     uint64_t uploadsWhileDrawing_ = 0;
     /// In the order packed, so that those of one shelf follow each other.

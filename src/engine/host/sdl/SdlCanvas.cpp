@@ -51,6 +51,7 @@ void SdlCanvas::startFrame(const Viewport& viewport) {
     if (viewport.output() != viewport_.output()) layerTargets_.clear();
     viewport_ = viewport;
     textures_.trim();
+    glyphs_.setScale(viewport.scale());
     glyphs_.trim();
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     clips_ = {Rect{{}, viewport.output()}};
@@ -60,6 +61,7 @@ void SdlCanvas::startFrame(const Viewport& viewport) {
 
 void SdlCanvas::beginFrame(const Viewport& viewport) {
     startFrame(viewport);
+    glyphs_.drawingWhole();
     const Rect output = clips_.back();
     if (output.intersected(pixelsOf({{}, viewport.scene()})) == output) {
         SDL_RenderClear(&renderer_);
@@ -75,7 +77,9 @@ void SdlCanvas::beginKeptFrame(const Viewport& viewport) {
 
 void SdlCanvas::beginArea(const Rect& pixels, bool isCovered) {
     flush();
-    clips_ = {Rect{{}, viewport_.output()}.intersected(pixels)};
+    const Rect output{{}, viewport_.output()};
+    clips_ = {output.intersected(pixels)};
+    if (clips_.back() == output) glyphs_.drawingWhole();
     applyClip();
     if (!isCovered) clear(clips_.back());
     pushClip({{}, viewport_.scene()});

@@ -61,6 +61,7 @@ public:
     size_t pageCount() const { return pages_.pageCount(); }
     /// The pixels that the glyphs take on those pages.
     long glyphArea() const { return glyphs_.area(); }
+    long glyphAreaKept() const { return glyphs_.areaKept(); }
     size_t layerTargets() const { return layerTargets_.size(); }
     /// Drops what the renderer has lost: with its targets the layers' targets, with its device every texture, the
     /// glyphs' pages too. All is made again as it is next drawn.
