@@ -27,7 +27,7 @@ protected:
     }
 
     void expectOffScreen(std::string_view speaker) {
-        const Rect box = widget(speaker).worldBox();
+        const Rect box = harness.scene().get(speaker).worldBox();
         EXPECT_GT(box.size.width, 0) << speaker;
         EXPECT_TRUE(box.right() <= 0.5f || box.left() >= screenSize().width - 0.5f) << speaker << " lies at "
                                                                                      << box.left() << ".." << box.right();
@@ -42,8 +42,11 @@ TEST_P(EventSpeakers, StandWholeOnTheScreen) {
     expectOnScreen("bossImg");
 }
 
-// A speaker who is not speaking waits wholly off the screen, whatever the size of the portrait.
+// A speaker who is not speaking waits wholly off the screen, whatever the size of the portrait: here one drawn a
+// quarter wider than its frame.
 TEST_P(EventSpeakers, HiddenSpeakersLieOffTheScreen) {
+    harness.scene().get("roleImg").setScale(1.25f);
+    harness.scene().get("bossImg").setScale(1.25f);
     play("tap event_1/eventIcon\nsee roleAside\nwait 0.5");
     expectOffScreen("bossImg");
     play("tap maskLayer\nsee bossAside\nwait 0.5\ntap maskLayer\nsee cancelBtn\ntap cancelBtn\nwait 0.5");

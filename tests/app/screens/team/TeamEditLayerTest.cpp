@@ -115,8 +115,8 @@ float cardBarEnd() {
 
 // Each card's health is written within the fill of its bar, clear of the bar's rounded ends, whatever its figures.
 TEST_P(LineupHeight, TheHealthStandsWithinItsBar) {
-    const float roundedEnd = cardBarEnd();
     play("login veteran\nopen TeamLayer\nwait 2");
+    const float roundedEnd = cardBarEnd();
     for (int slot = 1; slot <= 6; ++slot) {
         const std::string card = "Image_Slot" + std::to_string(slot);
         const Rect bar = widget(card + "/HpBar").worldBox();
