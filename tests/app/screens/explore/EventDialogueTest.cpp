@@ -29,8 +29,8 @@ protected:
     void expectOffScreen(std::string_view speaker) {
         const Rect box = harness.scene().get(speaker).worldBox();
         EXPECT_GT(box.size.width, 0) << speaker;
-        EXPECT_TRUE(box.right() <= 0.5f || box.left() >= screenSize().width - 0.5f) << speaker << " lies at "
-                                                                                     << box.left() << ".." << box.right();
+        EXPECT_TRUE(box.right() <= 0.5f || box.left() >= screenSize().width - 0.5f)
+            << speaker << " lies at " << box.left() << ".." << box.right();
     }
 };
 

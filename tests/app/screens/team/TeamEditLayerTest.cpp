@@ -106,9 +106,8 @@ TEST_P(LineupHeight, TheCampsHallStandsUnderTheTabs) {
 /// The width of a rounded end of the card's health bar: its track's slice, as the card's layout gives it.
 float cardBarEnd() {
     const auto card = loadLayoutSpec("Json/GameBaseLayer/CardTemplate.json");
-    const auto bar = std::ranges::find_if(card->children, [](const WidgetSpec& child) {
-        return child.keys.value("name", "") == "HpBar";
-    });
+    const auto bar = std::ranges::find_if(
+        card->children, [](const WidgetSpec& child) { return child.keys.value("name", "") == "HpBar"; });
     if (bar == card->children.end()) throw std::runtime_error("the card has no HpBar");
     return bar->keys.at("slice").at(0).get<float>();
 }
