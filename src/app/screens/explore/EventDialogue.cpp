@@ -19,11 +19,16 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kOffScreen{560, 0};
 constexpr double kQuickSlide = 0.2;
 constexpr double kSlide = 0.3;
 constexpr double kFade = 0.1;
 constexpr double kPause = 0.3;
+
+/// How far a speaker slides out from its place to lie wholly off the edge that it stands against: its portrait's
+/// own width, whatever the size of the picture.
+Vec2 offScreen(const Node& speaker) {
+    return {speaker.size().width * speaker.scaleX(), 0};
+}
 
 Action reveal(Node& node) {
     return act::sequence({act::delay(kPause), act::call([&node] { node.show(); })});
@@ -40,7 +45,7 @@ EventDialogue::EventDialogue(Node& scene, const ExploreManager& explore,
       boss_(scene.image("bossImg")),
       roleHome_(role_.position()),
       bossHome_(boss_.position()) {
-    boss_.setPosition(bossHome_ + kOffScreen);
+    boss_.setPosition(bossHome_ + offScreen(boss_));
     onButton(dialog_.get("confirmBtn"), [this, onConfirm = std::move(onConfirm)] {
         onConfirm(event_);
         roleBack();
@@ -55,7 +60,7 @@ void EventDialogue::open(const ExploreEvent& event) {
     const auto* speaker = db::cardDef.find(explore_.getFirstTeamRandomCardId().value_or(0));
     role_.setTexture(speaker ? Common::getHugeIconPathById(speaker->icon) : "")
         .setOpacity(255)
-        .setPosition(roleHome_ - kOffScreen);
+        .setPosition(roleHome_ - offScreen(role_));
     const bool hasBoss = db::seekDialogDef.contains(event.sectId) && db::sectionDef.contains(event.sectId);
     hasBoss ? bossInteract() : roleInteract();
 }
@@ -71,7 +76,7 @@ void EventDialogue::roleInteract() {
 void EventDialogue::bossInteract() {
     const db::SeekDialogDef& words = *db::seekDialogDef.find(event_.sectId);
     const auto* boss = db::monDef.require(db::sectionDef.find(event_.sectId)->bossid);
-    boss_.setTexture(boss ? Common::getHugeIconPathById(boss->icon) : "");
+    boss_.setTexture(boss ? Common::getHugeIconPathById(boss->icon) : "").setPosition(bossHome_ + offScreen(boss_));
     showButtons(false);
     dialog_.show().label("roleLabel").setText(words.roleSay1);
     dialog_.label("bossLabel").setText(words.bossSay);
@@ -101,7 +106,7 @@ void EventDialogue::showButtons(bool visible) {
 void EventDialogue::stopSteps() {
     mask_.onTap([] {});
     role_.stopAllActions();
-    boss_.setPosition(bossHome_ + kOffScreen).stopAllActions();
+    boss_.setPosition(bossHome_ + offScreen(boss_)).stopAllActions();
     dialog_.get("roleAside").hide();
     dialog_.get("bossAside").hide();
 }
@@ -110,7 +115,7 @@ void EventDialogue::roleBack() {
     stopSteps();
     mask_.hide();
     dialog_.hide();
-    role_.runAction(act::moveTo(kSlide, roleHome_ - kOffScreen));
+    role_.runAction(act::moveTo(kSlide, roleHome_ - offScreen(role_)));
 }
 
 }  // namespace game

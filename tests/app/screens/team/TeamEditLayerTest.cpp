@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "app/data/Model.h"
@@ -8,6 +10,7 @@
 #include "app/shell/MyApp.h"
 #include "app/shell/guide/GuideManager.h"
 #include "engine/base/Geometry.h"
+#include "engine/ui/layout/WidgetSpec.h"
 #include "support/play/PlayTest.h"
 
 namespace game {
@@ -100,16 +103,25 @@ TEST_P(LineupHeight, TheCampsHallStandsUnderTheTabs) {
     }
 }
 
+/// The width of a rounded end of the card's health bar: its track's slice, as the card's layout gives it.
+float cardBarEnd() {
+    const auto card = loadLayoutSpec("Json/GameBaseLayer/CardTemplate.json");
+    const auto bar = std::ranges::find_if(
+        card->children, [](const WidgetSpec& child) { return child.keys.value("name", "") == "HpBar"; });
+    if (bar == card->children.end()) throw std::runtime_error("the card has no HpBar");
+    return bar->keys.at("slice").at(0).get<float>();
+}
+
 // Each card's health is written within the fill of its bar, clear of the bar's rounded ends, whatever its figures.
 TEST_P(LineupHeight, TheHealthStandsWithinItsBar) {
-    constexpr float kRoundedEnd = 10;
     play("login veteran\nopen TeamLayer\nwait 2");
+    const float roundedEnd = cardBarEnd();
     for (int slot = 1; slot <= 6; ++slot) {
         const std::string card = "Image_Slot" + std::to_string(slot);
         const Rect bar = widget(card + "/HpBar").worldBox();
         const Rect figure = widget(card + "/HpFont").worldBox();
-        EXPECT_GE(figure.left(), bar.left() + kRoundedEnd - 0.5f) << card;
-        EXPECT_LE(figure.right(), bar.right() - kRoundedEnd + 0.5f) << card;
+        EXPECT_GE(figure.left(), bar.left() + roundedEnd - 0.5f) << card;
+        EXPECT_LE(figure.right(), bar.right() - roundedEnd + 0.5f) << card;
     }
 }
 
