@@ -25,6 +25,7 @@ const GlyphAtlas::Slot& GlyphAtlas::find(const Typeface& face, char32_t characte
         entry->second.isColoured = grown.isColoured;
         entry->second.lastFound = frame_;
     }
+    entry->second.made = ++made_;
     return entry->second;
 }
 
@@ -104,7 +105,8 @@ void GlyphAtlas::trim() {
     for (auto entry = slots_.begin(); entry != slots_.end(); ++entry) {
         if (entry->second.lastFound < inView) byAge.push_back(entry);
     }
-    std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.lastFound; });
+    std::ranges::sort(byAge, {},
+                      [](const auto& entry) { return std::pair(entry->second.lastFound, entry->second.made); });
     for (const auto& entry : byAge) {
         if (area_ <= areaAfterTrim) break;
         if (entry->second.place) {

@@ -35,6 +35,9 @@ public:
         TexturePages::Slot place;
         /// The frame that last looked it up, to draw it or to get it ready.
         uint64_t lastFound = 0;
+        /// Its place among the glyphs made, so that of those found as long ago the older go first whatever the order
+        /// of the table: which go decides where later glyphs and pictures are placed, and so the pixels.
+        uint64_t made = 0;
     };
 
     explicit GlyphAtlas(TexturePages& pages) : pages_(pages) {}
@@ -99,6 +102,8 @@ private:
     long areaKept_ = kAreaKept;
     /// Counts the frames, from 1 for the first.
     uint64_t frame_ = 1;
+    /// The glyphs made so far.
+    uint64_t made_ = 0;
     /// The last frame drawn whole; until the first, every glyph is in view.
     uint64_t drawnWhole_ = 0;
     bool isHolding_ = false;
